@@ -1,0 +1,48 @@
+#!/bin/sh
+# One entry point for a fresh Debian 12 machine (run as root):
+#   ./build.sh test            installs what is missing, builds, runs every test
+#   ./build.sh test-sanitize   the same under AddressSanitizer + UndefinedBehaviorSanitizer
+#   ./build.sh bench           builds and runs the benchmarks
+set -eu
+cd "$(dirname "$0")"
+
+packages="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          libeigen3-dev libboost-dev libxerces-c-dev zlib1g-dev"
+
+install_missing() {
+  missing=""
+  for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+  done
+  if [ -n "$missing" ]; then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+  fi
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+configure_and_build() {  # <build dir> <cmake options...>
+  dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+}
+
+run_tests() {  # <build dir>
+  ctest --test-dir "$1" --output-on-failure -j "$jobs"
+}
+
+install_missing
+case "${1:-test}" in
+  test)
+    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    run_tests build ;;
+  test-sanitize)
+    configure_and_build build-san -DCMAKE_BUILD_TYPE=Debug -DZUK_SANITIZE=ON
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-san ;;
+  bench)
+    configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DZUK_BUILD_TESTS=OFF -DZUK_BUILD_BENCHMARKS=ON
+    for b in build-bench/bench/bench_*; do "$b"; done ;;
+  *)
+    echo "usage: $0 [test|test-sanitize|bench]" >&2; exit 2 ;;
+esac

@@ -1,0 +1,75 @@
+# One static library per source folder; sources are picked up by folder so that
+# adding a file needs no edit here. Include paths start at src/.
+
+set(ZUK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
+
+# zuk_add_library(<folder> [DEPS <libs>...])
+function(zuk_add_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${ZUK_SRC_ROOT}/${folder}/*.cpp ${ZUK_SRC_ROOT}/${folder}/*.h)
+  add_library(${folder} STATIC ${sources})
+  target_include_directories(${folder} PUBLIC ${ZUK_SRC_ROOT})
+  # A whole-linked library is not passed on as a link dependency: CMake would
+  # name it a second time, plainly (which it refuses) or whole (which duplicates
+  # every symbol). zuk_link_kernel links it whole into each executable instead.
+  foreach(dep ${ARG_DEPS})
+    if(NOT dep IN_LIST ZUK_WHOLE_LIBRARIES)
+      target_link_libraries(${folder} PUBLIC ${dep})
+    endif()
+  endforeach()
+  if(ZUK_UNITY_BUILD)
+    set_target_properties(${folder} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+endfunction()
+
+# Libraries whose objects register themselves from static initialisers; a final
+# link takes them whole so that the linker keeps those registrations.
+set(ZUK_WHOLE_LIBRARIES zuk_env CACHE INTERNAL "")
+
+# zuk_link_kernel(<target> <libs>...): links an executable against kernel
+# libraries, taking the self-registering ones whole.
+function(zuk_link_kernel target)
+  set(plain "")
+  foreach(lib ${ARGN})
+    if(lib IN_LIST ZUK_WHOLE_LIBRARIES)
+      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    else()
+      list(APPEND plain ${lib})
+    endif()
+  endforeach()
+  # The kernel libraries call each other both ways (the error-report call and the
+  # utilities that use it), so the linker rescans them as one group.
+  if(plain)
+    list(JOIN plain "," grouped)
+    target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${grouped}>")
+  endif()
+endfunction()
+
+# zuk_add_test(<folder> <libs>...): one GoogleTest program per tested folder.
+function(zuk_add_test folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${folder})
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  zuk_link_kernel(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       PROPERTIES ENVIRONMENT "ZUK_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+endfunction()
+
+# zuk_add_benchmark(<folder> <libs>...): one Google Benchmark program per folder.
+function(zuk_add_benchmark folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target bench_${folder})
+  add_executable(${target} ${sources})
+  zuk_link_kernel(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+endfunction()
