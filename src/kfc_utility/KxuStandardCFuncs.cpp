@@ -11,6 +11,7 @@
 
 #include "kfc_utility/KxuAutoRestoreLocale.h"
 #include "kfc_utility/KxuException.h"
+#include "kfc_utility/KxuExactFileName.h"
 #include "kfc_utility/KxuString.h"
 
 namespace KxuStandardCFuncs_cpp {
@@ -51,6 +52,17 @@ int st_VScan(const char* acText, const char* acFormat, va_list args) {
   if (acText == nullptr || acFormat == nullptr) return EOF;
   const kfc::KxuAutoRestoreLocale guard;
   return std::vsscanf(acText, acFormat, args);
+}
+
+// The name as the system sees it. A name that would reach the system altered
+// (bytes invalid in its encoding, a character the code page lacks) is refused
+// rather than opening or removing some other file.
+std::string st_ExactAcpName(const char* acFileName) {
+  std::string strName;
+  if (!kfc::KfxGetExactAcpName(kfc::KxuString(acFileName, kfc::KxuString::GetDefaultEncoding()),
+                               &strName))
+    kfc::KfxThrowFileException(kfc::KxuFileException::badPath, acFileName);
+  return strName;
 }
 }  // namespace KxuStandardCFuncs_cpp
 
@@ -224,8 +236,7 @@ std::FILE* kfx_fopen(const char* acFileName, const char* acMode) {
   try {
     if (acFileName == nullptr) throw kfc::KxuRuntimeError("acFileName != NULL", kSrc, __LINE__);
     if (acMode == nullptr) throw kfc::KxuRuntimeError("acMode != NULL", kSrc, __LINE__);
-    const std::string strName =
-        kfc::KxuString(acFileName, kfc::KxuString::GetDefaultEncoding()).GetAcpString();
+    const std::string strName = st_ExactAcpName(acFileName);
     return std::fopen(strName.c_str(), acMode);
   }
   KXU_CATCH_RETURN("kfx_fopen", kSrc, nullptr)
@@ -235,8 +246,7 @@ int kfx_remove(const char* acFileName) {
   using namespace KxuStandardCFuncs_cpp;
   try {
     if (acFileName == nullptr) throw kfc::KxuRuntimeError("acFileName != NULL", kSrc, __LINE__);
-    const std::string strName =
-        kfc::KxuString(acFileName, kfc::KxuString::GetDefaultEncoding()).GetAcpString();
+    const std::string strName = st_ExactAcpName(acFileName);
     return std::remove(strName.c_str());
   }
   KXU_CATCH_RETURN("kfx_remove", kSrc, -1)

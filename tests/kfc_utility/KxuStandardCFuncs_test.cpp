@@ -2,6 +2,7 @@
 // saturated integers, bounded formatting, and the text and file functions.
 #include "kfc_utility/KxuStandardCFuncs.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -244,6 +245,19 @@ TEST(kfx_fopen, OpensWritesAndRemovesANonAsciiName) {
   EXPECT_EQ(kfx_remove(name.c_str()), 0);
   EXPECT_NE(kfx_remove(name.c_str()), 0);
   EXPECT_TRUE(kxu_test::LogCapture::Take().empty());
+}
+
+TEST(kfx_fopen, RefusesANameItWouldAlter) {
+  // In UTF-8 the lone 0xFF would become U+FFFD: another file's name.
+  const kxu_test::ScopedDefaultEncoding utf8(kKxuEncodingUTF8);
+  const std::string invalid = test::TempPath("kfx_fopen_bad\xFF");
+  const kxu_test::LogCapture log;
+  EXPECT_EQ(kfx_fopen(invalid.c_str(), "w"), nullptr);
+  EXPECT_EQ(kfx_remove(invalid.c_str()), -1);
+  const auto entries = kxu_test::LogCapture::Take();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries.front().name, "KfxThrowFileException");
+  EXPECT_FALSE(std::filesystem::exists(test::TempPath("kfx_fopen_bad\xEF\xBF\xBD")));
 }
 
 }  // namespace KxuStandardCFuncs_test

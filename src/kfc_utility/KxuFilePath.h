@@ -1,0 +1,35 @@
+// A path value held in the ANSI code page, ready for the file functions, with
+// a text interface in the process default encoding.
+#pragma once
+
+#include <string>
+
+#include "kfc_utility/KxuString.h"
+
+namespace kfc {
+
+/// Both '/' and '\' count as separators; new ones are written as '/'. Names that
+/// the ANSI code page cannot hold exactly are refused (KxuRuntimeError), never
+/// replaced by look-alikes. One object belongs to one thread at a time.
+class KxuFilePath {
+ public:
+  KxuFilePath() = default;
+  /// strPath in the default encoding.
+  explicit KxuFilePath(const std::string& strPath);
+  explicit KxuFilePath(const KxuString& strPath);
+  KxuFilePath(const KxuFilePath& other) = default;
+  KxuFilePath& operator=(const KxuFilePath& other) = default;
+  virtual ~KxuFilePath();
+
+  /// Appends strName (default encoding) after a separator, which is added
+  /// unless the path is empty or already ends with one.
+  KxuFilePath& AppendName(const std::string& strName);
+
+  /// The stored path, for opening files.
+  std::string GetAcpPath() const { return m_strPath; }
+
+ private:
+  std::string m_strPath;
+};
+
+}  // namespace kfc
