@@ -46,7 +46,7 @@ TEST(KfxLexicalCast, IgnoresADecimalCommaLocale) {
 
 TEST(KfxLexicalCast, IgnoresADecimalCommaCLocale) {
   const kxu_test::CommaLocale comma;
-  if (!comma.CLocaleSet()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+  if (!comma.CLocaleSet()) GTEST_SKIP() << "no C locale with a decimal comma";
   CheckWritesAndReads();
 }
 

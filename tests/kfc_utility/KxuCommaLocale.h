@@ -2,9 +2,10 @@
 // installed, the C numeric locale) for one scope, to show that output does not follow it.
 #pragma once
 
-#include <clocale>
 #include <locale>
 #include <string>
+
+#include "support/CommaCLocale.h"
 
 namespace kxu_test {
 
@@ -18,24 +19,17 @@ class CommaNumpunct : public std::numpunct<char> {
 class CommaLocale {
  public:
   CommaLocale()
-      : m_old(std::locale::global(std::locale(std::locale::classic(), new CommaNumpunct))),
-        m_oldC(std::setlocale(LC_NUMERIC, nullptr)) {
-    m_bCLocaleSet = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-  }
+      : m_old(std::locale::global(std::locale(std::locale::classic(), new CommaNumpunct))) {}
   CommaLocale(const CommaLocale&) = delete;
   CommaLocale& operator=(const CommaLocale&) = delete;
-  ~CommaLocale() {
-    std::setlocale(LC_NUMERIC, m_oldC.c_str());
-    std::locale::global(m_old);
-  }
+  ~CommaLocale() { std::locale::global(m_old); }
 
-  /// Whether the C library's numeric locale uses a comma too (the locale may be missing).
-  bool CLocaleSet() const { return m_bCLocaleSet; }
+  /// Whether the C library's numeric locale uses a comma too (one may not be had).
+  bool CLocaleSet() const { return m_zCLocale.IsSet(); }
 
  private:
   std::locale m_old;
-  std::string m_oldC;
-  bool m_bCLocaleSet = false;
+  test::ScopedCommaCLocale m_zCLocale;
 };
 
 }  // namespace kxu_test
