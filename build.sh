@@ -7,7 +7,7 @@ set -eu
 cd "$(dirname "$0")"
 
 packages="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libeigen3-dev libboost-dev libxerces-c-dev zlib1g-dev"
+          libeigen3-dev libboost-dev libxerces-c-dev zlib1g-dev locales"
 
 install_missing() {
   missing=""
