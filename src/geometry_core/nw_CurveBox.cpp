@@ -1,0 +1,174 @@
+#include "geometry_core/nw_CurveBox.h"
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+
+#include "geometry_core/ac_CurvePoint.h"
+#include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nw_BasisTable.h"
+#include "geometry_core/nw_CurveCoord.h"
+#include "geometry_core/nw_KnotInsert.h"
+#include "geometry_core/nw_KnotSpan.h"
+
+namespace nw_CurveBox_cpp {
+
+using nw_CurveCoord_h::CurveFree;
+using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
+
+int Fail(const char* name, int code, const char* message) {
+  erPush(name, code, message);
+  return code;
+}
+
+/// Starts the six extreme points at p (first) or lets p replace those it
+/// strictly passes in their own coordinate.
+void Extend(const double p[3], bool first, double ext[6][3]) {
+  for (int c = 0; c < 3; ++c) {
+    const bool lower = first || p[c] < ext[2 * c][c];
+    const bool upper = first || p[c] > ext[2 * c + 1][c];
+    for (int k = 0; k < 3; ++k) {
+      if (lower) ext[2 * c][k] = p[k];
+      if (upper) ext[2 * c + 1][k] = p[k];
+    }
+  }
+}
+
+/// Point and, scaled by h, derivative at t as the two Bezier points next to t
+/// (sign -1 at the piece's end). Codes as in st_BoxSeg0, offset by the end.
+int EndPoints(const double tol[2], int32_t span, double t, double h, int sign, NW_CURVE* curve,
+              double onCurve[3], double inner[3], int codeBase, int weightCode) {
+  constexpr const char* kName = "nwBoxSeg";
+  if (nwSetBf(tol, t, span, curve) != 0) return Fail(kName, codeBase, "err in nwSetBf()");
+  if (nwCalVc(tol, span, 1, curve) != 0) return Fail(kName, codeBase + 1, "err in nwCalVec()");
+  const NW_DEBOOR* dbr = curve->deBoorCox;
+  if (dbr == nullptr) return Fail(kName, 3, "no de Boor work area");
+  if (!ac_CurvePoint_h::IsRational(curve)) {
+    for (int c = 0; c < 3; ++c) {
+      onCurve[c] = dbr->pt[c];
+      inner[c] = dbr->pt[c] + sign * h * dbr->pt[3 + c];
+    }
+    return 0;
+  }
+  // Rational: the Bezier points are formed on the homogeneous values, each then
+  // divided by its own weight.
+  const double w0 = dbr->qt[3];
+  const double w1 = dbr->qt[3] + sign * h * dbr->qt[7];
+  if (tol[1] > w0 || tol[1] > w1) return Fail(kName, weightCode, "weight is zero");
+  for (int c = 0; c < 3; ++c) {
+    onCurve[c] = dbr->qt[c] / w0;
+    inner[c] = (dbr->qt[c] + sign * h * dbr->qt[4 + c]) / w1;
+  }
+  return 0;
+}
+
+/// Six extreme points of the Bezier polygon of [a, b] from the point and first
+/// derivative at both ends, through the curve's basis tables (orders up to 4).
+/// Reports as "nwBoxSeg": 1, 4 nwSetBf; 2, 5 nwCalVc; 3 no work area; 11, 12
+/// a weight below the underflow tolerance at a, b.
+int st_BoxSeg0(const double tol[2], int32_t span, double a, double b, NW_CURVE* curve,
+               double ext[6][3]) {
+  const double h = (b - a) / (curve->mord - 1);
+  double p[4][3];
+  if (const int rc = EndPoints(tol, span, a, h, 1, curve, p[0], p[1], 1, 11); rc != 0) return rc;
+  if (const int rc = EndPoints(tol, span, b, h, -1, curve, p[3], p[2], 4, 12); rc != 0) return rc;
+  for (int k = 0; k < 4; ++k) Extend(p[k], k == 0, ext);
+  return 0;
+}
+
+}  // namespace nw_CurveBox_cpp
+
+int nwBoxNbs2_2(double wtol, const NW_CURVE* curve, int32_t ndim, double* min, double* max) {
+  using namespace nw_CurveBox_cpp;
+  constexpr const char* kName = "nwBoxNbs2_2";
+  if (ndim != 2 && ndim != 3) return 1;
+  if (curve == nullptr || min == nullptr || max == nullptr) return Fail(kName, 1, "NULL pointer");
+  const bool rational = ac_CurvePoint_h::IsRational(curve);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(curve->ncpnt); ++i) {
+    double h[4];
+    ac_CurvePoint_h::Point4(curve, i, h);
+    if (rational && std::fabs(h[3]) < wtol) return Fail(kName, 1, "zero weight");
+    for (int32_t c = 0; c < ndim; ++c) {
+      const double x = rational ? h[c] / h[3] : h[c];
+      if (i == 0 || x < min[c]) min[c] = x;
+      if (i == 0 || x > max[c]) max[c] = x;
+    }
+  }
+  return 0;
+}
+
+int nwBoxNbs2(const double tol[2], const NW_CURVE* curve, int32_t ndim, double* min, double* max) {
+  if (tol == nullptr) {
+    erPush("nwBoxNbs2_2", 1, "NULL pointer");
+    return 1;
+  }
+  return nwBoxNbs2_2(tol[1], curve, ndim, min, max);
+}
+
+int nwBoxSeg(const double tol[2], int32_t span, double a, double b, NW_CURVE* curve, double min[3],
+             double max[3]) {
+  using namespace nw_CurveBox_cpp;
+  constexpr const char* kName = "nwBoxSeg";
+  if (tol == nullptr || curve == nullptr || min == nullptr || max == nullptr ||
+      span < curve->mord - 1 || span > curve->ncpnt - 1) {
+    return Fail(kName, 1, "illegal inputs");
+  }
+  double ext[6][3];
+  if (curve->mord > 4) {
+    if (const int rc = st_BoxSeg1(tol, span, a, b, curve, ext); rc != 0) {
+      return Fail(kName, 10 * rc + 2, "err in st_BoxSeg1()");
+    }
+  } else if (const int rc = st_BoxSeg0(tol, span, a, b, curve, ext); rc != 0) {
+    return Fail(kName, 10 * rc + 1, "err in st_BoxSeg0()");
+  }
+  for (int c = 0; c < 3; ++c) {
+    min[c] = ext[2 * c][c];
+    max[c] = ext[2 * c + 1][c];
+  }
+  return 0;
+}
+
+int st_BoxSeg1(const double tol[2], int32_t span, double tb, double te, const NW_CURVE* curve,
+               double ext[6][3]) {
+  using namespace nw_CurveBox_cpp;
+  constexpr const char* kName = "st_BoxSeg1";
+  if (tol == nullptr || curve == nullptr || ext == nullptr || span < curve->mord - 1 ||
+      span > curve->ncpnt - 1) {
+    return Fail(kName, 31, "illegal inputs");
+  }
+  const double eu = tol[1];
+  const int32_t mord = curve->mord;
+  if (tb < curve->knot[span] - eu) return Fail(kName, 1, "tb is out of range");
+  if (te > curve->knot[span + 1] + eu) return Fail(kName, 2, "te is out of range");
+  const double params[2] = {tb, te};
+  int32_t counts[2] = {0, 0};
+  for (int j = 0; j < 2; ++j) {
+    int32_t m = 0;
+    if (nwSchMnt(tol, params[j], curve, &m) != 0) return Fail(kName, 3, "nwSchMnt");
+    counts[j] = mord - m - 1 > 0 ? mord - m - 1 : 0;
+  }
+  NW_CURVE* raw = nullptr;
+  if (nwInsNts3(tol, 2, params, counts, curve, &raw) != 0) return Fail(kName, 4, "nwInsNts3");
+  const CurvePtr refined(raw);
+  const int32_t lastKnot = refined->mord + refined->ncpnt - 1;
+  int32_t ib = 0;
+  int32_t ie = 0;
+  if (nwGetIs(tol, tb, &ib, refined.get()) != 0) return Fail(kName, 11, "nwGetIs");
+  if (nwGetIs(tol, te, &ie, refined.get()) != 0) return Fail(kName, 12, "nwGetIs");
+  while (refined->knot[ib + 1] - tb < eu) {
+    if (++ib >= lastKnot) return Fail(kName, 13, "isb is out of range");
+  }
+  while (ie < lastKnot - 1 && refined->knot[ie + 1] - te < eu) {
+    if (++ie > lastKnot) return Fail(kName, 14, "ise is out of range");
+  }
+  for (int32_t i = ib - mord + 1; i <= ie - mord + 1; ++i) {
+    if (i < 0 || i >= refined->ncpnt) return Fail(kName, 14, "ise is out of range");
+    double h[4];
+    ac_CurvePoint_h::Point4(refined.get(), static_cast<std::size_t>(i), h);
+    const bool first = i == ib - mord + 1;
+    if (eu > std::fabs(h[3])) return Fail(kName, first ? 21 : 22, "zero weight");
+    const double p[3] = {h[0] / h[3], h[1] / h[3], h[2] / h[3]};
+    Extend(p, first, ext);
+  }
+  return 0;
+}

@@ -1,0 +1,123 @@
+// A 4 × 4 matrix applied to a NURBS curve and its analytic form.
+#include "geometry_core/nw_Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "geometry_core/bf_Matrix.h"
+#include "geometry_core/bf_ValidateTransformation.h"
+#include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nw_Analytic.h"
+#include "geometry_core/nw_CurveBox.h"
+
+namespace nw_Transform_cpp {
+constexpr const char* kName = "nwMtxNbs";
+// Floor of the box diagonal by which εp is divided for the rigidity test, so
+// that a small curve is not judged with a looser tolerance than a unit one.
+constexpr double kMinDiagonal = 100.0;
+
+int st_Fail(int code, const char* message) {
+  erPush(kName, code, message);
+  return code;
+}
+
+// M · (v, w) written back component by component as tracked writes.
+void st_MapTracked(const double* m, double* v, double w, NH_MODIFY_TRACKER* tracker) {
+  const double in[4] = {v[0], v[1], v[2], w};
+  double out[4] = {0.0, 0.0, 0.0, 0.0};
+  bfMtxPrd(4, 4, 1, m, in, out);
+  for (int k = 0; k < 3; ++k) nhTrackedSet(tracker, &v[k], out[k]);
+}
+
+// Moves the analytic form with its curve: origins as points, axes as vectors;
+// radii, angles and bounds stay.
+void st_TransformForm(const double* m, NW_CURVE* curve) {
+  void* form = curve->cvgeom;
+  if (form == nullptr) return;
+  switch (curve->type) {
+    case NW_TYPE_LINE: {
+      auto* line = static_cast<NW_LINE*>(form);
+      st_MapTracked(m, line->origin, 1.0, &line->tracker);
+      st_MapTracked(m, line->dirvec, 0.0, &line->tracker);
+      nhReportBulkChange(&curve->tracker);
+      break;
+    }
+    case NW_TYPE_CIRCLE: {
+      auto* circle = static_cast<NW_CIRCLE*>(form);
+      st_MapTracked(m, circle->origin, 1.0, &circle->tracker);
+      st_MapTracked(m, circle->u_vec, 0.0, &circle->tracker);
+      st_MapTracked(m, circle->v_vec, 0.0, &circle->tracker);
+      nhReportBulkChange(&curve->tracker);
+      break;
+    }
+    case NW_TYPE_ELLIPSE: {
+      auto* ellipse = static_cast<NW_ELLIPSE*>(form);
+      st_MapTracked(m, ellipse->origin, 1.0, &ellipse->tracker);
+      st_MapTracked(m, ellipse->u_vec, 0.0, &ellipse->tracker);
+      st_MapTracked(m, ellipse->v_vec, 0.0, &ellipse->tracker);
+      break;
+    }
+    case NW_TYPE_PARABOLA: {
+      auto* parabola = static_cast<NW_PARABOLA*>(form);
+      st_MapTracked(m, parabola->origin, 1.0, &parabola->tracker);
+      st_MapTracked(m, parabola->u_vec, 0.0, &parabola->tracker);
+      st_MapTracked(m, parabola->v_vec, 0.0, &parabola->tracker);
+      break;
+    }
+    case NW_TYPE_HYPERBOLA: {
+      auto* hyperbola = static_cast<NW_HYPERBOLA*>(form);
+      st_MapTracked(m, hyperbola->origin, 1.0, &hyperbola->tracker);
+      st_MapTracked(m, hyperbola->u_vec, 0.0, &hyperbola->tracker);
+      st_MapTracked(m, hyperbola->v_vec, 0.0, &hyperbola->tracker);
+      break;
+    }
+    default:
+      break;
+  }
+}
+}  // namespace nw_Transform_cpp
+
+int nwMtxNbs(const double tols[2], const double matrix[16], NW_CURVE* curve) {
+  using namespace nw_Transform_cpp;
+  if (tols == nullptr || matrix == nullptr || curve == nullptr) return st_Fail(1, "NULL Input");
+  int32_t ncpnt = 0;
+  if (nwGetInt(curve, nullptr, &ncpnt, nullptr) != 0) return st_Fail(1, "NULL Input");
+  // The public array holds (x, y, z, w) per point with what a planar curve does
+  // not store implied; writing it back drops those components again.
+  std::vector<double> cpnt(static_cast<std::size_t>(ncpnt) * 4);
+  if (nwGetDbl(curve, cpnt.data(), nullptr) != 0) return st_Fail(1, "NULL Input");
+  int status = 0;
+  for (int32_t i = 0; i < ncpnt; ++i) {
+    double* point = &cpnt[static_cast<std::size_t>(i) * 4];
+    if (tols[1] > std::fabs(point[3])) {
+      status = 2;
+      break;
+    }
+    const double in[4] = {point[0], point[1], point[2], point[3]};
+    bfMtxPrd(4, 4, 1, matrix, in, point);
+  }
+  nwSetDbl(curve, cpnt.data(), nullptr);
+  if (status != 0) return st_Fail(status, "Zero weight");
+
+  double min[3] = {0.0, 0.0, 0.0};
+  double max[3] = {0.0, 0.0, 0.0};
+  if (nwBoxNbs2(tols, curve, 3, min, max) != 0) return st_Fail(3, "nwBoxNbs2");
+  const double diagonal = std::sqrt((max[0] - min[0]) * (max[0] - min[0]) + (max[1] - min[1]) * (max[1] - min[1]) +
+                                    (max[2] - min[2]) * (max[2] - min[2]));
+  int affine = 0;
+  int rigid = 0;
+  if (bfValidateTransformation(tols[0] / std::max(kMinDiagonal, diagonal), matrix, &affine, &rigid) != 0)
+    return st_Fail(4, "bfValidateTransformation");
+
+  if (rigid == 1 || rigid == 2) {
+    if (nwFreeCachedData2(curve, 0) != 0) return st_Fail(6, "nwFreeCachedData2");
+    st_TransformForm(matrix, curve);
+    return 0;
+  }
+  nhTrackedSet(&curve->tracker, &curve->type, -1);
+  nhTrackedSet(&curve->tracker, &curve->clsflg, -1);
+  nhTrackedSet(&curve->tracker, &curve->plnflg, -1);
+  if (nwFreeCachedData(curve) != 0) return st_Fail(5, "nwFreeCachedData");
+  return 0;
+}

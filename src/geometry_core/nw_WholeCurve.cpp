@@ -1,0 +1,114 @@
+#include "geometry_core/nw_WholeCurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+
+#include "geometry_core/ac_CurvePoint.h"
+#include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nf_Tolerance.h"
+#include "geometry_core/nw_CurveCoord.h"
+
+namespace nw_WholeCurve_cpp {
+
+using nw_CurveCoord_h::CurveFree;
+using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
+
+/// Weight magnitude below which the first control point counts as weightless.
+constexpr double kFirstWeightTol = 1e-14;
+/// Model-space extent below which a control polygon has collapsed to a point.
+constexpr double kDegenerateExtent = 1e-4;
+
+int Fail(const char* name, int code, const char* message) {
+  erPush(name, code, message);
+  return code;
+}
+
+}  // namespace nw_WholeCurve_cpp
+
+int nwRevNbs(const NW_CURVE* crvp, NW_CURVE** revcrvpp) {
+  using namespace nw_WholeCurve_cpp;
+  constexpr const char* kName = "nwRevNbs";
+  if (crvp == nullptr) return Fail(kName, 1, "illegal inputs ( crvp==NULL )");
+  if (revcrvpp == nullptr || *revcrvpp != nullptr) return Fail(kName, 2, "illegal inputs (revcrvpp != NULL)");
+  NW_CURVE* raw = nullptr;
+  if (nwAlcNbs2(crvp->mord, crvp->ncpnt, crvp->dim, crvp->ratflg, &raw) != 0) {
+    return Fail(kName, 3, "err in nwAlcNbs2()");
+  }
+  CurvePtr rev(raw);
+  const std::size_t nknot = nw_CurveCoord_h::KnotCount(crvp);
+  const double end = crvp->knot[crvp->ncpnt];
+  for (std::size_t k = 0; k < nknot; ++k) {
+    nw_CurveCoord_h::WriteKnot(rev.get(), k, end - crvp->knot[nknot - 1 - k]);
+  }
+  const auto ncomp = static_cast<std::size_t>(ac_CurvePoint_h::StoredComponents(crvp));
+  const auto n = static_cast<std::size_t>(crvp->ncpnt);
+  nhReportBulkChange(&rev->tracker);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::memcpy(rev->cpnt + i * ncomp, crvp->cpnt + (n - 1 - i) * ncomp, ncomp * sizeof(double));
+  }
+  nhTrackedSet(&rev->tracker, &rev->type, crvp->type);
+  nhTrackedSet(&rev->tracker, &rev->clsflg, crvp->clsflg);
+  nhTrackedSet(&rev->tracker, &rev->plnflg, crvp->plnflg);
+  *revcrvpp = rev.release();
+  return 0;
+}
+
+int nwCvDegn(const NW_CURVE* crvp, int32_t* degn) {
+  using namespace nw_WholeCurve_cpp;
+  constexpr const char* kName = "nwCvDegn";
+  if (crvp == nullptr || degn == nullptr) return Fail(kName, 1, "illegal inputs ( crvp == NULL )");
+  const double zero = nhGetUnderflowTol();
+  double lo[3] = {0.0, 0.0, 0.0};
+  double hi[3] = {0.0, 0.0, 0.0};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(crvp->ncpnt); ++i) {
+    double h[4];
+    ac_CurvePoint_h::Point4(crvp, i, h);
+    if (std::fabs(h[3]) < (i == 0 ? kFirstWeightTol : zero)) {
+      return Fail(kName, i == 0 ? 2 : 3, "invalid weight (zero or negative)");
+    }
+    for (int c = 0; c < 3; ++c) {
+      const double x = h[c] / h[3];
+      lo[c] = i == 0 ? x : std::min(lo[c], x);
+      hi[c] = i == 0 ? x : std::max(hi[c], x);
+    }
+  }
+  *degn = hi[0] - lo[0] < kDegenerateExtent && hi[1] - lo[1] < kDegenerateExtent &&
+                  hi[2] - lo[2] < kDegenerateExtent
+              ? 1
+              : 0;
+  return 0;
+}
+
+int nwSclNbs(const double /*tol*/[2], NW_CURVE* crvp, const double fixed[3], const double factors[3]) {
+  using namespace nw_WholeCurve_cpp;
+  constexpr const char* kName = "nwSclNbs";
+  if (crvp == nullptr || fixed == nullptr || factors == nullptr) {
+    return Fail(kName, 1, "illegal inputs ( crvp==NULL )");
+  }
+  for (std::size_t i = 0; i < static_cast<std::size_t>(crvp->ncpnt); ++i) {
+    double h[4];
+    ac_CurvePoint_h::Point4(crvp, i, h);
+    // Homogeneous form of x' = c + f·(x - c): the weight stays.
+    for (int j = 0; j < 3; ++j) h[j] = h[3] * fixed[j] + factors[j] * (h[j] - fixed[j] * h[3]);
+    nw_CurveCoord_h::WritePoint4(crvp, i, h);
+  }
+  if (nwFreeCachedData(crvp) != 0) return Fail(kName, 2, "nwFreeCachedData");
+  return 0;
+}
+
+int nwMovNbs(const double /*tol*/[2], NW_CURVE* crvp, const double vec[3]) {
+  using namespace nw_WholeCurve_cpp;
+  constexpr const char* kName = "nwMovNbs";
+  if (crvp == nullptr || vec == nullptr) return Fail(kName, 1, "illegal inputs ( crvp )");
+  for (std::size_t i = 0; i < static_cast<std::size_t>(crvp->ncpnt); ++i) {
+    double h[4];
+    ac_CurvePoint_h::Point4(crvp, i, h);
+    for (int j = 0; j < 3; ++j) h[j] += h[3] * vec[j];
+    nw_CurveCoord_h::WritePoint4(crvp, i, h);
+  }
+  if (nwFreeCachedData(crvp) != 0) return Fail(kName, 2, "error in nwFreeCachedData()");
+  return 0;
+}
