@@ -1,17 +1,12 @@
 // A scratch file that can switch to a memory mapping.
 #include "kfc_utility/KxuWinMappedFile.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "kfc_utility/KxuException.h"
 
 namespace KxuWinMappedFile_cpp {
 constexpr const char* kSrc = "src/kfc_utility/KxuWinMappedFile";
-
-// Granularity units that a new view spans beyond the request, so that the next
-// small sequential transfers still fall inside it.
-constexpr uint64_t kSpareUnits = 2;
 
 bool st_Covers(const kfc::KxuWinMappedFile::MappedView& zView, uint64_t position, uint64_t size) {
   return zView.pBase != nullptr && zView.uFirst <= position && position <= zView.uLast &&
@@ -93,17 +88,13 @@ uint8_t* KxuWinMappedFile::GetMappedPointer(uint64_t position, uint64_t size, Ma
     if (!IsMapped() || (!bReadOnly && m_bReadOnly) || m_bPointerOut) return nullptr;
     if (size > m_nMappingSize || position > m_nMappingSize - size) return nullptr;
     if (!st_Covers(zView, position, size)) {
+      // With a 64-bit address space one view spans the whole mapping, so a view
+      // is made again only after the mapping grows; windows of a few units made
+      // containers that jump about the file remap on nearly every access.
       UnmapView(zView);
-      const uint64_t nGranularity = pfGetAllocationGranularity();
-      const uint64_t uFirst = position - position % nGranularity;
-      const uint64_t nUnits = size / nGranularity + kSpareUnits;
-      const uint64_t nRoom = m_nMappingSize - uFirst;
-      const uint64_t nLength =
-          nUnits > nRoom / nGranularity ? nRoom : std::min(nUnits * nGranularity, nRoom);
       void* pBase = nullptr;
-      if (pfMapView(m_pzMapping.get(), uFirst, nLength, bReadOnly, &pBase) != 0) return nullptr;
-      zView = MappedView{static_cast<uint8_t*>(pBase), uFirst, uFirst + nLength};
-      if (!st_Covers(zView, position, size)) return nullptr;
+      if (pfMapView(m_pzMapping.get(), 0, m_nMappingSize, bReadOnly, &pBase) != 0) return nullptr;
+      zView = MappedView{static_cast<uint8_t*>(pBase), 0, m_nMappingSize};
     }
     m_bPointerOut = true;
     return zView.pBase + (position - zView.uFirst);

@@ -12,8 +12,8 @@ namespace kfc {
 
 /// Unmapped, it behaves as KxuWinFile. Mapped, it keeps its own position (the
 /// handle's file pointer stays put) and moves bytes through a read view and a
-/// write view, each covering a few granularity units, so that runs of small
-/// transfers reuse one view and alternating reads and writes do not remap.
+/// write view, each covering the whole mapping, so that transfers reuse one view
+/// until the mapping grows and alternating reads and writes do not remap.
 /// A mapped transfer beyond the mapping size throws "fail to get view.";
 /// callers grow the mapping first.
 class KxuWinMappedFile : public KxuWinFile {

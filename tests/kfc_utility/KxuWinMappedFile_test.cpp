@@ -87,7 +87,7 @@ TEST(KxuWinFile, ClosedAndUnknownSeeksAreConditions) {
   ExpectRuntimeError("unknown nFrom value.", [&] { zFile.OnSeek(0, 5); });
 }
 
-TEST(KxuWinMappedFile, ViewsStartOnTheGranularityAndSpanTwoSpareUnits) {
+TEST(KxuWinMappedFile, AViewSpansTheMappingUntilItGrows) {
   const test::ScratchDir zDir;
   KxuWinMappedFile zFile(Utf8(zDir / "m.tmp"));
   ASSERT_TRUE(zFile.PrepareFileMapping(1024, false));
@@ -99,11 +99,11 @@ TEST(KxuWinMappedFile, ViewsStartOnTheGranularityAndSpanTwoSpareUnits) {
   ASSERT_NE(zFile.GetMappedPointer(65530, 100, zView, true), nullptr);
   zFile.OnReleaseDirectBuffer();
   EXPECT_EQ(zView.uFirst, 0u);
-  EXPECT_EQ(zView.uLast, 2 * kGranularity);
+  EXPECT_EQ(zView.uLast, 4 * kGranularity);
+  uint8_t* const pBase = zView.pBase;
   ASSERT_NE(zFile.GetMappedPointer(140000, 100, zView, true), nullptr);
   zFile.OnReleaseDirectBuffer();
-  EXPECT_EQ(zView.uFirst, 2 * kGranularity);
-  EXPECT_EQ(zView.uLast, 4 * kGranularity);
+  EXPECT_EQ(zView.pBase, pBase) << "a covered range reuses the view";
   pfUnmapView(zView.pBase, zView.uLast - zView.uFirst);
 }
 
