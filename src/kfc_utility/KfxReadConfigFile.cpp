@@ -10,7 +10,7 @@
 
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
-#include "kfc_utility/KxuStringFolderFuncs.h"
+#include "kfc_utility/KxuGlobalFuncs.h"
 
 namespace KfxReadConfigFile_cpp {
 constexpr const char* kSrc = "src/kfc_utility/KfxReadConfigFile";

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kfc_utility/KxuException.h"
-#include "kfc_utility/KxuStringFolderFuncs.h"
+#include "kfc_utility/KxuGlobalFuncs.h"
 #include "kfc_utility/KxuWinMappedFile.h"
 #include "platform/pf_Mapping.h"
 #include "zuk_utility/ax_ErrorUtil.h"

@@ -13,7 +13,7 @@
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuGlobalFuncs.h"
 #include "kfc_utility/KxuMemFile.h"
-#include "kfc_utility/KxuStringFolderFuncs.h"
+#include "kfc_utility/KxuGlobalFuncs.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace kfc_private_kfc_utility_KxuFileContainer {

@@ -1,6 +1,6 @@
 // The shared free functions: file copy in pieces, CSV quoting, folder listing
 // (names the default encoding cannot hold are left out), cutting and cleaning text.
-#include "kfc_utility/KxuStringFolderFuncs.h"
+#include "kfc_utility/KxuGlobalFuncs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "kfc_utility/KxuString.h"
 #include "support/ScratchDir.h"
 
-namespace KxuStringFolderFuncs_test {
+namespace KxuGlobalFuncs_test {
 
 using kxu_test::ExpectRuntimeError;
 using kxu_test::ScopedDefaultEncoding;
@@ -140,4 +140,4 @@ TEST(KfxStrValidate, ReplacesEachByteOfAnInvalidCharacter) {
   EXPECT_STREQ(acText, "abc");
 }
 
-}  // namespace KxuStringFolderFuncs_test
+}  // namespace KxuGlobalFuncs_test

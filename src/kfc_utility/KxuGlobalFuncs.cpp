@@ -1,6 +1,6 @@
 // Free functions shared across modules: file copy, CSV quoting, folder listing,
 // and cutting or cleaning narrow text.
-#include "kfc_utility/KxuStringFolderFuncs.h"
+#include "kfc_utility/KxuGlobalFuncs.h"
 
 #include <cctype>
 #include <cstring>
@@ -12,8 +12,8 @@
 #include "kfc_utility/KxuString.h"
 #include "platform/pf_Directory.h"
 
-namespace KxuStringFolderFuncs_cpp {
-constexpr const char* kSrc = "src/kfc_utility/KxuStringFolderFuncs";
+namespace KxuGlobalFuncs_cpp {
+constexpr const char* kSrc = "src/kfc_utility/KxuGlobalFuncs";
 constexpr std::size_t kCopyPiece = 1024;
 // Longest byte sequence that a UTF-8 lead byte can announce.
 constexpr std::size_t kMaxSequence = 6;
@@ -40,12 +40,12 @@ bool st_IsCharInSet(const char* acSet, const char* acChar, std::size_t nChar) {
   }
   return false;
 }
-}  // namespace KxuStringFolderFuncs_cpp
+}  // namespace KxuGlobalFuncs_cpp
 
 namespace kfc {
 
 int32_t KfxCopyFile(KxuFile* pzSource, KxuFile* pzDestination) {
-  using namespace KxuStringFolderFuncs_cpp;
+  using namespace KxuGlobalFuncs_cpp;
   constexpr const char* kName = "KfxCopyFile";
   try {
     if (pzSource == nullptr) throw KxuRuntimeError("pzSource != NULL", kSrc, __LINE__);
@@ -62,7 +62,7 @@ int32_t KfxCopyFile(KxuFile* pzSource, KxuFile* pzDestination) {
 }
 
 std::string KfxEscapeTextForCsvField(const std::string& strText, bool bAlways) {
-  using namespace KxuStringFolderFuncs_cpp;
+  using namespace KxuGlobalFuncs_cpp;
   constexpr const char* kName = "KfxEscapeTextForCsvField";
   try {
     const char* const acText = strText.c_str();
@@ -87,7 +87,7 @@ std::string KfxEscapeTextForCsvField(const std::string& strText, bool bAlways) {
 }
 
 void KfxGetFileListInFolder(const char* acFolder, std::vector<std::string>* pvecFileList) {
-  using namespace KxuStringFolderFuncs_cpp;
+  using namespace KxuGlobalFuncs_cpp;
   constexpr const char* kName = "KfxGetFileListInFolder";
   try {
     if (pvecFileList == nullptr) throw KxuRuntimeError("pvecFileList != NULL", kSrc, __LINE__);
@@ -110,7 +110,7 @@ void KfxGetFileListInFolder(const char* acFolder, std::vector<std::string>* pvec
 }
 
 void KfxStrRightCut(uint64_t nMaximum, char* acStr) {
-  using namespace KxuStringFolderFuncs_cpp;
+  using namespace KxuGlobalFuncs_cpp;
   constexpr const char* kName = "KfxStrRightCut";
   try {
     if (acStr == nullptr) throw KxuRuntimeError("acStr != NULL", kSrc, __LINE__);
@@ -146,7 +146,7 @@ void KfxStrRightCut(uint64_t nMaximum, char* acStr) {
 }
 
 void KfxStrValidate(const char* acInvalid, int cMod, char* acText) {
-  using namespace KxuStringFolderFuncs_cpp;
+  using namespace KxuGlobalFuncs_cpp;
   constexpr const char* kName = "KfxStrValidate";
   try {
     if (acInvalid == nullptr || acText == nullptr) throw KxuRuntimeError("NULL char*", kSrc, __LINE__);
