@@ -40,8 +40,10 @@ void st_SetDefaultSettings(NhThreadPrivate& zDst) {
   zDst.pfnModifyCallBack = st_NoModify;
   zDst.zRevSegment = NhRevSegment{kFullTurn, 0, kDefaultNumBreak};
   zDst.zCirSegment = NhCirSegment{};
-  zDst.zCirSegment.adBreakAngle[1] = kFullTurn / 3.0;
-  zDst.zCirSegment.adBreakAngle[2] = 2.0 * kFullTurn / 3.0;
+  // One unit in the last place above 2π/3 and 4π/3, so that an arc of exactly
+  // 120° (or 240°) computed from its end points stays one (or two) segments.
+  zDst.zCirSegment.adBreakAngle[1] = 2.0943951023931957;
+  zDst.zCirSegment.adBreakAngle[2] = 4.188790204786391;
   zDst.zCirSegment.adBreakAngle[3] = kFullTurn;
   zDst.zCirSegment.iNumBreak = kDefaultNumBreak;
   zDst.iSamplingDensity = kDefaultSamplingDensity;

@@ -33,8 +33,8 @@ void ExpectDefaults(const NhThreadPrivate& r) {
   EXPECT_EQ(r.zRevSegment.iCptType, 0);
   EXPECT_EQ(r.zRevSegment.iNumBreak, 4);
   EXPECT_EQ(r.zCirSegment.adBreakAngle[0], 0.0);
-  EXPECT_DOUBLE_EQ(r.zCirSegment.adBreakAngle[1], kTwoPi / 3.0);
-  EXPECT_DOUBLE_EQ(r.zCirSegment.adBreakAngle[2], 2.0 * kTwoPi / 3.0);
+  EXPECT_EQ(r.zCirSegment.adBreakAngle[1], 2.0943951023931957) << "2π/3 rounded up";
+  EXPECT_EQ(r.zCirSegment.adBreakAngle[2], 4.188790204786391) << "4π/3 rounded up";
   EXPECT_DOUBLE_EQ(r.zCirSegment.adBreakAngle[3], kTwoPi);
   EXPECT_EQ(r.zCirSegment.adBreakAngle[4], 0.0);
   EXPECT_EQ(r.zCirSegment.iNumBreak, 4);

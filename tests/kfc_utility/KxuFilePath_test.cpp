@@ -1,12 +1,11 @@
 // Joining names to paths, and refusing names that the ANSI code page cannot hold
-// exactly; also the archive exception's causes.
+// exactly.
 #include "kfc_utility/KxuFilePath.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "kfc_utility/KxmArchiveException.h"
 #include "kfc_utility/KxuExactFileName.h"
 #include "kfc_utility/KxuFileTestSupport.h"
 
@@ -56,22 +55,6 @@ TEST(KxuFilePath, NamesThatWouldChangeAreRefused) {
   std::string strAcp;
   EXPECT_TRUE(kfc::KfxGetExactAcpName(KxuString("raw\xff", kfc::kKxuEncodingAcp), &strAcp));
   EXPECT_EQ(strAcp, "raw\xff");
-}
-
-TEST(KxmArchiveException, CausesAndCopiesKeepTheSerialNumber) {
-  const char* const kNames[] = {"none",     "generic",  "readOnly", "endOfFile",
-                                "writeOnly", "badIndex", "badClass", "badSchema"};
-  for (int32_t i = 0; i < 8; ++i) EXPECT_STREQ(kfc::KxmArchiveException::GetCauseText(i), kNames[i]);
-  EXPECT_STREQ(kfc::KxmArchiveException::GetCauseText(8), "unknown");
-  EXPECT_STREQ(kfc::KxmArchiveException::GetCauseText(-1), "unknown");
-
-  const kfc::KxmArchiveException e(kfc::KxmArchiveException::badSchema, "model.yrf", nullptr);
-  const kfc::KxmArchiveException copy(e);
-  EXPECT_EQ(copy.GetSerialNumber(), e.GetSerialNumber());
-  EXPECT_EQ(copy.GetCause(), 7);
-  EXPECT_EQ(copy.GetName(), "model.yrf");
-  EXPECT_EQ(copy.GetSecondText(), "");
-  EXPECT_STREQ(kfc::KxuException::GetMessage(copy), "KxuException");
 }
 
 }  // namespace KxuFilePath_test

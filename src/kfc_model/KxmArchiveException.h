@@ -1,5 +1,5 @@
 // The exception that the binary object archive throws for an archive it cannot
-// read or write, with the cause and the archive's file name.
+// read or write, with the cause and the archive's file name, and its throw function.
 #pragma once
 
 #include <cstdint>
@@ -41,5 +41,11 @@ class KxmArchiveException : public KxuException {
   std::string m_strName;
   std::string m_strSecondText;
 };
+
+class KxmArchiveBase;
+
+/// Logs the cause's name (and the archive's file path when it has one) under
+/// "KfxThrowArchiveException", then throws KxmArchiveException(cause, path, "").
+[[noreturn]] void KfxThrowArchiveException(int32_t iCause, const KxmArchiveBase& ar);
 
 }  // namespace kfc

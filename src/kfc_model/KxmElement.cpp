@@ -1,0 +1,654 @@
+// The element: deletion in order, owner lookup, model events, the generic
+// relation list, typed properties, the persistent id and property copies.
+#include "kfc_model/KxmElement.h"
+
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "geometry_core/nf_Surface.h"
+#include "geometry_core/nv_Volume.h"
+#include "geometry_core/nw_Curve.h"
+#include "kfc_model/KxmDefaultPolygonSet.h"
+#include "kfc_model/KxmElementAlias.h"
+#include "kfc_model/KxmElementOwner.h"
+#include "kfc_model/KxmElementOwnerScope.h"
+#include "kfc_model/KxmGenericRUHList.h"
+#include "kfc_model/KxmGlobalFuncs.h"
+#include "kfc_model/KxmModelSession.h"
+#include "kfc_model/KxmObjectHeader.h"
+#include "kfc_utility/KxuAutoPtr.h"
+#include "kfc_utility/KxuException.h"
+
+namespace KxmElement_cpp {
+constexpr const char* kSrc = "src/kfc_model/KxmElement";
+constexpr const char* kPersistIdKey = "$PersistId";
+
+constexpr int32_t kEventPropertyModified = 6;
+constexpr int32_t kEventDetached = 9;
+constexpr int32_t kEventPersistIdChanged = 10;
+
+// A null output or input of a typed accessor.
+void st_Require(bool bCondition, const char* acCondition, int32_t iLine) {
+  if (!bCondition) throw kfc::KxuRuntimeError(acCondition, kSrc, iLine);
+}
+
+kfc::KxuString st_DefaultText(const std::string& strText) {
+  return kfc::KxuString(strText, kfc::KxuString::GetDefaultEncoding());
+}
+
+struct CurveFree {
+  void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
+};
+struct SurfaceFree {
+  void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
+};
+struct VolumeFree {
+  void operator()(NV_VOLUME* p) const { nvFreNbv(&p); }
+};
+}  // namespace KxmElement_cpp
+
+namespace kfc {
+
+KXM_IMPLEMENT_KFC_RUNTIME_CLASS(KxmElement, KxmObject, nullptr)
+
+KxmElement::KxmElement() = default;
+
+KxmElement::~KxmElement() {
+  using namespace KxmElement_cpp;
+  try {
+    DeleteGenericRUHList();
+  }
+  KXU_CATCH_LOG_FLUSH("KxmElement::~KxmElement", kSrc, "unexpected exception")
+  // The alias link goes with its handler, after this body.
+}
+
+// ---- hooks of the object --------------------------------------------------
+
+void KxmElement::OnFinalize() {
+  using namespace KxmElement_cpp;
+  try {
+    KxmObject::OnFinalize();
+    DeleteGenericRUHList();
+  }
+  KXU_CATCH_RETHROW("KxmElement::OnFinalize", kSrc)
+}
+
+void KxmElement::OnPreDeleteThisWithoutThrowEvent() {
+  using namespace KxmElement_cpp;
+  try {
+    KxmObject::OnPreDeleteThisWithoutThrowEvent();
+    SendModelEvent(KxmModelEvent{kEventDetached, this});
+  }
+  KXU_CATCH_RETHROW("KxmElement::OnPreDeleteThisWithoutThrowEvent", kSrc)
+}
+
+bool KxmElement::IsDeletedObject() const {
+  using namespace KxmElement_cpp;
+  try {
+    // An element never placed in an owner has not been deleted from one.
+    if (m_iElementId < 0) return false;
+    return GetElementOwnerScope().IsNull();
+  }
+  KXU_CATCH_RETHROW("KxmElement::IsDeletedObject", kSrc)
+}
+
+void KxmElement::StorePersistIdFromObjHeaderToProperty(bool bSilent) {
+  using namespace KxmElement_cpp;
+  try {
+    if (!UsesPersistId()) return;
+    const KxmObjectHeader* const pzHeader = GetObjectHeader();
+    const uint8_t* const acUuid = pzHeader != nullptr ? pzHeader->GetUuid() : nullptr;
+    if (acUuid == nullptr) return;
+    SetPersistIdProperty(KfxPersistIdFromBinary(acUuid), bSilent);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::StorePersistIdFromObjHeaderToProperty", kSrc, 155)
+}
+
+// ---- operations added by the element --------------------------------------
+
+void KxmElement::OnDeleteElement() { DeleteGenericRUHList(); }
+
+bool KxmElement::IsKernelElementWrapper() const { return false; }
+
+KxmEnumPropertyType KxmElement::OnGetPropertyTypeForZukInternalUse(const KxmPropertyKey& zKey) const {
+  using namespace KxmElement_cpp;
+  try {
+    return GetPropertyType(zKey);
+  }
+  KXU_CATCH_RETHROW("KxmElement::OnGetPropertyTypeForZukInternalUse", kSrc)
+}
+
+bool KxmElement::OnRemovePropertyForZukInternalUse(const KxmPropertyKey& zKey) {
+  using namespace KxmElement_cpp;
+  try {
+    return RemoveProperty(zKey);
+  }
+  KXU_CATCH_RETHROW("KxmElement::OnRemovePropertyForZukInternalUse", kSrc)
+}
+
+int32_t KxmElement::CopyPropertiesOutOfValueMapFrom(const KxmSmartPtr<KxmElement>&) { return 0; }
+
+void KxmElement::OnPostTransformProperties(double, const double*) {}
+
+// ---- hooks of the property container --------------------------------------
+
+bool KxmElement::IsCopiablePropertyFrom(const KxmPropertyKey& zKey,
+                                        const KxmPropertyContainer* pzSourceContainer) const {
+  using namespace KxmElement_cpp;
+  try {
+    if (zKey.GetString() == kPersistIdKey) return GetModelSessionForPropertyContainer()->IsPersistIdCopyAllowed();
+    return KxmPropertyContainer::IsCopiablePropertyFrom(zKey, pzSourceContainer);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::IsCopiablePropertyFrom", kSrc, 210)
+}
+
+void KxmElement::OnPropertyModified(int32_t iMeaningCode) {
+  using namespace KxmElement_cpp;
+  try {
+    KxmPropertyModifiedEvent zEvent;
+    zEvent.m_iKind = kEventPropertyModified;
+    zEvent.m_pObject = this;
+    zEvent.m_iMeaningCode = iMeaningCode;
+    SendModelEvent(zEvent);
+  }
+  KXU_CATCH_RETHROW("KxmElement::OnPropertyModified", kSrc)
+}
+
+void KxmElement::CachePersistIdFromPropertyToObjHeader(bool* pbDuplicated) {
+  using namespace KxmElement_cpp;
+  try {
+    if (pbDuplicated != nullptr) *pbDuplicated = false;
+    if (!UsesPersistId()) return;
+    std::string strPersistId;
+    if (!GetPersistIdProperty(&strPersistId) || strPersistId.empty()) return;
+    const std::vector<uint8_t> vecUuid = KfxPersistIdToBinary(strPersistId);
+    KxmObjectHeader::SetUuid(GetObjectHeader(), vecUuid.data(), pbDuplicated);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::CachePersistIdFromPropertyToObjHeader", kSrc, 176)
+}
+
+void KxmElement::OnPersistIdChanged(const KxuString& strOldPersistId, const KxuString& strNewPersistId) {
+  using namespace KxmElement_cpp;
+  try {
+    KxmPersistIdChangedEvent zEvent;
+    zEvent.m_iKind = kEventPersistIdChanged;
+    zEvent.m_pObject = this;
+    zEvent.m_pzOldPersistId = &strOldPersistId;
+    zEvent.m_pzNewPersistId = &strNewPersistId;
+    SendModelEvent(zEvent);
+  }
+  KXU_CATCH_RETHROW("KxmElement::OnPersistIdChanged", kSrc)
+}
+
+// ---- the element ----------------------------------------------------------
+
+void KxmElement::DeleteElement() {
+  using namespace KxmElement_cpp;
+  try {
+    // Keeps the element alive through its own removal, whoever else lets go.
+    KxmSmartPtr<KxmElement> pzKeep(this);
+    OnDeleteElement();
+    KxmObjectHeader* const pzHeader = GetObjectHeader();
+    if (pzHeader == nullptr) throw KxuRuntimeError("GetObjectHeader() != NULL", kSrc, 231);
+    // A locked element gives up the lock's reference too; the object then goes
+    // with the last reference, possibly the one taken above.
+    pzHeader->Unlock();
+    pzKeep.Release();
+  }
+  KXU_CATCH_RETHROW("KxmElement::DeleteElement", kSrc)
+}
+
+KxmSmartPtr<KxmElementOwner> KxmElement::GetElementOwner() const {
+  using namespace KxmElement_cpp;
+  try {
+    const KxmSmartPtr<KxmElementOwnerScope> pzScope = GetElementOwnerScope();
+    if (pzScope.IsNull()) return nullptr;
+    return pzScope->OnGetOwnerElement();
+  }
+  KXU_CATCH_RETHROW("KxmElement::GetElementOwner", kSrc)
+}
+
+KxmGenericRUHList* KxmElement::GetGenericRUHList() {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList == nullptr) m_pGenericRUHList = std::make_unique<KxmGenericRUHList>(this);
+    return m_pGenericRUHList.get();
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGenericRUHList", kSrc, 753)
+}
+
+void KxmElement::DeleteGenericRUHList() {
+  if (m_pGenericRUHList == nullptr) return;
+  // The relations go while the field still names the list, so that the other
+  // ends of the relations being removed still find it.
+  m_pGenericRUHList->RemoveAllRelation();
+  m_pGenericRUHList.reset();
+}
+
+int32_t KxmElement::GetPersistIdCode() const {
+  return GetModelSessionForPropertyContainer()->GetPersistIdMeaningCode();
+}
+
+bool KxmElement::UsesPersistId() const { return !KfxIsPersistIdDisabled() && IsPersistIdSupported(); }
+
+// ---- typed properties -----------------------------------------------------
+//
+// Getters: the output check, the stored value copied out (false when absent),
+// the value's own type test through its reader, then the outputs. Setters build
+// the value (which copies the data) and store it under the key.
+
+bool KxmElement::GetTextProperty(const KxmPropertyKey& zKey, std::string* pstrValue) const {
+  using namespace KxmElement_cpp;
+  try {
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    if (pstrValue != nullptr) *pstrValue = zValue.GetText().GetUTF8String();
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetTextProperty", kSrc, 959)
+}
+
+void KxmElement::SetTextProperty(const KxmPropertyKey& zKey, const std::string& strValue) {
+  using namespace KxmElement_cpp;
+  try {
+    const int32_t iCode = GetMeaningCode(zKey);
+    // The persist id has its own path, which checks the text before it is kept.
+    if (iCode == GetPersistIdCode()) {
+      SetPersistIdProperty(strValue, false);
+      return;
+    }
+    SetProperty(iCode, KxmPropertyValue(st_DefaultText(strValue)));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetTextProperty", kSrc, 966)
+}
+
+bool KxmElement::GetIntegerProperty(const KxmPropertyKey& zKey, int32_t* piValue) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(piValue != nullptr, "piValue", 977);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    *piValue = zValue.GetInteger();
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetIntegerProperty", kSrc, 984)
+}
+
+void KxmElement::SetIntegerProperty(const KxmPropertyKey& zKey, int32_t iValue) {
+  using namespace KxmElement_cpp;
+  try {
+    SetProperty(zKey, KxmPropertyValue(iValue));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetIntegerProperty", kSrc, 991)
+}
+
+bool KxmElement::GetInteger64Property(const KxmPropertyKey& zKey, int64_t* piValue) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(piValue != nullptr, "piValue", 1002);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    *piValue = zValue.GetInteger64();
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetInteger64Property", kSrc, 1009)
+}
+
+void KxmElement::SetInteger64Property(const KxmPropertyKey& zKey, int64_t iValue) {
+  using namespace KxmElement_cpp;
+  try {
+    SetProperty(zKey, KxmPropertyValue(iValue));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetInteger64Property", kSrc, 1016)
+}
+
+bool KxmElement::GetFloatingPointProperty(const KxmPropertyKey& zKey, double* pdValue) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(pdValue != nullptr, "pdValue", 1027);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    *pdValue = zValue.GetFloatingPoint();
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetFloatingPointProperty", kSrc, 1034)
+}
+
+void KxmElement::SetFloatingPointProperty(const KxmPropertyKey& zKey, double dValue) {
+  using namespace KxmElement_cpp;
+  try {
+    SetProperty(zKey, KxmPropertyValue(dValue, KXM_PROPTYPE_FLOATING_POINT));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetFloatingPointProperty", kSrc, 1041)
+}
+
+bool KxmElement::GetFloatingPoint2Property(const KxmPropertyKey& zKey, double adValue[2]) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(adValue != nullptr, "adValue", 1053);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    std::memcpy(adValue, zValue.GetFloatingPoint2(), 2 * sizeof(double));
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetFloatingPoint2Property", kSrc, 1062)
+}
+
+void KxmElement::SetFloatingPoint2Property(const KxmPropertyKey& zKey, const double adValue[2],
+                                           KxmEnumPropertyType eType) {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(adValue != nullptr, "adValue", 1068);
+    st_Require(eType.GetMajorType() == KXM_PROPTYPE_FLOATING_POINT_2,
+               "eType.GetMajorType() == KXM_PROPTYPE_FLOATING_POINT_2", 1069);
+    SetProperty(zKey, KxmPropertyValue(adValue, eType.GetValue()));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetFloatingPoint2Property", kSrc, 1071)
+}
+
+bool KxmElement::GetFloatingPoint3Property(const KxmPropertyKey& zKey, double adValue[3]) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(adValue != nullptr, "adValue", 1083);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    std::memcpy(adValue, zValue.GetFloatingPoint3(), 3 * sizeof(double));
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetFloatingPoint3Property", kSrc, 1093)
+}
+
+void KxmElement::SetFloatingPoint3Property(const KxmPropertyKey& zKey, const double adValue[3],
+                                           KxmEnumPropertyType eType) {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(adValue != nullptr, "adValue", 1099);
+    st_Require(eType.GetMajorType() == KXM_PROPTYPE_FLOATING_POINT_3,
+               "eType.GetMajorType() == KXM_PROPTYPE_FLOATING_POINT_3", 1100);
+    SetProperty(zKey, KxmPropertyValue(adValue, eType.GetValue()));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetFloatingPoint3Property", kSrc, 1102)
+}
+
+bool KxmElement::GetTransformationProperty(const KxmPropertyKey& zKey, double adValue[16]) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(adValue != nullptr, "adValue", 1116);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    std::memcpy(adValue, zValue.GetTransformation(), 16 * sizeof(double));
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetTransformationProperty", kSrc, 1124)
+}
+
+void KxmElement::SetTransformationProperty(const KxmPropertyKey& zKey, const double adValue[16]) {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(adValue != nullptr, "adValue", 1130);
+    SetProperty(zKey, KxmPropertyValue(adValue, KXM_PROPTYPE_TRANSFORMATION));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetTransformationProperty", kSrc, 1132)
+}
+
+bool KxmElement::GetBoolProperty(const KxmPropertyKey& zKey, bool* pbValue) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(pbValue != nullptr, "pbValue", 1143);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    *pbValue = zValue.GetBool();
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetBoolProperty", kSrc, 1150)
+}
+
+void KxmElement::SetBoolProperty(const KxmPropertyKey& zKey, bool bValue) {
+  using namespace KxmElement_cpp;
+  try {
+    SetProperty(zKey, KxmPropertyValue(bValue));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetBoolProperty", kSrc, 1157)
+}
+
+bool KxmElement::GetMaterialColorProperty(const KxmPropertyKey& zKey, const KxmMaterialColor** ppzColor) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(ppzColor != nullptr, "ppzColor", 1168);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    *ppzColor = zValue.GetColor();
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetMaterialColorProperty", kSrc, 1175)
+}
+
+void KxmElement::SetMaterialColorProperty(const KxmPropertyKey& zKey, const KxmMaterialColor* pzColor) {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(pzColor != nullptr, "pzColor", 1181);
+    SetProperty(zKey, KxmPropertyValue(pzColor));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetMaterialColorProperty", kSrc, 1183)
+}
+
+void KxmElement::SetHatchingPatternProperty(const KxmPropertyKey& zKey,
+                                            const KxuRefCountPtr<KxmHatchingPattern>& pzPattern) {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(!pzPattern.IsNull(), "!pzPattern.IsNull()", 1202);
+    SetProperty(zKey, KxmPropertyValue(pzPattern));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetHatchingPatternProperty", kSrc, 1204)
+}
+
+// The geometry getters hand out copies: the stored records are shared with
+// other values and must never reach a caller who may change or free them.
+
+bool KxmElement::GetCurveProperty(const KxmPropertyKey& zKey, NW_CURVE** ppzCurve) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(ppzCurve != nullptr, "ppzCurve", 1217);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    NW_CURVE* pzRaw = nullptr;
+    const int iRc = nwCpyNbs(zValue.GetCurve(), &pzRaw);
+    std::unique_ptr<NW_CURVE, CurveFree> pzCopy(pzRaw);
+    st_Require(iRc == 0 && pzCopy != nullptr, "nwCpyNbs", 1223);
+    *ppzCurve = pzCopy.release();
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetCurveProperty", kSrc, 1226)
+}
+
+void KxmElement::SetCurveProperty(const KxmPropertyKey& zKey, const NW_CURVE* pzCurve, KxmEnumPropertyType eType) {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(pzCurve != nullptr, "pzCurve", 1232);
+    st_Require(eType.GetMajorType() == KXM_PROPTYPE_CURVE, "eType.GetMajorType() == KXM_PROPTYPE_CURVE", 1233);
+    SetProperty(zKey, KxmPropertyValue(pzCurve, eType.GetValue()));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetCurveProperty", kSrc, 1235)
+}
+
+bool KxmElement::GetSurfaceProperty(const KxmPropertyKey& zKey, NF_SURFACE** ppzSurface) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(ppzSurface != nullptr, "ppzSurface", 1248);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    NF_SURFACE* pzRaw = nullptr;
+    const int iRc = nfCpyNbf(zValue.GetSurface(), &pzRaw);
+    std::unique_ptr<NF_SURFACE, SurfaceFree> pzCopy(pzRaw);
+    st_Require(iRc == 0 && pzCopy != nullptr, "nfCpyNbf", 1254);
+    *ppzSurface = pzCopy.release();
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetSurfaceProperty", kSrc, 1257)
+}
+
+void KxmElement::SetSurfaceProperty(const KxmPropertyKey& zKey, const NF_SURFACE* pzSurface) {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(pzSurface != nullptr, "pzSurface", 1263);
+    SetProperty(zKey, KxmPropertyValue(pzSurface));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetSurfaceProperty", kSrc, 1265)
+}
+
+bool KxmElement::GetVolumeNurbsProperty(const KxmPropertyKey& zKey, NV_VOLUME** ppzVolume) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(ppzVolume != nullptr, "ppzVolume", 1272);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    NV_VOLUME* pzRaw = nullptr;
+    const int iRc = nvCpyNbv(zValue.GetVolumeNurbs(), &pzRaw);
+    std::unique_ptr<NV_VOLUME, VolumeFree> pzCopy(pzRaw);
+    st_Require(iRc == 0 && pzCopy != nullptr, "nvCpyNbv", 1278);
+    *ppzVolume = pzCopy.release();
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetVolumeNurbsProperty", kSrc, 1281)
+}
+
+void KxmElement::SetVolumeNurbsProperty(const KxmPropertyKey& zKey, const NV_VOLUME* pzVolume) {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(pzVolume != nullptr, "pzVolume", 1287);
+    SetProperty(zKey, KxmPropertyValue(pzVolume));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetVolumeNurbsProperty", kSrc, 1289)
+}
+
+bool KxmElement::GetPolygonSetProperty(const KxmPropertyKey& zKey, KxmDefaultPolygonSet** ppzPolygonSet) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(ppzPolygonSet != nullptr, "ppzPolygonSet", 1296);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    const KxmDefaultPolygonSet* const pzStored = zValue.GetDefaultPolygonSet();
+    st_Require(pzStored != nullptr, "pzPolygonSet != NULL", __LINE__);
+    *ppzPolygonSet = pzStored->CreateClone().release();
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetPolygonSetProperty", kSrc, 1303)
+}
+
+void KxmElement::SetPolygonSetProperty(const KxmPropertyKey& zKey, const KxmDefaultPolygonSet* pzPolygonSet,
+                                       KxmEnumPropertyType eType) {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(pzPolygonSet != nullptr, "pzPolygonSet", 1309);
+    SetProperty(zKey, KxmPropertyValue(pzPolygonSet, eType.GetValue()));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetPolygonSetProperty", kSrc, 1311)
+}
+
+bool KxmElement::GetFloatingPointArrayProperty(const KxmPropertyKey& zKey, double** ppdPoints, int32_t* pnLength,
+                                               KxmEnumPropertyType* peType) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_Require(ppdPoints != nullptr, "ppdPoints != NULL", 1321);
+    st_Require(pnLength != nullptr, "pnLength != NULL", 1322);
+    KxmPropertyValue zValue;
+    if (!GetProperty(zKey, &zValue)) return false;
+    if (peType != nullptr) *peType = zValue.GetEnumPropertyType();
+    const uint32_t nCount = zValue.GetFloatingArraySize();
+    if (nCount == 0) return false;
+    // The caller's length is signed 32-bit.
+    st_Require(nCount <= static_cast<uint32_t>(INT32_MAX), "nCount <= INT32_MAX", __LINE__);
+    auto* const adPoints = static_cast<double*>(KfxCallocMemory(nCount, sizeof(double)));
+    std::memcpy(adPoints, zValue.GetFloatingArray(), nCount * sizeof(double));
+    *ppdPoints = adPoints;
+    *pnLength = static_cast<int32_t>(nCount);
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetFloatingPointArrayProperty", kSrc, 1349)
+}
+
+void KxmElement::SetFloatingPointArrayProperty(const KxmPropertyKey& zKey, const double* adPoints, int32_t nLength,
+                                               KxmEnumPropertyType eType) {
+  using namespace KxmElement_cpp;
+  try {
+    // A negative length would become a count of some four billion doubles.
+    st_Require(nLength >= 0, "nLength >= 0", __LINE__);
+    SetProperty(zKey, KxmPropertyValue(adPoints, static_cast<uint32_t>(nLength), eType.GetValue()));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetFloatingPointArrayProperty", kSrc, 1362)
+}
+
+// ---- the persistent id ----------------------------------------------------
+
+bool KxmElement::GetPersistIdProperty(std::string* pstrPersistId) const {
+  using namespace KxmElement_cpp;
+  try {
+    KxmPropertyValue zValue;
+    if (!GetProperty(GetPersistIdCode(), &zValue)) return false;
+    if (pstrPersistId != nullptr) *pstrPersistId = zValue.GetText().GetUTF8String();
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetPersistIdProperty", kSrc, 1377)
+}
+
+void KxmElement::SetPersistIdProperty(const std::string& strPersistId, bool bSilent) {
+  using namespace KxmElement_cpp;
+  try {
+    // Checked before it is stored: a text that cannot reach the header must
+    // not stay in the property, out of step with the header's id.
+    if (UsesPersistId() && !strPersistId.empty()) KfxPersistIdToBinary(strPersistId);
+    SetProperty_Impl(GetPersistIdCode(), KxmPropertyValue(st_DefaultText(strPersistId)), bSilent);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SetPersistIdProperty", kSrc, 1385)
+}
+
+// ---- copying properties ---------------------------------------------------
+
+int32_t KxmElement::CopyPropertiesImpl(const KxmSmartPtr<KxmElement>& pzSourceElement, bool bOverwrite) {
+  using namespace KxmElement_cpp;
+  constexpr const char* kName = "KxmElement::CopyPropertiesFrom";
+  try {
+    st_Require(!pzSourceElement.IsNull(), "!pzSourceElement.IsNull()", 760);
+    const KxmElement* const pzSource = pzSourceElement.GetPointer();
+    if (pzSource == this) return 0;
+    KeySet setKeys;
+    pzSource->OnCollectAllPropertyKey(&setKeys);
+    int32_t nCopied = 0;
+    for (const std::string& strKey : setKeys) {
+      try {
+        const KxmPropertyKey zKey(strKey);
+        if (!bOverwrite && OnGetPropertyTypeForZukInternalUse(zKey).GetMajorType() != KXM_PROPTYPE_UNKNOWN) continue;
+        if (SetPropertyFrom(zKey, pzSource)) ++nCopied;
+      } catch (KxuException& e) {
+        erLog(kName, e.GetSerialNumber(), "unexpected KxmException", kSrc, 781);
+      } catch (...) {
+        erLog(kName, 0, "unexpected exception", kSrc, 783);
+      }
+    }
+    return nCopied + CopyPropertiesOutOfValueMapFrom(pzSourceElement);
+  }
+  KXU_CATCH_RETHROW_AT(kName, kSrc, 790)
+}
+
+int32_t KxmElement::CopyPropertiesFrom(const KxmSmartPtr<KxmElement>& pzSourceElement) {
+  using namespace KxmElement_cpp;
+  try {
+    return CopyPropertiesImpl(pzSourceElement, true);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::CopyPropertiesFrom", kSrc, 797)
+}
+
+int32_t KxmElement::CopyPropertiesWithoutOverwritingFrom(const KxmSmartPtr<KxmElement>& pzSourceElement) {
+  using namespace KxmElement_cpp;
+  try {
+    return CopyPropertiesImpl(pzSourceElement, false);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::CopyPropertiesWithoutOverwritingFrom", kSrc, 804)
+}
+
+}  // namespace kfc
+
+namespace KxmElement_cpp {
+const kfc::KxmRuntimeClassRegistration g_zRegisterElement(&kfc::KxmElement::StaticRuntimeClass);
+}  // namespace KxmElement_cpp

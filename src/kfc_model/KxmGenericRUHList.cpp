@@ -1,0 +1,623 @@
+// Generic relation lists: hooks in meaning-code order, relations in two lists at
+// once, the observers that notify and count, and the list's operations.
+#include "kfc_model/KxmGenericRUHList.h"
+
+#include <memory>
+
+#include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmRelationReference.h"
+#include "kfc_utility/KxuException.h"
+
+namespace KxmGenericRUHList_cpp {
+constexpr const char* kSrc = "src/kfc_model/KxmGenericRUHList";
+
+using kfc::KxmElement;
+using kfc::KxmGenericRUHListRelation;
+using kfc::KxmGenericRUHListRelationHook;
+
+void st_Notify(KxmElement* pzElement) {
+  if (pzElement != nullptr) pzElement->NotifyChanged();
+}
+
+KxmElement* st_CheckedElement(KxmElement* pzElement) {
+  if (pzElement == nullptr) throw kfc::KxuRuntimeError("!pElement.IsNull()", kSrc, __LINE__);
+  return pzElement;
+}
+
+// Relations and hooks are owned by the lists that link them; they are made and
+// deleted only here.
+void st_DeleteRelation(KxmGenericRUHListRelation* pRelation) {
+  const std::unique_ptr<KxmGenericRUHListRelation> pOwned(pRelation);
+}
+
+void st_DeleteHook(KxmGenericRUHListRelationHook* pHook) {
+  const std::unique_ptr<KxmGenericRUHListRelationHook> pOwned(pHook);
+}
+
+void st_CheckSlave(const kfc::KxmSmartPtr<KxmElement>& pzSlaveElement) {
+  if (pzSlaveElement.IsNull()) throw kfc::KxuRuntimeError("!pzSlaveElement.IsNull()", kSrc, __LINE__);
+}
+}  // namespace KxmGenericRUHList_cpp
+
+namespace kfc {
+
+// ---- KxmGenericRUHListObserver --------------------------------------------
+
+void KxmGenericRUHListObserver::OnPreInsert(KxmGenericRUHListMasterList* pList,
+                                            KxmGenericRUHListMasterNode* pNode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmGenericRUHListRelation* const pRelation = KxmGenericRUHListRelation::FromMasterNode(pNode);
+    st_Notify(KxmGenericRUHListRelationHook::FromMasterList(pList)->GetOwnerElement());
+    st_Notify(pRelation->GetSlaveElement());
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListObserver::OnPreInsert", kSrc)
+}
+
+void KxmGenericRUHListObserver::OnPostInsert(KxmGenericRUHListMasterList* pList,
+                                             KxmGenericRUHListMasterNode* pNode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    if (!KxmGenericRUHListRelation::FromMasterNode(pNode)->m_bHoldMaster) return;
+    KfxAddRelationReference(st_CheckedElement(KxmGenericRUHListRelationHook::FromMasterList(pList)->GetOwnerElement()));
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListObserver::OnPostInsert", kSrc)
+}
+
+void KxmGenericRUHListObserver::OnPreErase(KxmGenericRUHListMasterList* pList,
+                                           KxmGenericRUHListMasterNode* pNode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmGenericRUHListRelation* const pRelation = KxmGenericRUHListRelation::FromMasterNode(pNode);
+    st_Notify(KxmGenericRUHListRelationHook::FromMasterList(pList)->GetOwnerElement());
+    st_Notify(pRelation->GetSlaveElement());
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListObserver::OnPreErase", kSrc)
+}
+
+void KxmGenericRUHListObserver::OnPostErase(KxmGenericRUHListMasterList* pList,
+                                            KxmGenericRUHListMasterNode* pNode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    if (!KxmGenericRUHListRelation::FromMasterNode(pNode)->m_bHoldMaster) return;
+    KfxReleaseRelationReference(
+        st_CheckedElement(KxmGenericRUHListRelationHook::FromMasterList(pList)->GetOwnerElement()));
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListObserver::OnPostErase", kSrc)
+}
+
+void KxmGenericRUHListObserver::OnPreInsert(KxmGenericRUHListSlaveList* pList, KxmGenericRUHListSlaveNode* pNode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmGenericRUHListRelation* const pRelation = KxmGenericRUHListRelation::FromSlaveNode(pNode);
+    st_Notify(KxmGenericRUHListRelationHook::FromSlaveList(pList)->GetOwnerElement());
+    st_Notify(pRelation->GetMasterElement());
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListObserver::OnPreInsert", kSrc)
+}
+
+void KxmGenericRUHListObserver::OnPostInsert(KxmGenericRUHListSlaveList* pList,
+                                             KxmGenericRUHListSlaveNode* pNode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    if (!KxmGenericRUHListRelation::FromSlaveNode(pNode)->m_bHoldSlave) return;
+    KfxAddRelationReference(st_CheckedElement(KxmGenericRUHListRelationHook::FromSlaveList(pList)->GetOwnerElement()));
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListObserver::OnPostInsert", kSrc)
+}
+
+void KxmGenericRUHListObserver::OnPreErase(KxmGenericRUHListSlaveList* pList, KxmGenericRUHListSlaveNode* pNode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmGenericRUHListRelation* const pRelation = KxmGenericRUHListRelation::FromSlaveNode(pNode);
+    st_Notify(KxmGenericRUHListRelationHook::FromSlaveList(pList)->GetOwnerElement());
+    st_Notify(pRelation->GetMasterElement());
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListObserver::OnPreErase", kSrc)
+}
+
+void KxmGenericRUHListObserver::OnPostErase(KxmGenericRUHListSlaveList* pList, KxmGenericRUHListSlaveNode* pNode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    if (!KxmGenericRUHListRelation::FromSlaveNode(pNode)->m_bHoldSlave) return;
+    KfxReleaseRelationReference(
+        st_CheckedElement(KxmGenericRUHListRelationHook::FromSlaveList(pList)->GetOwnerElement()));
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListObserver::OnPostErase", kSrc)
+}
+
+// ---- KxmGenericRUHListRelation --------------------------------------------
+
+KxmGenericRUHListRelation::KxmGenericRUHListRelation(bool bHoldMaster, bool bHoldSlave)
+    : m_bHoldMaster(bHoldMaster), m_bHoldSlave(bHoldSlave) {
+  m_eTypeSelf = kElementTypeCode;
+}
+
+KxmGenericRUHListRelation::~KxmGenericRUHListRelation() {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    // Both ends stay alive until the relation is unlinked from both sides:
+    // releasing a held end may delete it, and with it a list that still links
+    // this relation (an element related to itself).
+    const KxmRelationKeepAlive zKeepMaster(GetMasterElement());
+    const KxmRelationKeepAlive zKeepSlave(GetSlaveElement());
+    if (IsLinkedAsMaster()) KxmGenericRUHListMasterNode::GetLinkedList()->Remove(GetMasterNode());
+    if (IsLinkedAsSlave()) KxmGenericRUHListSlaveNode::GetLinkedList()->Remove(GetSlaveNode());
+  }
+  KXU_CATCH_LOG_FLUSH("KxmGenericRUHListRelation::~KxmGenericRUHListRelation", kSrc, "unexpected exception")
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHListRelation::FromMasterNode(KxmGenericRUHListMasterNode* pNode) {
+  using namespace KxmGenericRUHList_cpp;
+  if (pNode == nullptr) return nullptr;
+  if (pNode->IsDummyNode()) throw KxuRuntimeError("!pNode->IsDummyNode()", kSrc, __LINE__);
+  return static_cast<KxmGenericRUHListRelation*>(pNode);
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHListRelation::FromSlaveNode(KxmGenericRUHListSlaveNode* pNode) {
+  using namespace KxmGenericRUHList_cpp;
+  if (pNode == nullptr) return nullptr;
+  if (pNode->IsDummyNode()) throw KxuRuntimeError("!pNode->IsDummyNode()", kSrc, __LINE__);
+  return static_cast<KxmGenericRUHListRelation*>(pNode);
+}
+
+KxmGenericRUHListRelationHook* KxmGenericRUHListRelation::GetMasterHook() const {
+  return KxmGenericRUHListRelationHook::FromMasterList(KxmGenericRUHListMasterNode::GetLinkedList());
+}
+
+KxmGenericRUHListRelationHook* KxmGenericRUHListRelation::GetSlaveHook() const {
+  return KxmGenericRUHListRelationHook::FromSlaveList(KxmGenericRUHListSlaveNode::GetLinkedList());
+}
+
+KxmElement* KxmGenericRUHListRelation::GetMasterElement() const {
+  const KxmGenericRUHListRelationHook* const pzHook = GetMasterHook();
+  return pzHook != nullptr ? pzHook->GetOwnerElement() : nullptr;
+}
+
+KxmElement* KxmGenericRUHListRelation::GetSlaveElement() const {
+  const KxmGenericRUHListRelationHook* const pzHook = GetSlaveHook();
+  return pzHook != nullptr ? pzHook->GetOwnerElement() : nullptr;
+}
+
+int32_t KxmGenericRUHListRelation::GetMeaningCode() const {
+  using namespace KxmGenericRUHList_cpp;
+  const KxmGenericRUHListRelationHook* pzHook = GetMasterHook();
+  if (pzHook == nullptr) pzHook = GetSlaveHook();
+  if (pzHook == nullptr) throw KxuRuntimeError("pzHook != NULL", kSrc, __LINE__);
+  return pzHook->GetMeaningCode();
+}
+
+// ---- KxmGenericRUHListRelationHook ----------------------------------------
+
+KxmGenericRUHListRelationHook::KxmGenericRUHListRelationHook(int32_t nMeaningCode) : m_nMeaningCode(nMeaningCode) {}
+
+KxmGenericRUHListRelationHook::~KxmGenericRUHListRelationHook() {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    RemoveAllRelation();
+  }
+  KXU_CATCH_LOG_FLUSH("KxmGenericRUHListRelationHook::~KxmGenericRUHListRelationHook", kSrc,
+                      "unexpected exception")
+}
+
+KxmGenericRUHListRelationHook* KxmGenericRUHListRelationHook::FromMasterList(KxmGenericRUHListMasterList* pList) {
+  return static_cast<KxmGenericRUHListRelationHook*>(pList);
+}
+
+KxmGenericRUHListRelationHook* KxmGenericRUHListRelationHook::FromSlaveList(KxmGenericRUHListSlaveList* pList) {
+  return static_cast<KxmGenericRUHListRelationHook*>(pList);
+}
+
+KxmGenericRUHList* KxmGenericRUHListRelationHook::GetGenericRUHList() const {
+  return static_cast<KxmGenericRUHList*>(KxmGenericRUHListHookNode::GetLinkedList());
+}
+
+KxmElement* KxmGenericRUHListRelationHook::GetOwnerElement() const {
+  const KxmGenericRUHList* const pzList = GetGenericRUHList();
+  return pzList != nullptr ? pzList->GetOwnerElement() : nullptr;
+}
+
+void KxmGenericRUHListRelationHook::InsertMasterRelation(KxmGenericRUHListRelation* pPos,
+                                                         KxmGenericRUHListRelation* pRelation) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    KxmGenericRUHListMasterList::Insert(pPos != nullptr ? pPos->GetMasterNode() : nullptr,
+                                        pRelation != nullptr ? pRelation->GetMasterNode() : nullptr);
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListRelationHook::InsertMasterRelation", kSrc)
+}
+
+void KxmGenericRUHListRelationHook::InsertSlaveRelation(KxmGenericRUHListRelation* pPos,
+                                                        KxmGenericRUHListRelation* pRelation) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    KxmGenericRUHListSlaveList::Insert(pPos != nullptr ? pPos->GetSlaveNode() : nullptr,
+                                       pRelation != nullptr ? pRelation->GetSlaveNode() : nullptr);
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListRelationHook::InsertSlaveRelation", kSrc)
+}
+
+void KxmGenericRUHListRelationHook::DetachMasterRelation(KxmGenericRUHListRelation* pRelation) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmRelationKeepAlive zKeep(GetOwnerElement());
+    KxmGenericRUHListMasterList::Remove(pRelation != nullptr ? pRelation->GetMasterNode() : nullptr);
+    if (!pRelation->IsLinkedAsSlave()) st_DeleteRelation(pRelation);
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListRelationHook::DetachMasterRelation", kSrc)
+}
+
+void KxmGenericRUHListRelationHook::DetachSlaveRelation(KxmGenericRUHListRelation* pRelation) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmRelationKeepAlive zKeep(GetOwnerElement());
+    KxmGenericRUHListSlaveList::Remove(pRelation != nullptr ? pRelation->GetSlaveNode() : nullptr);
+    if (!pRelation->IsLinkedAsMaster()) st_DeleteRelation(pRelation);
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListRelationHook::DetachSlaveRelation", kSrc)
+}
+
+bool KxmGenericRUHListRelationHook::RemoveAllMasterRelation() {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmRelationKeepAlive zKeep(GetOwnerElement());
+    bool bRemoved = false;
+    while (KxmGenericRUHListRelation* const pRelation = GetFirstMasterRelation()) {
+      st_DeleteRelation(pRelation);
+      bRemoved = true;
+    }
+    return bRemoved;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListRelationHook::RemoveAllMasterRelation", kSrc)
+}
+
+bool KxmGenericRUHListRelationHook::RemoveAllSlaveRelation() {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmRelationKeepAlive zKeep(GetOwnerElement());
+    bool bRemoved = false;
+    while (KxmGenericRUHListRelation* const pRelation = GetFirstSlaveRelation()) {
+      st_DeleteRelation(pRelation);
+      bRemoved = true;
+    }
+    return bRemoved;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListRelationHook::RemoveAllSlaveRelation", kSrc)
+}
+
+bool KxmGenericRUHListRelationHook::RemoveAllRelation() {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    RemoveAllMasterRelation();
+    return RemoveAllSlaveRelation();
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListRelationHook::RemoveAllRelation", kSrc)
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHListRelationHook::FindRelationInMaster(
+    KxmGenericRUHListRelationHook* pSlaveHook) const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    if (pSlaveHook == nullptr) throw KxuRuntimeError("pSlaveHook != NULL", kSrc, __LINE__);
+    if (GetMeaningCode() != pSlaveHook->GetMeaningCode())
+      throw KxuRuntimeError("GetMeaningCode() == pSlaveHook->GetMeaningCode()", kSrc, __LINE__);
+    const KxmGenericRUHListMasterList* const pzMasterList = this;
+    const KxmGenericRUHListSlaveList* const pzSlaveList = pSlaveHook;
+    if (GetMasterCount() < pSlaveHook->GetSlaveCount()) {
+      KxmGenericRUHListRelation* const pFirst = GetFirstMasterRelation();
+      for (KxmGenericRUHListRelation* p = pFirst; p != nullptr;) {
+        if (p->KxmGenericRUHListSlaveNode::GetLinkedList() == pzSlaveList) return p;
+        p = p->KxmGenericRUHListMasterNode::GetNextAsRing();
+        if (p == pFirst) break;
+      }
+      return nullptr;
+    }
+    KxmGenericRUHListRelation* const pFirst = pSlaveHook->GetFirstSlaveRelation();
+    for (KxmGenericRUHListRelation* p = pFirst; p != nullptr;) {
+      if (p->KxmGenericRUHListMasterNode::GetLinkedList() == pzMasterList) return p;
+      p = p->KxmGenericRUHListSlaveNode::GetNextAsRing();
+      if (p == pFirst) break;
+    }
+    return nullptr;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHListRelationHook::FindRelationInMaster", kSrc)
+}
+
+// ---- KxmGenericRUHList ----------------------------------------------------
+
+KxmGenericRUHList::KxmGenericRUHList(KxmElement* pzOwnerElement) : m_pOwnerElement(pzOwnerElement) {
+  using namespace KxmGenericRUHList_cpp;
+  if (pzOwnerElement == nullptr) throw KxuRuntimeError("pzOwnerElement != NULL", kSrc, __LINE__);
+}
+
+KxmGenericRUHList::~KxmGenericRUHList() {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    DeleteAllHooks();
+  }
+  KXU_CATCH_LOG_FLUSH("KxmGenericRUHList::~KxmGenericRUHList", kSrc, "unexpected exception")
+}
+
+KxmGenericRUHListRelationHook* KxmGenericRUHList::FindPosToInsert(int32_t nMeaningCode) const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    KxmGenericRUHListRelationHook* const pFirst = GetFirst();
+    if (pFirst == nullptr) return nullptr;
+    KxmGenericRUHListRelationHook* pHook = pFirst;
+    do {
+      if (pHook->GetMeaningCode() >= nMeaningCode) return pHook;
+      pHook = pHook->GetNextAsRing();
+    } while (pHook != pFirst);
+    return nullptr;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::FindPosToInsert", kSrc)
+}
+
+KxmGenericRUHListRelationHook* KxmGenericRUHList::FindRelationHook(int32_t nMeaningCode) const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    KxmGenericRUHListRelationHook* const pHook = FindPosToInsert(nMeaningCode);
+    return pHook != nullptr && pHook->GetMeaningCode() == nMeaningCode ? pHook : nullptr;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::FindRelationHook", kSrc)
+}
+
+KxmGenericRUHListRelationHook* KxmGenericRUHList::PrepareRelationHook(int32_t nMeaningCode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    KxmGenericRUHListRelationHook* const pPos = FindPosToInsert(nMeaningCode);
+    if (pPos != nullptr && pPos->GetMeaningCode() == nMeaningCode) return pPos;
+    auto pNew = std::make_unique<KxmGenericRUHListRelationHook>(nMeaningCode);
+    Insert(pPos, pNew.get());
+    return pNew.release();
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::PrepareRelationHook", kSrc)
+}
+
+void KxmGenericRUHList::CleanHook(KxmGenericRUHListRelationHook* pHook) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    if (pHook == nullptr) throw KxuRuntimeError("pHook != NULL", kSrc, __LINE__);
+    if (pHook->GetMasterCount() == 0 && pHook->GetSlaveCount() == 0) st_DeleteHook(pHook);
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::CleanHook", kSrc)
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHList::MakeRelation(const KxmSmartPtr<KxmElement>& pzSlaveElement,
+                                                           int32_t nMeaningCode, bool bHoldMaster, bool bHoldSlave,
+                                                           KxmGenericRUHListRelation* pMasterPos,
+                                                           KxmGenericRUHListRelation* pSlavePos,
+                                                           bool bMoveMasterSide, bool bMoveSlaveSide) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    st_CheckSlave(pzSlaveElement);
+    KxmGenericRUHList* const pSlaveList = pzSlaveElement->GetGenericRUHList();
+    KxmGenericRUHListRelationHook* const pMasterHook = PrepareRelationHook(nMeaningCode);
+    KxmGenericRUHListRelationHook* const pSlaveHook = pSlaveList->PrepareRelationHook(nMeaningCode);
+
+    KxmGenericRUHListRelation* const pExisting = pMasterHook->FindRelationInMaster(pSlaveHook);
+    if (pExisting != nullptr) {
+      // A relation asked to stand before itself already does.
+      if (bMoveMasterSide && pMasterPos != pExisting)
+        pMasterHook->KxmGenericRUHListMasterList::Move(pMasterPos != nullptr ? pMasterPos->GetMasterNode() : nullptr,
+                                                       pExisting->GetMasterNode());
+      if (bMoveSlaveSide && pSlavePos != pExisting)
+        pSlaveHook->KxmGenericRUHListSlaveList::Move(pSlavePos != nullptr ? pSlavePos->GetSlaveNode() : nullptr,
+                                                     pExisting->GetSlaveNode());
+      return pExisting;
+    }
+
+    // Deleted again, unlinking whatever was linked, when an insertion fails.
+    auto pNew = std::make_unique<KxmGenericRUHListRelation>(bHoldMaster, bHoldSlave);
+    pMasterHook->InsertMasterRelation(pMasterPos, pNew.get());
+    pSlaveHook->InsertSlaveRelation(pSlavePos, pNew.get());
+    return pNew.release();
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::MakeRelation", kSrc)
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHList::FindMasterRelation(const KxmSmartPtr<KxmElement>& pzSlaveElement,
+                                                                 int32_t nMeaningCode) const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    st_CheckSlave(pzSlaveElement);
+    KxmGenericRUHListRelationHook* const pMasterHook = FindRelationHook(nMeaningCode);
+    if (pMasterHook == nullptr) return nullptr;
+    const KxmGenericRUHList* const pzSlaveList = pzSlaveElement->GetGenericRUHListIfAny();
+    if (pzSlaveList == nullptr) return nullptr;
+    KxmGenericRUHListRelationHook* const pSlaveHook = pzSlaveList->FindRelationHook(nMeaningCode);
+    if (pSlaveHook == nullptr) return nullptr;
+    return pMasterHook->FindRelationInMaster(pSlaveHook);
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::FindMasterRelation", kSrc)
+}
+
+bool KxmGenericRUHList::RemoveRelation(const KxmSmartPtr<KxmElement>& pzSlaveElement, int32_t nMeaningCode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    st_CheckSlave(pzSlaveElement);
+    // The slave is held by the caller's pointer; this element may be held only
+    // by the relation that goes.
+    const KxmRelationKeepAlive zKeep(m_pOwnerElement);
+    KxmGenericRUHListRelation* const pRelation = FindMasterRelation(pzSlaveElement, nMeaningCode);
+    if (pRelation == nullptr) return false;
+    KxmGenericRUHListRelationHook* const pMasterHook = pRelation->GetMasterHook();
+    KxmGenericRUHListRelationHook* const pSlaveHook = pRelation->GetSlaveHook();
+    KxmGenericRUHList* const pSlaveList = pSlaveHook->GetGenericRUHList();
+    st_DeleteRelation(pRelation);
+    CleanHook(pMasterHook);
+    // An element related to itself has one hook for both sides, gone by now.
+    if (pSlaveHook != pMasterHook) pSlaveList->CleanHook(pSlaveHook);
+    return true;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::RemoveRelation", kSrc)
+}
+
+bool KxmGenericRUHList::RemoveMasterRelationByMeaningCode(int32_t nMeaningCode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmRelationKeepAlive zKeep(m_pOwnerElement);
+    KxmGenericRUHListRelationHook* const pHook = FindRelationHook(nMeaningCode);
+    if (pHook == nullptr || !pHook->RemoveAllMasterRelation()) return false;
+    CleanHook(pHook);
+    return true;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::RemoveMasterRelationByMeaningCode", kSrc)
+}
+
+bool KxmGenericRUHList::RemoveSlaveRelationByMeaningCode(int32_t nMeaningCode) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmRelationKeepAlive zKeep(m_pOwnerElement);
+    KxmGenericRUHListRelationHook* const pHook = FindRelationHook(nMeaningCode);
+    if (pHook == nullptr || !pHook->RemoveAllSlaveRelation()) return false;
+    CleanHook(pHook);
+    return true;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::RemoveSlaveRelationByMeaningCode", kSrc)
+}
+
+void KxmGenericRUHList::RemoveAllRelation() {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmRelationKeepAlive zKeep(m_pOwnerElement);
+    DeleteAllHooks();
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::RemoveAllRelation", kSrc)
+}
+
+void KxmGenericRUHList::DeleteAllHooks() {
+  using namespace KxmGenericRUHList_cpp;
+  while (KxmGenericRUHListRelationHook* const pHook = GetFirst()) st_DeleteHook(pHook);
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHList::GetFirstMasterRelation(int32_t nMeaningCode) const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmGenericRUHListRelationHook* const pHook = FindRelationHook(nMeaningCode);
+    return pHook != nullptr ? pHook->GetFirstMasterRelation() : nullptr;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::GetFirstMasterRelation", kSrc)
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHList::GetLastMasterRelation(int32_t nMeaningCode) const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmGenericRUHListRelationHook* const pHook = FindRelationHook(nMeaningCode);
+    return pHook != nullptr ? pHook->GetLastMasterRelation() : nullptr;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::GetLastMasterRelation", kSrc)
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHList::GetFirstSlaveRelation(int32_t nMeaningCode) const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmGenericRUHListRelationHook* const pHook = FindRelationHook(nMeaningCode);
+    return pHook != nullptr ? pHook->GetFirstSlaveRelation() : nullptr;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::GetFirstSlaveRelation", kSrc)
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHList::GetLastSlaveRelation(int32_t nMeaningCode) const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmGenericRUHListRelationHook* const pHook = FindRelationHook(nMeaningCode);
+    return pHook != nullptr ? pHook->GetLastSlaveRelation() : nullptr;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::GetLastSlaveRelation", kSrc)
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHList::GetWholeLastMasterRelation() const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    KxmGenericRUHListRelationHook* const pLast = GetLast();
+    if (pLast == nullptr) return nullptr;
+    KxmGenericRUHListRelationHook* pHook = pLast;
+    do {
+      if (pHook->GetMasterCount() != 0) return pHook->GetLastMasterRelation();
+      pHook = pHook->GetPrevAsRing();
+    } while (pHook != pLast);
+    return nullptr;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::GetWholeLastMasterRelation", kSrc)
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHList::GetWholeLastSlaveRelation() const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    KxmGenericRUHListRelationHook* const pLast = GetLast();
+    if (pLast == nullptr) return nullptr;
+    KxmGenericRUHListRelationHook* pHook = pLast;
+    do {
+      if (pHook->GetSlaveCount() != 0) return pHook->GetLastSlaveRelation();
+      pHook = pHook->GetPrevAsRing();
+    } while (pHook != pLast);
+    return nullptr;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::GetWholeLastSlaveRelation", kSrc)
+}
+
+uint64_t KxmGenericRUHList::GetListSize(int32_t nMeaningCode, bool bIncludeMaster, bool bIncludeSlave) const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    const KxmGenericRUHListRelationHook* const pHook = FindRelationHook(nMeaningCode);
+    if (pHook == nullptr) return 0;
+    return (bIncludeMaster ? pHook->GetMasterCount() : 0) + (bIncludeSlave ? pHook->GetSlaveCount() : 0);
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::GetListSize", kSrc)
+}
+
+uint64_t KxmGenericRUHList::GetWholeListSize(bool bIncludeMaster, bool bIncludeSlave) const {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    uint64_t nSize = 0;
+    for (KxmLinkedListIterator<KxmGenericRUHList, KxmGenericRUHListRelationHook, KxmGenericRUHListObserver, 0> it(
+             *this);
+         !it.IsEnd(); ++it) {
+      if (bIncludeMaster) nSize += it->GetMasterCount();
+      if (bIncludeSlave) nSize += it->GetSlaveCount();
+    }
+    return nSize;
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::GetWholeListSize", kSrc)
+}
+
+KxmGenericRUHListIterator KxmGenericRUHList::GetWholeBeginIterator(bool bIncludeMaster, bool bIncludeSlave) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    for (KxmLinkedListIterator<KxmGenericRUHList, KxmGenericRUHListRelationHook, KxmGenericRUHListObserver, 0> it(
+             *this);
+         !it.IsEnd(); ++it) {
+      if (bIncludeMaster && it->GetFirstMasterRelation() != nullptr)
+        return KxmGenericRUHListIterator(this, it->GetFirstMasterRelation(), true, bIncludeMaster, bIncludeSlave, 0);
+      if (bIncludeSlave && it->GetFirstSlaveRelation() != nullptr)
+        return KxmGenericRUHListIterator(this, it->GetFirstSlaveRelation(), false, bIncludeMaster, bIncludeSlave, 0);
+    }
+    return KxmGenericRUHListIterator::GetEndIterator(this, bIncludeMaster, bIncludeSlave, 0);
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::GetWholeBeginIterator", kSrc)
+}
+
+KxmReadableGruhList KxmGenericRUHList::GetReadableGruhList(int32_t nMeaningCode, bool bMasterSide) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    return KxmReadableGruhList(this, FindRelationHook(nMeaningCode), bMasterSide);
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::GetReadableGruhList", kSrc)
+}
+
+void KxmGenericRUHList::GetAllMeaningCodes(const KxmElement* pzElement, std::vector<int32_t>& vecMeaningCodes) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    if (pzElement == nullptr) throw KxuRuntimeError("pzElement != NULL", kSrc, __LINE__);
+    const KxmGenericRUHList* const pzList = pzElement->GetGenericRUHListIfAny();
+    if (pzList == nullptr) return;
+    for (KxmLinkedListIterator<KxmGenericRUHList, KxmGenericRUHListRelationHook, KxmGenericRUHListObserver, 0> it(
+             *pzList);
+         !it.IsEnd(); ++it)
+      vecMeaningCodes.push_back(it->GetMeaningCode());
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::GetAllMeaningCodes", kSrc)
+}
+
+}  // namespace kfc

@@ -1,0 +1,93 @@
+// Symbol tables: forwarding down the chain and the archive mapper's own table.
+#include "kfc_model/KxmPointerSymbolTable.h"
+
+#include "kfc_model/KxmSymbolDefinable.h"
+#include "kfc_utility/KxuException.h"
+
+namespace KxmPointerSymbolTable_cpp {
+constexpr const char* kSrc = "src/kfc_model/KxmPointerSymbolTable";
+
+std::string st_CheckedKey(const kfc::KxuString& strSymbol) {
+  std::string strKey = strSymbol.GetUTF8String();
+  if (strKey.empty()) throw kfc::KxuRuntimeError("!strSymbol.empty()", kSrc, __LINE__);
+  return strKey;
+}
+}  // namespace KxmPointerSymbolTable_cpp
+
+namespace kfc {
+
+KxmPointerSymbolTable::~KxmPointerSymbolTable() = default;
+
+KxmSymbolTableProxy::~KxmSymbolTableProxy() = default;
+
+KxmSymbolDefinable* KxmSymbolTableProxy::OnFindPointer(const KxuString& strSymbol) {
+  using namespace KxmPointerSymbolTable_cpp;
+  constexpr const char* kName = "KxmSymbolTableProxy::OnFindPointer";
+  try {
+    return m_pzNextTable.IsNull() ? nullptr : m_pzNextTable->OnFindPointer(strSymbol);
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+uint64_t KxmSymbolTableProxy::OnGetHatchingPatternSymbolSize() {
+  using namespace KxmPointerSymbolTable_cpp;
+  constexpr const char* kName = "KxmSymbolTableProxy::OnGetHatchingPatternSymbolSize";
+  try {
+    return m_pzNextTable.IsNull() ? 0 : m_pzNextTable->OnGetHatchingPatternSymbolSize();
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+bool KxmSymbolTableProxy::OnHasRecentStatus() {
+  using namespace KxmPointerSymbolTable_cpp;
+  constexpr const char* kName = "KxmSymbolTableProxy::OnHasRecentStatus";
+  try {
+    return m_pzNextTable.IsNull() ? true : m_pzNextTable->OnHasRecentStatus();
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmSymbolTableProxy::SetNextTable(KxmSymbolTableProxy* pzNextTable) { m_pzNextTable.Reset(pzNextTable); }
+
+void KxmSymbolTableProxy::Release() { KxuRefCountPointeeBase::ReleaseReference(this); }
+
+KxmPointerSymbolMapper::~KxmPointerSymbolMapper() = default;
+
+void KxmPointerSymbolMapper::MapPointerSymbol(const KxuString& strSymbol, KxmSymbolDefinable* pzObject) {
+  using namespace KxmPointerSymbolTable_cpp;
+  constexpr const char* kName = "KxmPointerSymbolMapper::MapPointerSymbol";
+  try {
+    m_mapSymbolToPointer.emplace(st_CheckedKey(strSymbol), pzObject);
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+KxmSymbolDefinable* KxmPointerSymbolMapper::GetPointerFromSymbol(const KxuString& strSymbol) {
+  using namespace KxmPointerSymbolTable_cpp;
+  constexpr const char* kName = "KxmPointerSymbolMapper::GetPointerFromSymbol";
+  try {
+    const auto it = m_mapSymbolToPointer.find(st_CheckedKey(strSymbol));
+    if (it != m_mapSymbolToPointer.end()) return it->second;
+    return KxmSymbolTableProxy::OnFindPointer(strSymbol);
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+KxmSymbolDefinable* KxmPointerSymbolMapper::OnFindPointer(const KxuString& strSymbol) {
+  return GetPointerFromSymbol(strSymbol);
+}
+
+uint64_t KxmPointerSymbolMapper::OnGetHatchingPatternSymbolSize() {
+  uint64_t nCount = 0;
+  for (const auto& zEntry : m_mapSymbolToPointer) {
+    if (zEntry.second != nullptr && zEntry.second->GetSymbolType() == KxmSymbolDefinable::HatchingPattern) ++nCount;
+  }
+  return nCount;
+}
+
+bool KxmPointerSymbolMapper::OnHasRecentStatus() {
+  using namespace KxmPointerSymbolTable_cpp;
+  throw KxuRuntimeError("not implemented", kSrc, __LINE__);
+}
+
+}  // namespace kfc

@@ -1,0 +1,461 @@
+// The property container: values stored by meaning code in an array that keeps
+// insertion order, with the owner's hooks around every change.
+#include "kfc_model/KxmPropertyContainer.h"
+
+#include <limits>
+#include <vector>
+
+#include "kfc_model/KxmModelSession.h"
+#include "kfc_model/KxmObject.h"
+#include "kfc_model/KxmSingleton.h"
+#include "kfc_utility/KxuException.h"
+
+namespace KxmPropertyContainer_cpp {
+constexpr const char* kSrc = "src/kfc_model/KxmPropertyContainer";
+constexpr const char* kPersistIdKey = "$PersistId";
+// A full array grows to count × 1.1 + 1 (computed in double, truncated): about
+// a tenth, so that many small containers waste little, and at least one more.
+constexpr double kGrowthFactor = 1.1;
+
+int32_t st_PreparePropertyKeyCode(const std::string& strKey) {
+  const kfc::KxuRefCountPtr<kfc::KxmSingleton> pzSingleton = kfc::KxmSingleton::GetInstance();
+  return pzSingleton->PrepareMeaningCodeForKfcInternalUse(
+      kfc::KxmSingleton::CODE_CATEGORY_PROPERTY_KEY, kfc::KxuString(strKey, kfc::KxuString::GetDefaultEncoding()));
+}
+
+bool st_IsCopiableMajorType(kfc::KxmPropertyType eMajor) {
+  return eMajor != kfc::KXM_PROPTYPE_UNKNOWN && eMajor != kfc::KXM_PROPTYPE_REFERENCE &&
+         eMajor != kfc::KXM_PROPTYPE_CANCELLED && eMajor < kfc::KXM_PROPTYPE_MAJOR_TYPE_END;
+}
+
+bool st_IsEmptyText(const kfc::KxuString& strText) { return strText.GetUTF8String().empty(); }
+}  // namespace KxmPropertyContainer_cpp
+
+namespace kfc {
+
+KxmPropertyContainer::KxmPropertyContainer() = default;
+
+KxmPropertyContainer::~KxmPropertyContainer() = default;
+
+// ---- hooks (defaults) -----------------------------------------------------
+
+const KxmPropertyValue* KxmPropertyContainer::OnGetProperty(int32_t iMeaningCode) const {
+  return GetStoredProperty(iMeaningCode);
+}
+
+bool KxmPropertyContainer::OnRemoveProperty(int32_t iMeaningCode) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::OnRemoveProperty";
+  try {
+    const int64_t iIndex = FindKeyIndexFromMap(iMeaningCode);
+    if (iIndex < 0) return false;
+    KxmObject* const pzOwner = GetPropertyContainerOwner();
+    if (pzOwner == nullptr) throw KxuRuntimeError("pzOwner != NULL", kSrc, __LINE__);
+    pzOwner->NotifyChanged();
+    RemoveKeyFromMapByIndex(static_cast<std::size_t>(iIndex));
+    return true;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+bool KxmPropertyContainer::IsCopiablePropertyFrom(const KxmPropertyKey& zKey,
+                                                  const KxmPropertyContainer* pzSourceContainer) const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::IsCopiablePropertyFrom";
+  try {
+    if (pzSourceContainer == nullptr) throw KxuRuntimeError("pzSourceContainer != NULL", kSrc, __LINE__);
+    return st_IsCopiableMajorType(pzSourceContainer->GetPropertyType(zKey).GetMajorType());
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmPropertyContainer::OnPreModifyProperty(int32_t /*iMeaningCode*/) {}
+
+void KxmPropertyContainer::OnPropertyModified(int32_t /*iMeaningCode*/) {}
+
+void KxmPropertyContainer::OnCollectAllPropertyKey(KeySet* pzCollectedKeys) const {
+  CollectAllStoredPropertyKey(pzCollectedKeys);
+}
+
+bool KxmPropertyContainer::OnIsEmptyPropertyContainer() const { return m_nCount == 0; }
+
+// ---- keys and meaning codes -----------------------------------------------
+
+KxmModelSession* KxmPropertyContainer::GetModelSessionForPropertyContainer() const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::GetModelSessionForPropertyContainer";
+  try {
+    KxmModelSession* const pzModel = GetPropertyContainerModelSession();
+    if (pzModel == nullptr) throw KxuRuntimeError("pzModel != NULL", kSrc, __LINE__);
+    return pzModel;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+int32_t KxmPropertyContainer::GetMeaningCode(const KxmPropertyKey& zKey) const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::GetMeaningCode";
+  try {
+    GetModelSessionForPropertyContainer();
+    return st_PreparePropertyKeyCode(zKey.GetString());
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+KxuString KxmPropertyContainer::GetKeyFromMeaningCode(int32_t iMeaningCode) const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::GetKeyFromMeaningCode";
+  try {
+    GetModelSessionForPropertyContainer();
+    const KxuRefCountPtr<KxmSingleton> pzSingleton = KxmSingleton::GetInstance();
+    return pzSingleton->GetKeyFromMeaningCodeForKfcInternalUse(KxmSingleton::CODE_CATEGORY_PROPERTY_KEY,
+                                                               iMeaningCode);
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+int32_t KxmPropertyContainer::GetPersistIdMeaningCode() const {
+  using namespace KxmPropertyContainer_cpp;
+  GetModelSessionForPropertyContainer();
+  return st_PreparePropertyKeyCode(kPersistIdKey);
+}
+
+// ---- reading --------------------------------------------------------------
+
+int64_t KxmPropertyContainer::FindKeyIndexFromMap(int32_t iMeaningCode) const {
+  for (std::size_t i = 0; i < m_nCount; ++i) {
+    if (m_pValues[i].m_iMeaningCode == iMeaningCode) return static_cast<int64_t>(i);
+  }
+  return -1;
+}
+
+const KxmPropertyValue* KxmPropertyContainer::GetStoredProperty(int32_t iMeaningCode) const {
+  const int64_t iIndex = FindKeyIndexFromMap(iMeaningCode);
+  return iIndex < 0 ? nullptr : &m_pValues[static_cast<std::size_t>(iIndex)];
+}
+
+bool KxmPropertyContainer::GetProperty(const KxmPropertyKey& zKey, KxmPropertyValue* pzValue) const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::GetProperty";
+  try {
+    return GetProperty(GetMeaningCode(zKey), pzValue);
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+bool KxmPropertyContainer::GetProperty(int32_t iMeaningCode, KxmPropertyValue* pzValue) const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::GetProperty";
+  try {
+    const KxmPropertyValue* const pzStored = OnGetProperty(iMeaningCode);
+    if (pzStored == nullptr) return false;
+    if (pzValue != nullptr) *pzValue = *pzStored;
+    return true;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+const KxmPropertyValue* KxmPropertyContainer::GetProperty(const KxmPropertyKey& zKey) const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::GetProperty legacy";
+  try {
+    const KxmPropertyValue* const pzPropertyValue = OnGetProperty(GetMeaningCode(zKey));
+    if (pzPropertyValue == nullptr) throw KxuRuntimeError("pzPropertyValue", kSrc, __LINE__);
+    return pzPropertyValue;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+KxmEnumPropertyType KxmPropertyContainer::GetPropertyType(const KxmPropertyKey& zKey) const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::GetPropertyType";
+  try {
+    return GetPropertyType(GetMeaningCode(zKey));
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+KxmEnumPropertyType KxmPropertyContainer::GetPropertyType(int32_t iMeaningCode) const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::GetPropertyType";
+  try {
+    const KxmPropertyValue* const pzValue = OnGetProperty(iMeaningCode);
+    return pzValue == nullptr ? KxmEnumPropertyType(KXM_PROPTYPE_UNKNOWN) : pzValue->GetEnumPropertyType();
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmPropertyContainer::CollectAllStoredPropertyKey(KeySet* pzCollectedKeys) const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::CollectAllStoredPropertyKey";
+  try {
+    if (pzCollectedKeys == nullptr) throw KxuRuntimeError("pzCollectedKeys != NULL", kSrc, __LINE__);
+    for (std::size_t i = 0; i < m_nCount; ++i) {
+      KxuString strKey = GetKeyFromMeaningCode(m_pValues[i].m_iMeaningCode);
+      pzCollectedKeys->insert(strKey.GetString());
+    }
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmPropertyContainer::CollectAllPropertyKeyWithoutPersistId(KeySet* pzCollectedKeys) const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::CollectAllPropertyKeyWithoutPersistId";
+  try {
+    if (pzCollectedKeys == nullptr) throw KxuRuntimeError("pzCollectedKeys != NULL", kSrc, __LINE__);
+    OnCollectAllPropertyKey(pzCollectedKeys);
+    pzCollectedKeys->erase(kPersistIdKey);
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+int64_t KxmPropertyContainer::GetStoredPropertyNumberWithoutPersistId() const {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::GetStoredPropertyNumberWithoutPersistId";
+  try {
+    const auto nStored = static_cast<int64_t>(m_nCount);
+    return OnGetProperty(GetPersistIdMeaningCode()) != nullptr ? nStored - 1 : nStored;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+const KxmPropertyValue& KxmPropertyContainer::GetValueMapEntryForKfcInternalUse(std::size_t iIndex) const {
+  using namespace KxmPropertyContainer_cpp;
+  if (iIndex >= m_nCount) throw KxuRuntimeError("iIndex < m_nCount", kSrc, __LINE__);
+  return m_pValues[iIndex];
+}
+
+// ---- changing -------------------------------------------------------------
+
+void KxmPropertyContainer::SetProperty(const KxmPropertyKey& zKey, const KxmPropertyValue& zValue) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::SetProperty";
+  try {
+    SetProperty_Impl(GetMeaningCode(zKey), zValue, false);
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmPropertyContainer::SetProperty(int32_t iMeaningCode, const KxmPropertyValue& zValue) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::SetProperty";
+  try {
+    SetProperty_Impl(iMeaningCode, zValue, false);
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmPropertyContainer::SetProperty_Impl(int32_t iMeaningCode, const KxmPropertyValue& zValue, bool bNoNotify) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::SetProperty_Impl";
+  try {
+    // Stored entries are found by code; -1 marks a value outside any container.
+    if (iMeaningCode <= 0) throw KxuRuntimeError("iMeaningCode > 0", kSrc, __LINE__);
+    const int32_t iPersistIdCode = GetPersistIdMeaningCode();
+    const bool bPersistId = iMeaningCode == iPersistIdCode;
+    if (!bPersistId) OnPreModifyProperty(iMeaningCode);
+    if (!bNoNotify) {
+      KxmObject* const pzOwner = GetPropertyContainerOwner();
+      if (pzOwner == nullptr) throw KxuRuntimeError("pzOwner != NULL", kSrc, __LINE__);
+      pzOwner->NotifyChanged();
+    }
+
+    const int64_t iIndex = FindKeyIndexFromMap(iMeaningCode);
+    bool bReplacedPersistId = false;
+    KxuString strOldPersistId("", KxuString::GetDefaultEncoding());
+    KxuString strNewPersistId("", KxuString::GetDefaultEncoding());
+    if (iIndex < 0) {
+      // Copied before the array grows, so that a failed copy adds no entry.
+      KxmPropertyValue zCopy(zValue);
+      KxmPropertyValue& zEntry = AppendEntry();
+      zEntry.SwapForKfcInternalUse(zCopy);
+      zEntry.m_iMeaningCode = iMeaningCode;
+    } else {
+      KxmPropertyValue& zStored = m_pValues[static_cast<std::size_t>(iIndex)];
+      if (bPersistId) {
+        if (zStored.GetPropertyMajorType() != KXM_PROPTYPE_TEXT || zValue.GetPropertyMajorType() != KXM_PROPTYPE_TEXT)
+          throw KxuRuntimeError("GetPropertyMajorType() == KXM_PROPTYPE_TEXT", kSrc, __LINE__);
+        strOldPersistId = zStored.GetText();
+        strNewPersistId = zValue.GetText();
+        bReplacedPersistId = true;
+      }
+      zStored = zValue;
+    }
+
+    if (!bPersistId) {
+      OnPropertyModified(iMeaningCode);
+      return;
+    }
+    bool bCached = false;
+    CachePersistIdFromPropertyToObjHeader(&bCached);
+    if (bCached) {
+      // The property shows the id in the form the object header holds.
+      KxmObject* const pzOwner = GetPropertyContainerOwner();
+      const int64_t iStored = FindKeyIndexFromMap(iMeaningCode);
+      if (pzOwner != nullptr && iStored >= 0)
+        m_pValues[static_cast<std::size_t>(iStored)] =
+            KxmPropertyValue(KxuString(pzOwner->GetPersistIdText(), KxuString::GetDefaultEncoding()));
+    }
+    if (bReplacedPersistId && !st_IsEmptyText(strOldPersistId) && !st_IsEmptyText(strNewPersistId))
+      OnPersistIdChanged(strOldPersistId, strNewPersistId);
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+bool KxmPropertyContainer::RemoveProperty(const KxmPropertyKey& zKey) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::RemoveProperty";
+  try {
+    return RemoveProperty(GetMeaningCode(zKey));
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+bool KxmPropertyContainer::RemoveProperty(int32_t iMeaningCode) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::RemoveProperty";
+  try {
+    OnPreModifyProperty(iMeaningCode);
+    if (!OnRemoveProperty(iMeaningCode)) return false;
+    OnPropertyModified(iMeaningCode);
+    return true;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+bool KxmPropertyContainer::SetPropertyFrom(const KxmPropertyKey& zKey, const KxmPropertyContainer* pzSourceContainer) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::SetPropertyFrom";
+  try {
+    if (!IsCopiablePropertyFrom(zKey, pzSourceContainer)) return false;
+    const int32_t iMeaningCode = GetMeaningCode(zKey);
+    const KxmPropertyValue* const pzSourceValue = pzSourceContainer->OnGetProperty(iMeaningCode);
+    if (pzSourceValue == nullptr) return false;
+    SetProperty(iMeaningCode, *pzSourceValue);
+    return true;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+int32_t KxmPropertyContainer::CopyValueMapFrom(const KxmPropertyContainer* pzSourceContainer) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::CopyValueMapFrom";
+  try {
+    if (pzSourceContainer == nullptr) throw KxuRuntimeError("pzSourceContainer != NULL", kSrc, __LINE__);
+    if (pzSourceContainer == this) throw KxuRuntimeError("pzSourceContainer != this", kSrc, __LINE__);
+    // The codes first: the hooks of this container may reach the source.
+    std::vector<int32_t> vecCodes;
+    vecCodes.reserve(pzSourceContainer->m_nCount);
+    for (std::size_t i = 0; i < pzSourceContainer->m_nCount; ++i)
+      vecCodes.push_back(pzSourceContainer->m_pValues[i].m_iMeaningCode);
+    int32_t nCopied = 0;
+    for (const int32_t iCode : vecCodes) {
+      const KxmPropertyKey zKey(pzSourceContainer->GetKeyFromMeaningCode(iCode));
+      if (SetPropertyFrom(zKey, pzSourceContainer)) ++nCopied;
+    }
+    return nCopied;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmPropertyContainer::ClearValueMap() {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::ClearValueMap";
+  try {
+    KxmObject* const pzOwner = GetPropertyContainerOwner();
+    if (pzOwner == nullptr) throw KxuRuntimeError("pzOwner != NULL", kSrc, __LINE__);
+    pzOwner->NotifyChanged();
+    ReleaseValueMap();
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmPropertyContainer::TransformProperties(double dZeroTol, const double adMatrix[16]) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::TransformProperties";
+  try {
+    if (adMatrix == nullptr) throw KxuRuntimeError("adMatrix != NULL", kSrc, __LINE__);
+    KxmObject* const pzOwner = GetPropertyContainerOwner();
+    if (pzOwner == nullptr) throw KxuRuntimeError("pzOwner != NULL", kSrc, __LINE__);
+    pzOwner->NotifyChanged();
+    std::size_t i = 0;
+    while (i < m_nCount) {
+      // An inertia array cannot follow a rotation; it is dropped, and place i
+      // now holds the former last entry.
+      if (m_pValues[i].GetEnumPropertyType().GetValue() == KXM_PROPTYPE_INERTIA_ARRAY) {
+        RemoveKeyFromMapByIndex(i);
+        continue;
+      }
+      try {
+        m_pValues[i].TransformProperties(dZeroTol, adMatrix);
+      }
+      KXU_CATCH_LOG_FLUSH(kName, kSrc, "unexpected exception")
+      ++i;
+    }
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmPropertyContainer::ScalePropertiesToConvertLengthUnitForVizInternalUse(double dZeroTol, double dScale) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::ScalePropertiesToConvertLengthUnitForVizInternalUse";
+  try {
+    KxmObject* const pzOwner = GetPropertyContainerOwner();
+    if (pzOwner == nullptr) throw KxuRuntimeError("pzOwner != NULL", kSrc, __LINE__);
+    pzOwner->NotifyChanged();
+    for (std::size_t i = 0; i < m_nCount; ++i) {
+      try {
+        m_pValues[i].ScaleToConvertLengthUnitForVizInternalUse(dZeroTol, dScale);
+      }
+      KXU_CATCH_LOG_FLUSH(kName, kSrc, "unexpected exception")
+    }
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+// ---- the array ------------------------------------------------------------
+
+KxmPropertyValue& KxmPropertyContainer::AppendEntry() {
+  using namespace KxmPropertyContainer_cpp;
+  if (m_nCount == m_nCapacity) {
+    const double dWanted = static_cast<double>(m_nCount) * kGrowthFactor + 1.0;
+    const std::size_t nLimit = std::numeric_limits<std::size_t>::max() / sizeof(KxmPropertyValue);
+    if (!(dWanted < static_cast<double>(nLimit)))
+      throw KxuRuntimeError("nNewCapacity <= max_size()", kSrc, __LINE__);
+    const auto nNewCapacity = static_cast<std::size_t>(dWanted);
+    auto pNewValues = std::make_unique<KxmPropertyValue[]>(nNewCapacity);
+    for (std::size_t i = 0; i < m_nCount; ++i) pNewValues[i].SwapForKfcInternalUse(m_pValues[i]);
+    m_pValues = std::move(pNewValues);
+    m_nCapacity = nNewCapacity;
+  }
+  return m_pValues[m_nCount++];
+}
+
+void KxmPropertyContainer::RemoveKeyFromMapByIndex(std::size_t iIndex) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::RemoveKeyFromMapByIndex";
+  try {
+    if (iIndex >= m_nCount) throw KxuRuntimeError("iIndex < m_nCount", kSrc, __LINE__);
+    if (m_nCount == 1) {
+      ReleaseValueMap();
+      return;
+    }
+    // The smaller array first: nothing has moved when it cannot be had.
+    const std::size_t nRemaining = m_nCount - 1;
+    auto pNewValues = std::make_unique<KxmPropertyValue[]>(nRemaining);
+    if (iIndex != nRemaining) m_pValues[iIndex].SwapForKfcInternalUse(m_pValues[nRemaining]);
+    for (std::size_t i = 0; i < nRemaining; ++i) pNewValues[i].SwapForKfcInternalUse(m_pValues[i]);
+    m_pValues = std::move(pNewValues);  // releases the removed entry with the old array
+    m_nCount = nRemaining;
+    m_nCapacity = nRemaining;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmPropertyContainer::ReleaseValueMap() noexcept {
+  m_pValues.reset();
+  m_nCount = 0;
+  m_nCapacity = 0;
+}
+
+}  // namespace kfc

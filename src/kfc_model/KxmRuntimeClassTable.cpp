@@ -1,0 +1,86 @@
+// The session's runtime-class table and the list of this library's classes that
+// every new table receives.
+#include "kfc_model/KxmRuntimeClassTable.h"
+
+#include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmElementAlias.h"
+#include "kfc_model/KxmElementOwner.h"
+#include "kfc_model/KxmElementOwnerScope.h"
+#include "kfc_model/KxmObject.h"
+#include "kfc_model/KxmRuntimeClass.h"
+#include "kfc_utility/KxuException.h"
+
+namespace KxmRuntimeClassTable_cpp {
+constexpr const char* kSrc = "src/kfc_model/KxmRuntimeClassTable";
+
+// This library's classes in the order they are added to a table. Each class
+// joins this list, at its place, with its own file.
+constexpr kfc::KxmRuntimeClass::GetClassFunc kKfcClasses[] = {
+    &kfc::KxmObjectBase::StaticRuntimeClass,
+    &kfc::KxmObject::StaticRuntimeClass,
+    &kfc::KxmElement::StaticRuntimeClass,
+    &kfc::KxmElementOwner::StaticRuntimeClass,
+    &kfc::KxmElementOwnerScope::StaticRuntimeClass,
+    &kfc::KxmElementAlias::StaticRuntimeClass,
+};
+}  // namespace KxmRuntimeClassTable_cpp
+
+namespace kfc {
+
+void KxmRuntimeClassTable::AddRuntimeClass(KxmRuntimeClass* pzRuntimeClass) {
+  using namespace KxmRuntimeClassTable_cpp;
+  constexpr const char* kName = "KxmRuntimeClassTable::AddRuntimeClass";
+  try {
+    if (pzRuntimeClass == nullptr) throw KxuRuntimeError("pzRuntimeClass != NULL", kSrc, __LINE__);
+    const std::size_t nClassID = pzRuntimeClass->GetClassId();
+    if (nClassID >= m_zRuntimeClassArray.size()) m_zRuntimeClassArray.resize(nClassID + 1, nullptr);
+    m_zRuntimeClassArray[nClassID] = pzRuntimeClass;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+KxmRuntimeClass* KxmRuntimeClassTable::GetRuntimeClass(uint32_t nClassID) const {
+  using namespace KxmRuntimeClassTable_cpp;
+  constexpr const char* kName = "KxmRuntimeClassTable::GetRuntimeClass";
+  try {
+    if (m_zRuntimeClassArray.size() <= nClassID)
+      throw KxuRuntimeError("m_zRuntimeClassArray.size() > nClassID", kSrc, __LINE__);
+    KxmRuntimeClass* const pzRuntimeClass = m_zRuntimeClassArray[nClassID];
+    if (pzRuntimeClass == nullptr) throw KxuRuntimeError("pzRuntimeClass != NULL", kSrc, __LINE__);
+    return pzRuntimeClass;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+KxmRuntimeClass* KxmRuntimeClassTable::FindRuntimeClass(uint32_t nClassID) const {
+  return nClassID < m_zRuntimeClassArray.size() ? m_zRuntimeClassArray[nClassID] : nullptr;
+}
+
+uint64_t KxmRuntimeClassTable::GetAllRuntimeClass(std::vector<KxmRuntimeClass*>* pvecClasses) const {
+  using namespace KxmRuntimeClassTable_cpp;
+  constexpr const char* kName = "KxmRuntimeClassTable::GetAllRuntimeClass";
+  try {
+    if (pvecClasses != nullptr) pvecClasses->clear();
+    uint64_t nCount = 0;
+    for (KxmRuntimeClass* const pzRuntimeClass : m_zRuntimeClassArray) {
+      if (pzRuntimeClass == nullptr) continue;
+      ++nCount;
+      if (pvecClasses != nullptr) pvecClasses->push_back(pzRuntimeClass);
+    }
+    return nCount;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmRuntimeClassTable::RegisterRuntimeClassOfKfcClass(KxuRefCountPtr<KxmRuntimeClassTable> pzTable) {
+  using namespace KxmRuntimeClassTable_cpp;
+  constexpr const char* kName = "KxmRuntimeClassTable::RegisterRuntimeClassOfKfcClass";
+  try {
+    if (pzTable.IsNull()) throw KxuRuntimeError("!pzTable.IsNull()", kSrc, __LINE__);
+    for (const KxmRuntimeClass::GetClassFunc pfnStaticRuntimeClass : kKfcClasses)
+      pzTable->AddRuntimeClass(pfnStaticRuntimeClass());
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+}  // namespace kfc

@@ -1,0 +1,72 @@
+// The runtime-class table of a session: placement by class id, lookups with
+// their failure texts, and the library's own classes.
+#include "kfc_model/KxmRuntimeClassTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmElementAlias.h"
+#include "kfc_model/KxmElementOwner.h"
+#include "kfc_model/KxmElementOwnerScope.h"
+#include "kfc_model/KxmObject.h"
+#include "kfc_model/KxmTestObjects.h"
+#include "kfc_utility/KxuRaisedCondition.h"
+
+namespace KxmRuntimeClassTable_test {
+
+using kfc::KxmRuntimeClass;
+using kfc::KxmRuntimeClassTable;
+using kfc::KxuRefCountPtr;
+using kxu_test::RaisedCondition;
+
+TEST(KxmRuntimeClassTable, ANewTableKnowsNoClass) {
+  const KxuRefCountPtr<KxmRuntimeClassTable> pzTable(new KxmRuntimeClassTable());
+  std::vector<KxmRuntimeClass*> vecClasses{nullptr};
+  EXPECT_EQ(pzTable->GetAllRuntimeClass(&vecClasses), 0u);
+  EXPECT_TRUE(vecClasses.empty());
+  for (const uint32_t nId : {0u, 1u, kfc::KxmObject::StaticRuntimeClass()->GetClassId()}) {
+    SCOPED_TRACE(nId);
+    EXPECT_EQ(RaisedCondition([&] { pzTable->GetRuntimeClass(nId); }), "m_zRuntimeClassArray.size() > nClassID");
+    EXPECT_EQ(pzTable->FindRuntimeClass(nId), nullptr);
+  }
+}
+
+TEST(KxmRuntimeClassTable, TheLibrarysClassesAreAddedInIdOrder) {
+  const KxuRefCountPtr<KxmRuntimeClassTable> pzTable(new KxmRuntimeClassTable());
+  KxmRuntimeClassTable::RegisterRuntimeClassOfKfcClass(pzTable);
+  EXPECT_EQ(pzTable->GetRefCount(), 1) << "the call's reference is given back";
+  std::vector<KxmRuntimeClass*> vecClasses;
+  // The library's classes built so far, in the order the table adds them.
+  std::vector<KxmRuntimeClass*> vecExpected{kfc::KxmObjectBase::StaticRuntimeClass(),
+                                            kfc::KxmObject::StaticRuntimeClass(),
+                                            kfc::KxmElement::StaticRuntimeClass(),
+                                            kfc::KxmElementOwner::StaticRuntimeClass(),
+                                            kfc::KxmElementOwnerScope::StaticRuntimeClass(),
+                                            kfc::KxmElementAlias::StaticRuntimeClass()};
+  ASSERT_EQ(pzTable->GetAllRuntimeClass(&vecClasses), vecExpected.size());
+  std::sort(vecExpected.begin(), vecExpected.end(),
+            [](const KxmRuntimeClass* a, const KxmRuntimeClass* b) { return a->GetClassId() < b->GetClassId(); });
+  EXPECT_EQ(vecClasses, vecExpected);
+  EXPECT_EQ(pzTable->FindRuntimeClass(kxm_test::CountedObject::StaticRuntimeClass()->GetClassId()), nullptr)
+      << "classes of other code are added by that code";
+}
+
+TEST(KxmRuntimeClassTable, LookupsAtAndAroundTheEndOfTheArray) {
+  const KxuRefCountPtr<KxmRuntimeClassTable> pzTable(new KxmRuntimeClassTable());
+  KxmRuntimeClass* const pzLate = kxm_test::PersistentObject::StaticRuntimeClass();
+  pzTable->AddRuntimeClass(pzLate);
+  const uint32_t nEnd = pzLate->GetClassId() + 1;
+  EXPECT_EQ(pzTable->GetRuntimeClass(nEnd - 1), pzLate);
+  EXPECT_EQ(RaisedCondition([&] { pzTable->GetRuntimeClass(nEnd); }), "m_zRuntimeClassArray.size() > nClassID");
+  EXPECT_EQ(pzTable->FindRuntimeClass(nEnd), nullptr);
+  EXPECT_EQ(RaisedCondition([&] { pzTable->GetRuntimeClass(0); }), "pzRuntimeClass != NULL");
+  EXPECT_EQ(pzTable->GetAllRuntimeClass(nullptr), 1u) << "the gap below is skipped";
+  pzTable->AddRuntimeClass(pzLate);
+  EXPECT_EQ(pzTable->GetAllRuntimeClass(nullptr), 1u) << "adding again replaces";
+  EXPECT_EQ(RaisedCondition([&] { pzTable->AddRuntimeClass(nullptr); }), "pzRuntimeClass != NULL");
+}
+
+}  // namespace KxmRuntimeClassTable_test
