@@ -8,6 +8,8 @@
 
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_RoughMesh.h"
+#include "geometry_core/nf_SurfEval.h"
+#include "geometry_core/nw_RecordFlag.h"
 
 namespace ac_SurfaceAccessor_cpp {
 
@@ -608,5 +610,59 @@ int gn_GetSurfParamRange(const NF_SURFACE* surface, double* ustart, double* uend
   if (uend != nullptr) *uend = surface->uknot[surface->ucpnt];
   if (vstart != nullptr) *vstart = surface->vknot[surface->vord - 1];
   if (vend != nullptr) *vend = surface->vknot[surface->vcpnt];
+  return 0;
+}
+
+int ac_PrepareNbfPolynomial(NF_SURFACE* surface) {
+  using namespace ac_SurfaceAccessor_cpp;
+  constexpr const char* kName = "ac_PrepareNbfPolynomial";
+  // Relative cost of a patch evaluation by order; the product over both
+  // directions bounds what the polynomial form may cost.
+  constexpr double kCost[16] = {1,    1,    2,     6,     12,    30,     90,     210,
+                                560,  1680, 4200,  11550, 34650, 90090,  252300, 756800};
+  constexpr int32_t kMaxPolynomialOrder = 15;
+  constexpr double kMaxCost = 1e9;
+  int32_t uord = 0;
+  int32_t vord = 0;
+  if (const int rc = nfGetInt(surface, &uord, &vord, nullptr, nullptr, nullptr, nullptr); rc != 0) {
+    erPush(kName, rc, "nfGetInt");
+    return 10;
+  }
+  int32_t has = 0;
+  if (const int rc = ac_CheckNbfPolynomial(surface, &has); rc != 0) {
+    erPush(kName, rc, "ac_CheckNbfPolynomial");
+    return 11;
+  }
+  if (uord < 1 || vord < 1) {
+    erPush(kName, 0, "invalid order");
+    return 12;
+  }
+  const bool affordable = uord <= kMaxPolynomialOrder && vord <= kMaxPolynomialOrder &&
+                          kCost[uord] * kCost[vord] <= kMaxCost;
+  if (has != 0 && !affordable) {
+    nfFreSfP(&surface->plsurf);
+  } else if (has == 0 && affordable) {
+    if (const int rc = nfStPlsf(surface); rc != 0) {
+      erPush(kName, rc, "nfStPlsf");
+      return 13;
+    }
+  }
+  return 0;
+}
+
+int gn_GetNbfCorner(const double tol[2], NF_SURFACE* surface, double corners[4][3]) {
+  using namespace ac_SurfaceAccessor_cpp;
+  constexpr const char* kName = "gn_GetNbfCorner";
+  if (corners == nullptr) return Fail(kName, 1, "NULL Pointer");
+  double u[2] = {0.0, 0.0};
+  double v[2] = {0.0, 0.0};
+  if (gn_GetSurfParamRange(surface, &u[0], &u[1], &v[0], &v[1]) != 0) {
+    return Fail(kName, 12, "gr_GetSurfParamRange");
+  }
+  for (int k = 0; k < 4; ++k) {
+    if (gn_sfvect2(tol, 0, u[k % 2], v[k / 2], surface, corners[k], nullptr, nullptr) != 0) {
+      return Fail(kName, 14, "ax_sfvect");
+    }
+  }
   return 0;
 }

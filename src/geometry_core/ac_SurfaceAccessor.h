@@ -137,9 +137,22 @@ int ac_GetNbfPolDbl(const NF_SURFACE* surface, int32_t iu, int32_t iv, double* u
                     double* vbgn, double* vend, double* coef);
 /// Releases the patches. 1 "NULL input".
 int ac_FreeNbfPol(NF_SURFACE* surface);
+/// Keeps the patches consistent with what evaluation can afford: both orders
+/// at most 15 and F[uord]·F[vord] at most 1e9 (F a cost table by order).
+/// An affordable surface gets its patches (nfStPlsf), an unaffordable one
+/// loses them. A failing step pushes (own name, callee's code, callee's name).
+/// Status: 0; 10 nfGetInt; 11 ac_CheckNbfPolynomial; 12 an order below 1
+/// (entry code 0, "invalid order"); 13 nfStPlsf.
+int ac_PrepareNbfPolynomial(NF_SURFACE* surface);
 
 /// Releases the rough mesh. 1 "NULL input".
 int ac_FreeNbfMesh(NF_SURFACE* surface);
+
+/// The surface points at (u start, v start), (u end, v start), (u start,
+/// v end) and (u end, v end), by gn_sfvect2 (which may attach the polynomial
+/// form). tol = {coincident, underflow}. Status: 0; 1 corners null ("NULL
+/// Pointer"); 12 no range (null surface); 14 an evaluation failed.
+int gn_GetNbfCorner(const double tol[2], NF_SURFACE* surface, double corners[4][3]);
 
 /// Range ends of both directions into the outputs given (each optional).
 /// 1 "NULL pointer ( pzNbSrf )" for a null surface.

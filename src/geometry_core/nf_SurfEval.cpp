@@ -380,3 +380,30 @@ int gnc_sfvect(const double tol[2], int reqflg, int clampMode, double clampTol, 
   CopyRequested(reqflg, lp, lu, lv, pnt, du, dv);
   return 0;
 }
+
+int gn_sfvect2(const double tol[2], int reqflg, int clampMode, double clampTol, double u, double v,
+               NF_SURFACE* surface, double pnt[3], double du[3], double dv[3]) {
+  using namespace nf_SurfEval_cpp;
+  double lp[3] = {0.0, 0.0, 0.0};
+  double lu[3] = {0.0, 0.0, 0.0};
+  double lv[3] = {0.0, 0.0, 0.0};
+  int rc = 0;
+  if (ac_PrepareNbfPolynomial(surface) == 0) {
+    rc = st_PolynomialSfVect(tol, clampMode, clampTol, surface, u, v, reqflg, lp, lu, lv);
+  } else {
+    erClear();
+    rc = nfGtPtVc(tol, reqflg, u, v, surface, lp, lu, lv);
+  }
+  if (rc != 0) {
+    erPush("gn_sfvect2", rc, "nfGtPtVc");
+    return rc;
+  }
+  CopyRequested(reqflg, lp, lu, lv, pnt, du, dv);
+  return 0;
+}
+
+int gn_sfvect2(const double tol[2], int reqflg, double u, double v, NF_SURFACE* surface,
+               double pnt[3], double du[3], double dv[3]) {
+  const double clampTol = tol != nullptr ? tol[1] : 0.0;
+  return gn_sfvect2(tol, reqflg, 1, clampTol, u, v, surface, pnt, du, dv);
+}

@@ -43,6 +43,16 @@ int nfSfPVc2(const NF_PLSURF* form, double u, double v, int reqflg, double pnt[3
 /// ("input is too large"); 3 out null.
 int st_ValidateParameter(double tol, double x, double lo, double hi, double* out);
 
+/// Prepares the surface's polynomial form (ac_PrepareNbfPolynomial), then
+/// evaluates as gnc_sfvect in clamp mode 1 with the underflow tolerance as
+/// clamp tolerance; when the preparation fails, by nfGtPtVc alone. Outputs are
+/// optional. Status: 0; the code of the failed evaluation ("nfGtPtVc").
+int gn_sfvect2(const double tol[2], int reqflg, double u, double v, NF_SURFACE* surface,
+               double pnt[3], double du[3], double dv[3]);
+/// The same with the caller's clamp mode and clamp tolerance.
+int gn_sfvect2(const double tol[2], int reqflg, int clampMode, double clampTol, double u, double v,
+               NF_SURFACE* surface, double pnt[3], double du[3], double dv[3]);
+
 /// nfSfVect, retried with the parameters clamped onto the range (clampMode 0:
 /// always; otherwise only when outside by less than clampTol), then nfGtPtVc.
 /// Outputs are optional. Status: 0; the code of the last nfGtPtVc otherwise.

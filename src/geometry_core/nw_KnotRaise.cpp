@@ -3,12 +3,16 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "geometry_core/bf_Memory.h"
 #include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nf_DegreeRaise.h"
+#include "geometry_core/nf_KnotInsert.h"
 #include "geometry_core/nh_RecordSize.h"
 #include "geometry_core/nw_KnotInsert.h"
 #include "geometry_core/nw_KnotSpan.h"
+#include "geometry_core/nw_LineDegree.h"
 
 namespace nw_KnotRaise_cpp {
 
@@ -218,5 +222,96 @@ int nwMdfKnt(const double tols[2], int32_t* changed, NW_CURVE** pp) {
   nwFreNbs(pp);
   *pp = raw;
   *changed = 1;
+  return 0;
+}
+
+int nfMdfKnt(const double tols[2], int32_t u_or_v, const NF_SURFACE* surface, NF_SURFACE** out) {
+  using namespace nw_KnotRaise_cpp;
+  constexpr const char* kName = "nfMdfKnt";
+  if (out == nullptr || surface == nullptr || tols == nullptr) return Fail(kName, 1, "NULL input");
+  if (u_or_v != 0 && u_or_v != 1) return Fail(kName, 2, "invalid input (u_or_v)");
+  const int32_t k = u_or_v == 0 ? surface->uord : surface->vord;
+  const int32_t n = u_or_v == 0 ? surface->ucpnt : surface->vcpnt;
+  // The record's counts size the lists; a record that breaks its invariant sizes nothing.
+  if (!nh_RecordSize_h::CountsValid(k, n)) return Fail(kName, 5, "calloc");
+  const std::size_t nknot = nh_RecordSize_h::KnotCount(k, n);
+  DoubleBlock values = Doubles(nknot);
+  if (!values) return Fail(kName, 5, "calloc");
+  IntBlock counts = Ints(nknot);
+  if (!counts) return Fail(kName, 6, "calloc");
+  int32_t num = 0;
+  const auto mult = [&](double x, int32_t* m) { return nfSchMnt(tols, u_or_v, x, surface, m); };
+  const double* K = u_or_v == 0 ? surface->uknot : surface->vknot;
+  if (const int rc = ListRaises(kName, "nfSchMnt", K, k, n, tols[1], mult, values.get(),
+                                counts.get(), &num);
+      rc != 0) {
+    return rc;
+  }
+  // With nothing listed nfInsNts hands out a copy: the caller always gets a new record.
+  if (nfInsNts(tols, u_or_v, num, values.get(), counts.get(), surface, out) != 0) {
+    return Fail(kName, 21, "nfInsNts");
+  }
+  return 0;
+}
+
+int nwDupNbs(const double tols[2], int32_t order, NW_CURVE** pp) {
+  using namespace nw_KnotRaise_cpp;
+  constexpr const char* kName = "nwDupNbs";
+  if (pp == nullptr || *pp == nullptr) return Fail(kName, 1, "illegal inputs ( crvpp == NULL )");
+  if (order == (*pp)->mord) return 0;
+  // From here on every failure consumes the caller's curve.
+  CurvePtr current(*pp);
+  *pp = nullptr;
+  if (order < current->mord) return Fail(kName, 2, "illegal order (can not decrease order)");
+  int32_t changed = 0;
+  NW_CURVE* raw = current.release();
+  if (nwMdfKnt(tols, &changed, &raw) != 0) {
+    current.reset(raw);
+    return Fail(kName, 3, "err in nwMdfKnt()");
+  }
+  current.reset(raw);
+  while (current->mord < order) {
+    NW_CURVE* next = nullptr;
+    if (nwDu1Nbs(tols, current.get(), &next) != 0) {
+      nwFreNbs(&next);
+      return Fail(kName, 4, "err in nwDu1Nbs()");
+    }
+    CurvePtr raised(next);
+    NW_CURVE* previous = current.release();
+    if (nwFreNbs(&previous) != 0) {
+      current.reset(previous);
+      return Fail(kName, 5, "err in nwFreNbs()");
+    }
+    current = std::move(raised);
+  }
+  *pp = current.release();
+  return 0;
+}
+
+int nfDupNbf(const double tols[2], int32_t dir, int32_t order, const NF_SURFACE* surface,
+             NF_SURFACE** out) {
+  using namespace nw_KnotRaise_cpp;
+  constexpr const char* kName = "nfDupNbf";
+  if (surface == nullptr) return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
+  if (out == nullptr || *out != nullptr) return Fail(kName, 2, "illegal inputs ( *srfpp != NULL )");
+  const int32_t uv = dir == 0 ? 0 : 1;
+  const int32_t current = uv == 0 ? surface->uord : surface->vord;
+  if (order == current) return 0;
+  if (order < current) return Fail(kName, 3, "target order < current order");
+  NF_SURFACE* raw = nullptr;
+  if (nfMdfKnt(tols, uv, surface, &raw) != 0) {
+    nfFreNbf(&raw);
+    return Fail(kName, 4, "err in nfMdfKnt()");
+  }
+  SurfacePtr step(raw);
+  for (int32_t k = current; k < order; ++k) {
+    NF_SURFACE* next = nullptr;
+    if (nfDu1Nbf(tols, uv, step.get(), &next) != 0) {
+      nfFreNbf(&next);
+      return Fail(kName, 5, "err in nfDu1Nbf()");
+    }
+    step.reset(next);
+  }
+  *out = step.release();
   return 0;
 }

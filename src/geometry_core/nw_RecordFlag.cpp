@@ -5,9 +5,12 @@
 #include <cstddef>
 
 #include "geometry_core/ac_CurvePoint.h"
+#include "geometry_core/ap_RationalCheck.h"
 #include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nf_PolySurface.h"
 #include "geometry_core/nf_SurfEval.h"
+#include "geometry_core/nf_SurfaceShape.h"
 #include "geometry_core/nf_Tolerance.h"
 #include "geometry_core/nh_ThreadPrivate.h"
 #include "geometry_core/nw_ChordLength.h"
@@ -152,6 +155,41 @@ int ClosedFlag(const double tols[2], const Walk& w, int firstWeightCode, int32_t
   return TangentFlag(tols, w, firstWeightCode, flag);
 }
 
+/// Rational flags of a cylinder or cone, reported under name: the rotation
+/// direction is rational, the straight one is not. 0, or the code pushed.
+int RotationalRatFlags(const double tols[2], const char* name, const NF_SURFACE* s,
+                       int32_t* uflag, int32_t* vflag) {
+  switch (s->rotparam) {
+    case 0:
+      *uflag = 1;
+      *vflag = 0;
+      return 0;
+    case 1:
+      *uflag = 0;
+      *vflag = 1;
+      return 0;
+    case -1:
+      // Undecided: a linear direction against a quadratic one is the axis.
+      if (s->uord == 2 && s->vord == 3) {
+        *uflag = 0;
+        *vflag = 1;
+        return 0;
+      }
+      if (s->vord == 2 && s->uord == 3) {
+        *uflag = 1;
+        *vflag = 0;
+        return 0;
+      }
+      if (ap_CheckRatGeneral(tols[1], s, uflag) != 0) {
+        return Fail(name, 11, "error in ap_CheckRatGeneral()");
+      }
+      *vflag = *uflag;
+      return 0;
+    default:
+      return Fail(name, 3, "Rotation flag is illegal.");
+  }
+}
+
 }  // namespace nw_RecordFlag_cpp
 
 int nwStClsF(const double tols[2], double closeTol, NW_CURVE* curve) {
@@ -210,6 +248,67 @@ int nfStClsF(const double tols[2], NF_SURFACE* surface) {
   if (const int rc = ClosedFlag(tols, Walk{surface, false}, 7, &vflag); rc != 0) return rc;
   nhTrackedSet(&surface->tracker, &surface->uclsflg, uflag);
   nhTrackedSet(&surface->tracker, &surface->vclsflg, vflag);
+  return 0;
+}
+
+int nfStRatF(const double tols[2], NF_SURFACE* surface) {
+  using namespace nw_RecordFlag_cpp;
+  constexpr const char* kName = "nfStRatF";
+  if (surface == nullptr || tols == nullptr) return Fail(kName, 1, "No input NURBS surface ?");
+  if (surface->uratflg != -1 && surface->vratflg != -1) return 0;
+  int32_t uflag = 0;
+  int32_t vflag = 0;
+  switch (surface->type) {
+    case 1:
+      break;
+    case 2:
+      if (RotationalRatFlags(tols, "ap_CheckRatCyl", surface, &uflag, &vflag) != 0) {
+        return Fail(kName, 4, "unknown error");
+      }
+      break;
+    case 3:
+      if (RotationalRatFlags(tols, "ap_CheckRatCone", surface, &uflag, &vflag) != 0) {
+        return Fail(kName, 5, "unknown error");
+      }
+      break;
+    case 6:
+      if (ap_CheckRatRvl(tols, surface, &uflag, &vflag) != 0) return Fail(kName, 6, "unknown error");
+      break;
+    case 7:
+      if (ap_CheckRatTcl(tols, surface, &uflag, &vflag) != 0) return Fail(kName, 7, "unknown error");
+      break;
+    default:
+      if (ap_CheckRatGeneral(tols[1], surface, &uflag) != 0) return Fail(kName, 3, "unknown error");
+      vflag = uflag;
+      break;
+  }
+  nhTrackedSet(&surface->tracker, &surface->uratflg, uflag);
+  nhTrackedSet(&surface->tracker, &surface->vratflg, vflag);
+  return 0;
+}
+
+int nfStPolF(const double tols[2], NF_SURFACE* surface) {
+  using namespace nw_RecordFlag_cpp;
+  constexpr const char* kName = "nfStPolF";
+  if (surface == nullptr || tols == nullptr) return Fail(kName, 1, "nfsurf == NULL");
+  int32_t uflag = surface->upolflg;
+  int32_t vflag = surface->vpolflg;
+  if (st_GetPoleFlag(tols, surface, uflag == -1 ? &uflag : nullptr,
+                     vflag == -1 ? &vflag : nullptr) != 0) {
+    return Fail(kName, 11, "err in st_GetPoleFlag()");
+  }
+  nhTrackedSet(&surface->tracker, &surface->upolflg, uflag);
+  nhTrackedSet(&surface->tracker, &surface->vpolflg, vflag);
+  return 0;
+}
+
+int nfStAllF(const double tols[2], NF_SURFACE* surface) {
+  using namespace nw_RecordFlag_cpp;
+  constexpr const char* kName = "nfStAllF";
+  if (surface == nullptr || tols == nullptr) return Fail(kName, 1, "No input NURBS surface ?");
+  if (nfStClsF(tols, surface) != 0) return Fail(kName, 2, "err in nfStClsF()");
+  if (nfStPolF(tols, surface) != 0) return Fail(kName, 3, "err in nfStPolF()");
+  if (nfStRatF(tols, surface) != 0) return Fail(kName, 4, "err in nfStRatF()");
   return 0;
 }
 
@@ -328,6 +427,25 @@ int nwStPlcv(NW_CURVE* curve) {
     return Fail(kName, 3, "err in nwXcnfPl() = %d           ");
   }
   curve->plcurv = form;
+  return 0;
+}
+
+int nfStPlsf(NF_SURFACE* surface) {
+  using namespace nw_RecordFlag_cpp;
+  constexpr const char* kName = "nfStPlsf";
+  if (surface == nullptr) return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
+  if (surface->plsurf != nullptr) return Fail(kName, 11, "poly. surf data already exist");
+  NF_PLSURF* form = nullptr;
+  if (nfXfnfPl(surface, &form) != 0) {
+    nfFreSfP(&form);
+    return Fail(kName, 3, "err in nfXfnfPl()");
+  }
+  if (form == nullptr) {
+    erPush(kName, 11, "poly. surf data does not exist");
+    // The message names another routine; callers match it as it stands.
+    return Fail(kName, 4, "err in nfSetCrvt()");
+  }
+  surface->plsurf = form;
   return 0;
 }
 

@@ -29,6 +29,25 @@ int nwStRatF(const double tols[2], NW_CURVE* curve);
 /// ("zero weight."); 11 evaluating the degeneracy test failed ("unknown error").
 int nfStClsF(const double tols[2], NF_SURFACE* surface);
 
+/// Surface rational flags by the analytic type: a plane is not rational; a
+/// cylinder or cone is rational in the direction its rotation parameter names
+/// (undecided: by its orders 2 × 3, else by the weights); a revolution and a
+/// tabulated cylinder by ap_CheckRatRvl and ap_CheckRatTcl; every other type by
+/// the weights (ap_CheckRatGeneral at εu). Both flags are computed unless both
+/// are known. Status: 0; 1 null surface; 3 ap_CheckRatGeneral; 4 cylinder, 5
+/// cone (rotation flag illegal or the weight check failed); 6 ap_CheckRatRvl;
+/// 7 ap_CheckRatTcl. Codes 3 to 7 say "unknown error" above the cause.
+int nfStRatF(const double tols[2], NF_SURFACE* surface);
+
+/// Surface pole flags (0 none, 1 start, 2 end, 3 both) of the directions still
+/// undetermined, by st_GetPoleFlag. Status: 0; 1 null surface ("nfsurf ==
+/// NULL"); 11 st_GetPoleFlag failed.
+int nfStPolF(const double tols[2], NF_SURFACE* surface);
+
+/// nfStClsF, nfStPolF and nfStRatF in this order, stopping at the first
+/// failure. Status: 0; 1 null surface; 2, 3, 4 the step that failed.
+int nfStAllF(const double tols[2], NF_SURFACE* surface);
+
 /// *eps := the parameter step in the span of t that moves the curve point
 /// about εp (at least εu). Status: 0; 1 nwGetIs failed (or tols, eps null);
 /// 2 to 5 evaluating one of the four span points failed.
@@ -51,6 +70,12 @@ int nfParTol(const NF_SURFACE* surface, double* utol, double* vtol);
 /// Builds and attaches the curve's polynomial form.
 /// Status: 0; 1 null curve; 3 nwXcnfPl failed; 11 a form is attached already.
 int nwStPlcv(NW_CURVE* curve);
+
+/// Builds the surface's polynomial form (nfXfnfPl) and attaches it.
+/// Status: 0; 1 null surface; 3 nfXfnfPl failed; 4 no form came back (after
+/// the entry ("nfStPlsf", 11, "poly. surf data does not exist")); 11 a form
+/// is attached already ("poly. surf data already exist").
+int nfStPlsf(NF_SURFACE* surface);
 
 /// 0 when the surface has its polynomial form; reported under "nfStPlsf".
 /// Status: 0; 1 null surface; 11 no form ("poly. surf data does not exist").

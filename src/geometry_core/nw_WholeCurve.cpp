@@ -7,9 +7,15 @@
 #include <memory>
 
 #include "geometry_core/ac_CurvePoint.h"
+#include "geometry_core/bf_Memory.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_Tolerance.h"
+#include "geometry_core/nw_Breakpoints.h"
+#include "geometry_core/nw_CurveBox.h"
 #include "geometry_core/nw_CurveCoord.h"
+#include "geometry_core/nw_CurveEval.h"
+#include "geometry_core/nw_KnotSpan.h"
+#include "geometry_core/nw_LocalProjection.h"
 
 namespace nw_WholeCurve_cpp {
 
@@ -25,6 +31,31 @@ int Fail(const char* name, int code, const char* message) {
   erPush(name, code, message);
   return code;
 }
+
+/// Two boxes overlap on every axis once widened by tol.
+bool BoxesOverlap(const double lo1[3], const double hi1[3], const double lo2[3], const double hi2[3],
+                  double tol) {
+  for (int c = 0; c < 3; ++c) {
+    if (lo1[c] > hi2[c] + tol || lo2[c] > hi1[c] + tol) return false;
+  }
+  return true;
+}
+
+/// Box of the piece [a, b] of the curve; 0, or spanCode / spanCode + 1 pushed.
+int PieceBox(const double tol[2], double a, double b, NW_CURVE* curve, int spanCode, double lo[3],
+             double hi[3]) {
+  int32_t span = 0;
+  if (nwGetIs(tol, a, &span, curve) != 0) return Fail("ap_CheckOpnCls", spanCode, "nwGetIs");
+  if (nwBoxSeg(tol, span, a, b, curve, lo, hi) != 0) {
+    return Fail("ap_CheckOpnCls", spanCode + 1, "nwBoxSeg");
+  }
+  return 0;
+}
+
+/// Frees the breakpoint list on every exit.
+struct BreakFree {
+  void operator()(double* p) const { bfFreeMem(&p); }
+};
 
 }  // namespace nw_WholeCurve_cpp
 
@@ -111,4 +142,43 @@ int nwMovNbs(const double /*tol*/[2], NW_CURVE* crvp, const double vec[3]) {
   }
   if (nwFreeCachedData(crvp) != 0) return Fail(kName, 2, "error in nwFreeCachedData()");
   return 0;
+}
+
+int ap_CheckOpnCls(const double tol[2], double dtol, NW_CURVE* curve, int32_t* closed) {
+  using namespace nw_WholeCurve_cpp;
+  constexpr const char* kName = "ap_CheckOpnCls";
+  if (tol == nullptr) return Fail(kName, 1, "NULL pointer");
+  int32_t m = 0;
+  double* raw = nullptr;
+  if (nwGetNbcKnots(tol[1], curve, &m, &raw) != 0) return Fail(kName, 1, "nwGetNbcKnots");
+  const std::unique_ptr<double, BreakFree> knots(raw);
+  const double b = raw[0];
+  const double a = raw[m - 1];
+  double S[3], E[3];
+  if (nwGtPtVc(tol, 0, b, curve, S, nullptr, nullptr) != 0 ||
+      nwGtPtVc(tol, 0, a, curve, E, nullptr, nullptr) != 0) {
+    return Fail(kName, 21, "nwGtPtVc");
+  }
+  int32_t result = 0;
+  const auto answer = [&](int32_t value) {
+    if (closed != nullptr) *closed = value;
+    return 0;
+  };
+  if (std::hypot(S[0] - E[0], S[1] - E[1], S[2] - E[2]) < dtol) return answer(1);
+  if (m > 2) {
+    double lo1[3], hi1[3], lo2[3], hi2[3];
+    if (const int rc = PieceBox(tol, raw[0], raw[1], curve, 11, lo1, hi1); rc != 0) return rc;
+    if (const int rc = PieceBox(tol, raw[m - 2], raw[m - 1], curve, 13, lo2, hi2); rc != 0) return rc;
+    if (!BoxesOverlap(lo1, hi1, lo2, hi2, tol[0])) return answer(0);
+  }
+  double f = 0.0;
+  double g = 0.0;
+  double df = 0.0;
+  double dg = 0.0;
+  if (nwCvPrp1(curve, S, a, nullptr, &f, &df, nullptr) != 0) return Fail(kName, 23, "nwCvPrp1");
+  if (df < dtol && f - b > 2.0 * (a - f)) {
+    if (nwCvPrp1(curve, E, b, nullptr, &g, &dg, nullptr) != 0) return Fail(kName, 24, "nwCvPrp1");
+    result = dg < dtol && a - g > 2.0 * (g - b) ? 1 : 0;
+  }
+  return answer(result);
 }

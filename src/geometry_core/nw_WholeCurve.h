@@ -1,5 +1,5 @@
 // Operations on a NURBS curve as a whole: reversing, scaling and moving it, and
-// deciding whether it has collapsed to a point.
+// deciding whether it has collapsed to a point or closes on itself.
 #pragma once
 
 #include <cstdint>
@@ -29,3 +29,13 @@ int nwSclNbs(const double tol[2], NW_CURVE* crvp, const double fixed[3], const d
 /// Translates by vec. tol is not read.
 /// Status: 0; 1 crvp (or vec) null; 2 nwFreeCachedData.
 int nwMovNbs(const double tol[2], NW_CURVE* crvp, const double vec[3]);
+
+/// *closed (optional) := 1 when the curve closes on itself: its end points lie
+/// within dtol; or, failing that, the boxes of its first and last span pieces
+/// overlap within the coincident tolerance (when it has more than one span),
+/// its start point projects (from the end) within dtol onto the last third of
+/// its range and its end point (from the start) within dtol onto the first
+/// third. Writes the curve's attached work area (one thread at a time).
+/// Status: 0; 1 nwGetNbcKnots (also a null curve or tol); 21 nwGtPtVc;
+/// 11, 13 nwGetIs; 12, 14 nwBoxSeg (first, last piece); 23, 24 nwCvPrp1.
+int ap_CheckOpnCls(const double tol[2], double dtol, NW_CURVE* curve, int32_t* closed);

@@ -1,0 +1,260 @@
+#include "geometry_core/bf_TriMesh.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <numeric>
+#include <stdexcept>
+#include <utility>
+
+namespace bf_TriMesh_cpp {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+void EmptyBox(double box[6]) {
+  for (int c = 0; c < 3; ++c) {
+    box[c] = kInf;
+    box[c + 3] = -kInf;
+  }
+}
+
+void Extend(double box[6], const double p[3]) {
+  for (int c = 0; c < 3; ++c) {
+    box[c] = std::min(box[c], p[c]);
+    box[c + 3] = std::max(box[c + 3], p[c]);
+  }
+}
+
+bool Contains(const double box[6], const double q[3]) {
+  for (int c = 0; c < 3; ++c) {
+    if (q[c] < box[c] || q[c] > box[c + 3]) return false;
+  }
+  return true;
+}
+
+/// Squared distance from q to the box: 0 inside, +inf for an empty box.
+double SqrDistToBox(const double box[6], const double q[3]) {
+  double d = 0.0;
+  for (int c = 0; c < 3; ++c) {
+    if (box[c] > box[c + 3]) return kInf;
+    const double e = q[c] < box[c] ? box[c] - q[c] : q[c] > box[c + 3] ? q[c] - box[c + 3] : 0.0;
+    d += e * e;
+  }
+  return d;
+}
+
+bool Overlap(const double a[6], const double b[6]) {
+  for (int c = 0; c < 3; ++c) {
+    if (a[c] > b[c + 3] || b[c] > a[c + 3]) return false;
+  }
+  return true;
+}
+
+/// Builds node over the triangles of list, splitting at the median rank along
+/// the longest extent of its box.
+void Build(BFpmh::TriangleTreeNode* node, std::vector<int32_t> list, const BFpmh::TriMesh& mesh,
+           const std::array<std::vector<int32_t>, 3>& rank) {
+  EmptyBox(node->box);
+  if (list.empty()) return;
+  for (const int32_t f : list) {
+    const int32_t* t = mesh.Triangle(static_cast<std::size_t>(f));
+    for (int k = 0; k < 3; ++k) Extend(node->box, mesh.Position(static_cast<std::size_t>(t[k])));
+  }
+  if (list.size() == 1) {
+    node->triangle = list[0];
+    return;
+  }
+  const double ex = node->box[3] - node->box[0];
+  const double ey = node->box[4] - node->box[1];
+  const double ez = node->box[5] - node->box[2];
+  const int axis = ez > ex && ez > ey ? 2 : ey > ex ? 1 : 0;
+  std::vector<int32_t> ranks(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) ranks[i] = rank[axis][static_cast<std::size_t>(list[i])];
+  const auto median = ranks.begin() + static_cast<std::ptrdiff_t>((ranks.size() - 1) / 2);
+  std::nth_element(ranks.begin(), median, ranks.end());
+  const int32_t g = *median;
+  std::vector<int32_t> first, second;
+  for (const int32_t f : list) {
+    (rank[axis][static_cast<std::size_t>(f)] <= g ? first : second).push_back(f);
+  }
+  list = {};
+  if (!first.empty()) {
+    node->first = std::make_unique<BFpmh::TriangleTreeNode>();
+    Build(node->first.get(), std::move(first), mesh, rank);
+  }
+  if (!second.empty()) {
+    node->second = std::make_unique<BFpmh::TriangleTreeNode>();
+    Build(node->second.get(), std::move(second), mesh, rank);
+  }
+}
+
+}  // namespace bf_TriMesh_cpp
+
+namespace BFpmh {
+
+std::shared_ptr<const TriMesh> TriMesh::BuildFromArrays(std::vector<double> positions,
+                                                        std::vector<double> uvs,
+                                                        std::vector<int32_t> triangles) {
+  const std::size_t nv = positions.size() / 3;
+  if (positions.size() % 3 != 0 || uvs.size() != 2 * nv || triangles.size() % 3 != 0) {
+    throw std::invalid_argument("mesh arrays of unequal sizes");
+  }
+  for (const int32_t v : triangles) {
+    if (v < 0 || static_cast<std::size_t>(v) >= nv) throw std::invalid_argument("vertex index out of range");
+  }
+  std::shared_ptr<TriMesh> mesh(new TriMesh());
+  mesh->m_adPosition = std::move(positions);
+  mesh->m_adUv = std::move(uvs);
+  mesh->m_aiTriangle = std::move(triangles);
+  mesh->BuildTree();
+  return mesh;
+}
+
+void TriMesh::BuildTree() {
+  using namespace bf_TriMesh_cpp;
+  const std::size_t nf = NumFaces();
+  std::vector<double> centroid(nf * 3);
+  for (std::size_t f = 0; f < nf; ++f) {
+    const int32_t* t = Triangle(f);
+    for (int c = 0; c < 3; ++c) {
+      centroid[f * 3 + c] = (Position(static_cast<std::size_t>(t[0]))[c] +
+                             Position(static_cast<std::size_t>(t[1]))[c] +
+                             Position(static_cast<std::size_t>(t[2]))[c]) /
+                            3.0;
+    }
+  }
+  std::array<std::vector<int32_t>, 3> rank;
+  for (int axis = 0; axis < 3; ++axis) {
+    std::vector<int32_t> order(nf);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+      return centroid[static_cast<std::size_t>(a) * 3 + axis] < centroid[static_cast<std::size_t>(b) * 3 + axis];
+    });
+    rank[axis].resize(nf);
+    for (std::size_t r = 0; r < nf; ++r) rank[axis][static_cast<std::size_t>(order[r])] = static_cast<int32_t>(r);
+  }
+  std::vector<int32_t> all(nf);
+  std::iota(all.begin(), all.end(), 0);
+  m_pzRoot = std::make_unique<TriangleTreeNode>();
+  Build(m_pzRoot.get(), std::move(all), *this, rank);
+}
+
+double TriMesh::SqrDistToTriangle(std::size_t face, const double q[3], double closest[3],
+                                  double weights[3]) const {
+  const int32_t* t = Triangle(face);
+  return ClosestPointOnTriangle(q, Position(static_cast<std::size_t>(t[0])),
+                                Position(static_cast<std::size_t>(t[1])),
+                                Position(static_cast<std::size_t>(t[2])), closest, weights);
+}
+
+double TriMesh::NearestTriangle(const TriangleTreeNode* node, const double q[3], double lb,
+                                double best, int32_t* triangle, double closest[3],
+                                double weights[3]) const {
+  using namespace bf_TriMesh_cpp;
+  if (node == nullptr) return best;
+  if (lb > best) return lb;
+  if (node->triangle >= 0) {
+    double p[3], w[3];
+    const double d = SqrDistToTriangle(static_cast<std::size_t>(node->triangle), q, p, w);
+    if (!(d < best)) return best;
+    if (triangle != nullptr) *triangle = node->triangle;
+    if (closest != nullptr) std::copy(p, p + 3, closest);
+    if (weights != nullptr) std::copy(w, w + 3, weights);
+    return d;
+  }
+  const TriangleTreeNode* child[2] = {node->first.get(), node->second.get()};
+  bool visited[2] = {false, false};
+  for (int k = 0; k < 2; ++k) {
+    if (child[k] == nullptr || !Contains(child[k]->box, q)) continue;
+    visited[k] = true;
+    const double d = NearestTriangle(child[k], q, lb, best, triangle, closest, weights);
+    if (d < best) best = d;
+  }
+  const double boxDist[2] = {child[0] != nullptr ? SqrDistToBox(child[0]->box, q) : kInf,
+                             child[1] != nullptr ? SqrDistToBox(child[1]->box, q) : kInf};
+  const int order[2] = {boxDist[1] > boxDist[0] ? 0 : 1, boxDist[1] > boxDist[0] ? 1 : 0};
+  for (const int k : order) {
+    if (visited[k] || child[k] == nullptr || !(best > boxDist[k])) continue;
+    const double d = NearestTriangle(child[k], q, std::max(lb, boxDist[k]), best, triangle, closest, weights);
+    if (d < best) best = d;
+  }
+  return best;
+}
+
+bool TriMesh::TrianglesWithin(const double q[3], double r, std::vector<TriangleHit>* hits) const {
+  if (m_pzRoot == nullptr || hits == nullptr) return false;
+  hits->clear();
+  const double box[6] = {q[0] - r, q[1] - r, q[2] - r, q[0] + r, q[1] + r, q[2] + r};
+  CollectWithin(m_pzRoot.get(), q, box, r * r, hits);
+  return !hits->empty();
+}
+
+void TriMesh::CollectWithin(const TriangleTreeNode* node, const double q[3], const double box[6],
+                            double r2, std::vector<TriangleHit>* hits) const {
+  if (node == nullptr || !bf_TriMesh_cpp::Overlap(node->box, box)) return;
+  if (node->triangle < 0) {
+    CollectWithin(node->first.get(), q, box, r2, hits);
+    CollectWithin(node->second.get(), q, box, r2, hits);
+    return;
+  }
+  TriangleHit hit{};
+  double p[3];
+  hit.triangle = node->triangle;
+  hit.sqrDist = SqrDistToTriangle(static_cast<std::size_t>(node->triangle), q, p, hit.weights);
+  if (hit.sqrDist < r2) hits->push_back(hit);
+}
+
+double ClosestPointOnTriangle(const double p[3], const double a[3], const double b[3],
+                              const double c[3], double closest[3], double weights[3]) {
+  using bf_TriMesh_cpp::Dot;
+  const double ab[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+  const double ac[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+  const double ap[3] = {p[0] - a[0], p[1] - a[1], p[2] - a[2]};
+  const double bp[3] = {p[0] - b[0], p[1] - b[1], p[2] - b[2]};
+  const double cp[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
+  double w[3] = {0.0, 0.0, 0.0};
+  const auto finish = [&](double wa, double wb, double wc) {
+    w[0] = wa;
+    w[1] = wb;
+    w[2] = wc;
+    double d = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      closest[k] = wa * a[k] + wb * b[k] + wc * c[k];
+      d += (p[k] - closest[k]) * (p[k] - closest[k]);
+    }
+    std::copy(w, w + 3, weights);
+    return d;
+  };
+  const double d1 = Dot(ab, ap);
+  const double d2 = Dot(ac, ap);
+  if (d1 <= 0.0 && d2 <= 0.0) return finish(1.0, 0.0, 0.0);
+  const double d3 = Dot(ab, bp);
+  const double d4 = Dot(ac, bp);
+  if (d3 >= 0.0 && d4 <= d3) return finish(0.0, 1.0, 0.0);
+  const double vc = d1 * d4 - d3 * d2;
+  if (vc <= 0.0 && d1 > 0.0 && d3 < 0.0) {
+    const double t = d1 / (d1 - d3);
+    return finish(1.0 - t, t, 0.0);
+  }
+  const double d5 = Dot(ab, cp);
+  const double d6 = Dot(ac, cp);
+  if (d6 >= 0.0 && d5 <= d6) return finish(0.0, 0.0, 1.0);
+  const double vb = d5 * d2 - d1 * d6;
+  if (vb <= 0.0 && d2 > 0.0 && d6 < 0.0) {
+    const double t = d2 / (d2 - d6);
+    return finish(1.0 - t, 0.0, t);
+  }
+  const double va = d3 * d6 - d5 * d4;
+  if (va <= 0.0 && d4 > d3 && d5 > d6) {
+    const double t = (d4 - d3) / ((d4 - d3) + (d5 - d6));
+    return finish(0.0, 1.0 - t, t);
+  }
+  const double s = 1.0 / (va + vb + vc);
+  const double v = vb * s;
+  const double ww = vc * s;
+  return finish(1.0 - v - ww, v, ww);
+}
+
+}  // namespace BFpmh
