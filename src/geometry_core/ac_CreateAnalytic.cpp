@@ -19,11 +19,6 @@ struct CurveFree {
 };
 using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 void Copy3(const double in[3], double out[3]) {
   for (int k = 0; k < 3; ++k) out[k] = in[k];
 }
@@ -38,9 +33,9 @@ struct Frame {
 /// vector unitised when unitise is set. 0, or the code pushed under name.
 int ReadFrame(const char* name, const double* origin, std::span<const double* const> vectors,
               bool unitise, Frame* f) {
-  if (origin == nullptr) return Fail(name, 1, kNullInput);
+  if (origin == nullptr) return erPushCode(name, 1, kNullInput);
   for (const double* vector : vectors) {
-    if (vector == nullptr) return Fail(name, 1, kNullInput);
+    if (vector == nullptr) return erPushCode(name, 1, kNullInput);
   }
   Copy3(origin, f->origin);
   const double tol = nhGetUnderflowTol();
@@ -50,7 +45,7 @@ int ReadFrame(const char* name, const double* origin, std::span<const double* co
       continue;
     }
     if (const int rc = bfVecUnt(tol, vectors[k], f->vec[k]); rc != 0) {
-      return Fail(name, rc, "bfVecUnt");
+      return erPushCode(name, rc, "bfVecUnt");
     }
   }
   return 0;
@@ -80,7 +75,7 @@ int CopyProfile(const char* name, const NW_CURVE* profile, CurvePtr* copy) {
   NW_CURVE* raw = nullptr;
   const int rc = nwCpyNbs(profile, &raw);
   copy->reset(raw);
-  return rc == 0 ? 0 : Fail(name, rc, "nwCpyNbs");
+  return rc == 0 ? 0 : erPushCode(name, rc, "nwCpyNbs");
 }
 
 }  // namespace ac_CreateAnalytic_cpp
@@ -89,12 +84,12 @@ int ac_CreateCircle2(const double origin[3], const double u[3], const double v[3
                      int32_t normalise, double rad, double bgnang, double endang, NW_CIRCLE** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateCircle2";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
   Frame f;
   const double* vectors[] = {u, v};
   if (const int rc = ReadFrame(kName, origin, vectors, normalise != 0, &f); rc != 0) return rc;
   NW_CIRCLE* form = NewForm<NW_CIRCLE>(NW_TYPE_CIRCLE);
-  if (form == nullptr) return Fail(kName, 3, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
   StoreFrame(f, form);
   form->rad = rad;
   form->bgnang = bgnang;
@@ -107,12 +102,12 @@ int ac_CreateEllipse(const double origin[3], const double u[3], const double v[3
                      double v_rad, double bgnang, double endang, NW_ELLIPSE** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateEllipse";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
   Frame f;
   const double* vectors[] = {u, v};
   if (const int rc = ReadFrame(kName, origin, vectors, true, &f); rc != 0) return rc;
   NW_ELLIPSE* form = NewForm<NW_ELLIPSE>(NW_TYPE_ELLIPSE);
-  if (form == nullptr) return Fail(kName, 3, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
   StoreFrame(f, form);
   form->u_rad = u_rad;
   form->v_rad = v_rad;
@@ -126,12 +121,12 @@ int ac_CreateParabola(const double origin[3], const double u[3], const double v[
                       double tbgn, double tend, NW_PARABOLA** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateParabola";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
   Frame f;
   const double* vectors[] = {u, v};
   if (const int rc = ReadFrame(kName, origin, vectors, true, &f); rc != 0) return rc;
   NW_PARABOLA* form = NewForm<NW_PARABOLA>(NW_TYPE_PARABOLA);
-  if (form == nullptr) return Fail(kName, 3, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
   StoreFrame(f, form);
   form->alpha = alpha;
   form->tbgn = tbgn;
@@ -144,12 +139,12 @@ int ac_CreateHyperbola(const double origin[3], const double u[3], const double v
                        double beta, double bgnang, double endang, NW_HYPERBOLA** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateHyperbola";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
   Frame f;
   const double* vectors[] = {u, v};
   if (const int rc = ReadFrame(kName, origin, vectors, true, &f); rc != 0) return rc;
   NW_HYPERBOLA* form = NewForm<NW_HYPERBOLA>(NW_TYPE_HYPERBOLA);
-  if (form == nullptr) return Fail(kName, 3, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
   StoreFrame(f, form);
   form->alpha = alpha;
   form->beta = beta;
@@ -164,12 +159,12 @@ int ac_CreatePlane2(const double origin[3], const double u[3], const double v[3]
                     NF_PLANE** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreatePlane2";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
   Frame f;
   const double* vectors[] = {u, v, n};
   if (const int rc = ReadFrame(kName, origin, vectors, normalise != 0, &f); rc != 0) return rc;
   NF_PLANE* form = NewForm<NF_PLANE>(NF_TYPE_PLANE);
-  if (form == nullptr) return Fail(kName, 3, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
   StoreFrame(f, form);
   form->ubgn = ubgn;
   form->uend = uend;
@@ -188,12 +183,12 @@ int ac_CreateInfinitePlane(const double origin[3], const double u[3], const doub
                            const double n[3], NF_INFPLANE** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateInfinitePlane";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
   Frame f;
   const double* vectors[] = {u, v, n};
   if (const int rc = ReadFrame(kName, origin, vectors, true, &f); rc != 0) return rc;
   NF_INFPLANE* form = NewForm<NF_INFPLANE>(NF_TYPE_INFPLANE);
-  if (form == nullptr) return Fail(kName, 3, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
   StoreFrame(f, form);
   *out = form;
   return 0;
@@ -204,12 +199,12 @@ int ac_CreateCylinder(const double origin[3], const double u[3], const double v[
                       double topheight, NF_CYLINDER** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateCylinder";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
   Frame f;
   const double* vectors[] = {u, v, n};
   if (const int rc = ReadFrame(kName, origin, vectors, true, &f); rc != 0) return rc;
   NF_CYLINDER* form = NewForm<NF_CYLINDER>(NF_TYPE_CYLINDER);
-  if (form == nullptr) return Fail(kName, 3, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
   StoreFrame(f, form);
   form->rad = rad;
   form->bgnang = bgnang;
@@ -225,12 +220,12 @@ int ac_CreateCone(const double origin[3], const double u[3], const double v[3], 
                   NF_CONE** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateCone";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
   Frame f;
   const double* vectors[] = {u, v, n};
   if (const int rc = ReadFrame(kName, origin, vectors, true, &f); rc != 0) return rc;
   NF_CONE* form = NewForm<NF_CONE>(NF_TYPE_CONE);
-  if (form == nullptr) return Fail(kName, 2, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 2, kNoMemory);
   StoreFrame(f, form);
   form->apxang = apxang;
   form->bgnang = bgnang;
@@ -246,12 +241,12 @@ int ac_CreateSphere2(const double origin[3], const double u[3], const double v[3
                      double topang, double botang, NF_SPHERE** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateSphere2";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
   Frame f;
   const double* vectors[] = {u, v, n};
   if (const int rc = ReadFrame(kName, origin, vectors, normalise != 0, &f); rc != 0) return rc;
   NF_SPHERE* form = NewForm<NF_SPHERE>(NF_TYPE_SPHERE);
-  if (form == nullptr) return Fail(kName, 3, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
   StoreFrame(f, form);
   form->rad = rad;
   form->bgnang = bgnang;
@@ -273,12 +268,12 @@ int ac_CreateTorus(const double origin[3], const double u[3], const double v[3],
                    double topang, NF_TORUS** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateTorus";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
   Frame f;
   const double* vectors[] = {u, v, n};
   if (const int rc = ReadFrame(kName, origin, vectors, true, &f); rc != 0) return rc;
   NF_TORUS* form = NewForm<NF_TORUS>(NF_TYPE_TORUS);
-  if (form == nullptr) return Fail(kName, 3, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
   StoreFrame(f, form);
   form->majrad = majrad;
   form->minrad = minrad;
@@ -295,14 +290,14 @@ int ac_CreateRevolution(const double origin[3], const double u[3], const double 
                         double topprm, const NW_CURVE* profile, NF_REVSRF** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateRevolution";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
   Frame f;
   const double* vectors[] = {u, v, n};
   if (const int rc = ReadFrame(kName, origin, vectors, true, &f); rc != 0) return rc;
   CurvePtr curve;
   if (const int rc = CopyProfile(kName, profile, &curve); rc != 0) return rc;
   NF_REVSRF* form = NewForm<NF_REVSRF>(NF_TYPE_REVOLUTION);
-  if (form == nullptr) return Fail(kName, 3, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
   StoreFrame(f, form);
   form->bgnang = bgnang;
   form->endang = endang;
@@ -317,16 +312,16 @@ int ac_CreateTabCyl(const double sweep[3], double bgnheight, double endheight, d
                     double topprm, const NW_CURVE* profile, NF_TABCYL** out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateTabCyl";
-  if (out == nullptr) return Fail(kName, 1, kNullOut);
-  if (sweep == nullptr) return Fail(kName, 1, kNullInput);
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
+  if (sweep == nullptr) return erPushCode(kName, 1, kNullInput);
   double swpvec[3];
   if (const int rc = bfVecUnt(nhGetUnderflowTol(), sweep, swpvec); rc != 0) {
-    return Fail(kName, rc, "bfVecUnt");
+    return erPushCode(kName, rc, "bfVecUnt");
   }
   CurvePtr curve;
   if (const int rc = CopyProfile(kName, profile, &curve); rc != 0) return rc;
   NF_TABCYL* form = NewForm<NF_TABCYL>(NF_TYPE_TABCYL);
-  if (form == nullptr) return Fail(kName, 3, kNoMemory);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
   Copy3(swpvec, form->swpvec);
   form->bgnheight = bgnheight;
   form->endheight = endheight;
@@ -343,7 +338,7 @@ int ac_CreateHelix2(const double origin[3], const double u[3], const double v[3]
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "ac_CreateHelix2";
   if (origin == nullptr || u == nullptr || v == nullptr || n == nullptr || out == nullptr) {
-    return Fail(kName, 1, kNullInput);
+    return erPushCode(kName, 1, kNullInput);
   }
   // The helix tells the three vectors apart by its codes, 4 to 6.
   Frame f;
@@ -354,7 +349,7 @@ int ac_CreateHelix2(const double origin[3], const double u[3], const double v[3]
     if (normalise == 0) {
       Copy3(vectors[k], f.vec[k]);
     } else if (bfVecUnt(tol, vectors[k], f.vec[k]) != 0) {
-      return Fail(kName, 4 + k, "bfVecUnt");
+      return erPushCode(kName, 4 + k, "bfVecUnt");
     }
   }
   CurvePtr curve;
@@ -362,10 +357,10 @@ int ac_CreateHelix2(const double origin[3], const double u[3], const double v[3]
     NW_CURVE* raw = nullptr;
     const int rc = nwCpyNbs(profile, &raw);
     curve.reset(raw);
-    if (rc != 0) return Fail(kName, 7, "nwCpyNbs");
+    if (rc != 0) return erPushCode(kName, 7, "nwCpyNbs");
   }
   NF_HELIX* form = NewForm<NF_HELIX>(NF_TYPE_HELIX);
-  if (form == nullptr) return Fail(kName, 2, "allocation error");
+  if (form == nullptr) return erPushCode(kName, 2, "allocation error");
   StoreFrame(f, form);
   form->bgnang = bgnang;
   form->endang = endang;
@@ -380,7 +375,7 @@ int ac_CreateHelix2(const double origin[3], const double u[3], const double v[3]
 int st_AllocPlaneData(double distance, const NF_PLANE* plane, IT_PLANE_DATA* out) {
   using namespace ac_CreateAnalytic_cpp;
   constexpr const char* kName = "st_AllocPlaneData";
-  if (out == nullptr || plane == nullptr) return Fail(kName, 1, "null pointer");
+  if (out == nullptr || plane == nullptr) return erPushCode(kName, 1, "null pointer");
   const double* const n = plane->n_vec;
   const double* const o = plane->origin;
   out->a = n[0];
@@ -398,7 +393,7 @@ int st_AllocPlaneData(double distance, const NF_PLANE* plane, IT_PLANE_DATA* out
   for (int k = 0; k < 3; ++k) {
     if (ac_CreatePlane(origins[k], plane->u_vec, plane->v_vec, n, kNoBound, kNoBound, kNoBound,
                        kNoBound, slots[k]) != 0) {
-      return Fail(kName, k + 2, "ac_CreatePlane");
+      return erPushCode(kName, k + 2, "ac_CreatePlane");
     }
   }
   return 0;

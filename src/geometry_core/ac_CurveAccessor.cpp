@@ -11,15 +11,10 @@ namespace ac_CurveAccessor_cpp {
 
 constexpr const char* kNull = "NULL pointer";
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// Codes 1 and 2 of the family for a record and an output; 0 when both are given.
 int CheckPointers(const char* name, const void* record, const void* out) {
-  if (record == nullptr) return Fail(name, 1, kNull);
-  if (out == nullptr) return Fail(name, 2, kNull);
+  if (record == nullptr) return erPushCode(name, 1, kNull);
+  if (out == nullptr) return erPushCode(name, 2, kNull);
   return 0;
 }
 
@@ -37,7 +32,7 @@ bool PointIndexValid(const NW_CURVE* c, int32_t i) { return i >= 0 && i < c->ncp
 template <class Form, class Curve>
 int GetForm(const char* name, Curve* curve, Form** out) {
   if (const int rc = CheckPointers(name, curve, out); rc != 0) return rc;
-  if (curve->cvgeom == nullptr) return Fail(name, 3, kNull);
+  if (curve->cvgeom == nullptr) return erPushCode(name, 3, kNull);
   *out = static_cast<Form*>(curve->cvgeom);
   return 0;
 }
@@ -79,8 +74,8 @@ void SetValue(Form* form, double* slot, double value) {
 /// Codes 1 and 2 of the form-value setters; 0 when the form and vectors are given.
 int CheckFormInputs(const char* name, const void* form, const double* a, const double* b,
                     const double* c) {
-  if (form == nullptr) return Fail(name, 1, kNull);
-  if (a == nullptr || b == nullptr || c == nullptr) return Fail(name, 2, kNull);
+  if (form == nullptr) return erPushCode(name, 1, kNull);
+  if (a == nullptr || b == nullptr || c == nullptr) return erPushCode(name, 2, kNull);
   return 0;
 }
 
@@ -152,7 +147,7 @@ int ac_GetCvGeomType(const void* form, int32_t* out) {
 
 int ac_GetNbcParamRange(const NW_CURVE* curve, double* start, double* end) {
   using namespace ac_CurveAccessor_cpp;
-  if (curve == nullptr) return Fail("ac_GetNbcParamRange", 1, "NULL pointer ( pzNbsCrv )");
+  if (curve == nullptr) return erPushCode("ac_GetNbcParamRange", 1, "NULL pointer ( pzNbsCrv )");
   if (start != nullptr) *start = curve->knot[curve->mord - 1];
   if (end != nullptr) *end = curve->knot[curve->ncpnt];
   return 0;
@@ -163,7 +158,7 @@ int ac_GetNbcKnot(const NW_CURVE* curve, int32_t i, double* out) {
   constexpr const char* kName = "ac_GetNbcKnot";
   if (const int rc = CheckPointers(kName, curve, out); rc != 0) return rc;
   const int64_t nknot = static_cast<int64_t>(curve->mord) + curve->ncpnt;
-  if (i < 0 || i >= nknot) return Fail(kName, 3, "huge index");
+  if (i < 0 || i >= nknot) return erPushCode(kName, 3, "huge index");
   *out = curve->knot[i];
   return 0;
 }
@@ -172,7 +167,7 @@ int ac_GetNbcWeight(const NW_CURVE* curve, int32_t i, double* out) {
   using namespace ac_CurveAccessor_cpp;
   constexpr const char* kName = "ac_GetNbcWeight";
   if (const int rc = CheckPointers(kName, curve, out); rc != 0) return rc;
-  if (!PointIndexValid(curve, i)) return Fail(kName, 3, "Index is out of range");
+  if (!PointIndexValid(curve, i)) return erPushCode(kName, 3, "Index is out of range");
   *out = ac_CurvePoint_h::Component(curve, static_cast<std::size_t>(i), 3);
   return 0;
 }
@@ -181,7 +176,7 @@ int ac_GetNbcCptHom(const NW_CURVE* curve, int32_t i, double out[4]) {
   using namespace ac_CurveAccessor_cpp;
   constexpr const char* kName = "ac_GetNbcCptHom";
   if (const int rc = CheckPointers(kName, curve, out); rc != 0) return rc;
-  if (!PointIndexValid(curve, i)) return Fail(kName, 3, "U index is out of range");
+  if (!PointIndexValid(curve, i)) return erPushCode(kName, 3, "U index is out of range");
   ac_CurvePoint_h::Point4(curve, static_cast<std::size_t>(i), out);
   return 0;
 }
@@ -190,7 +185,7 @@ int ac_GetNbcCptOrd(double tol, const NW_CURVE* curve, int32_t i, double out[3])
   using namespace ac_CurveAccessor_cpp;
   constexpr const char* kName = "ac_GetNbcCptOrd";
   if (const int rc = CheckPointers(kName, curve, out); rc != 0) return rc;
-  if (!PointIndexValid(curve, i)) return Fail(kName, 3, "U index is out of range");
+  if (!PointIndexValid(curve, i)) return erPushCode(kName, 3, "U index is out of range");
   double p[4];
   ac_CurvePoint_h::Point4(curve, static_cast<std::size_t>(i), p);
   if (!ac_CurvePoint_h::IsRational(curve)) {
@@ -198,7 +193,7 @@ int ac_GetNbcCptOrd(double tol, const NW_CURVE* curve, int32_t i, double out[3])
     return 0;
   }
   // A weight equal to tol passes; a NaN weight fails.
-  if (!(std::fabs(p[3]) >= tol)) return Fail(kName, 5, "Too small weight");
+  if (!(std::fabs(p[3]) >= tol)) return erPushCode(kName, 5, "Too small weight");
   for (int k = 0; k < 3; ++k) out[k] = p[k] / p[3];
   return 0;
 }
@@ -207,11 +202,11 @@ int ac_GetNbcCodOrd(const NW_CURVE* curve, int32_t k, double out[3]) {
   using namespace ac_CurveAccessor_cpp;
   constexpr const char* kName = "ac_GetNbcCodOrd";
   if (const int rc = CheckPointers(kName, curve, out); rc != 0) return rc;
-  if (k < 0 || k >= curve->mord) return Fail(kName, 3, "huge index");
+  if (k < 0 || k >= curve->mord) return erPushCode(kName, 3, "huge index");
   const NW_DEBOOR* dbr = curve->deBoorCox;
   // The table holds the area's own mord entries; one sized for another curve may be shorter.
   if (dbr == nullptr || dbr->pt == nullptr || k >= dbr->mord) {
-    return Fail(kName, 4, "no de Boor work area");
+    return erPushCode(kName, 4, "no de Boor work area");
   }
   for (int c = 0; c < 3; ++c) out[c] = dbr->pt[static_cast<std::size_t>(k) * 3 + c];
   return 0;
@@ -267,8 +262,8 @@ int ac_GetNbcConstLine(const NW_CURVE* curve, const NW_LINE** out) {
 int ac_GetNbcPolInt(const NW_CURVE* curve, int32_t* nseg, int32_t* deg, int32_t* flag) {
   using namespace ac_CurveAccessor_cpp;
   constexpr const char* kName = "ac_GetNbcPolInt";
-  if (curve == nullptr) return Fail(kName, 1, kNull);
-  if (nseg == nullptr || deg == nullptr || flag == nullptr) return Fail(kName, 2, kNull);
+  if (curve == nullptr) return erPushCode(kName, 1, kNull);
+  if (nseg == nullptr || deg == nullptr || flag == nullptr) return erPushCode(kName, 2, kNull);
   const NW_PLCURV* pl = curve->plcurv;
   if (pl == nullptr) return -1;
   *nseg = pl->nseg;
@@ -280,11 +275,11 @@ int ac_GetNbcPolInt(const NW_CURVE* curve, int32_t* nseg, int32_t* deg, int32_t*
 int ac_GetNbcPolDbl(const NW_CURVE* curve, int32_t seg, double* t0, double* t1, double* coef) {
   using namespace ac_CurveAccessor_cpp;
   constexpr const char* kName = "ac_GetNbcPolDbl";
-  if (curve == nullptr) return Fail(kName, 1, kNull);
-  if (t0 == nullptr || t1 == nullptr || coef == nullptr) return Fail(kName, 2, kNull);
+  if (curve == nullptr) return erPushCode(kName, 1, kNull);
+  if (t0 == nullptr || t1 == nullptr || coef == nullptr) return erPushCode(kName, 2, kNull);
   const NW_PLCURV* pl = curve->plcurv;
   if (pl == nullptr) return -1;
-  if (seg < 0 || seg >= pl->nseg) return Fail(kName, 3, "No given Segment");
+  if (seg < 0 || seg >= pl->nseg) return erPushCode(kName, 3, "No given Segment");
   const NW_PLSEG& s = pl->plseg[seg];
   *t0 = s.tbgn;
   *t1 = s.tend;
@@ -295,21 +290,21 @@ int ac_GetNbcPolDbl(const NW_CURVE* curve, int32_t seg, double* t0, double* t1, 
 
 int ac_SetNbcOpnCls(NW_CURVE* curve, int32_t value) {
   using namespace ac_CurveAccessor_cpp;
-  if (curve == nullptr) return Fail("ac_SetNbcOpnCls", 1, kNull);
+  if (curve == nullptr) return erPushCode("ac_SetNbcOpnCls", 1, kNull);
   nhTrackedSet(&curve->tracker, &curve->clsflg, value);
   return 0;
 }
 
 int ac_SetNbcPlnflg(NW_CURVE* curve, int32_t value) {
   using namespace ac_CurveAccessor_cpp;
-  if (curve == nullptr) return Fail("ac_SetNbcPlnflg", 1, kNull);
+  if (curve == nullptr) return erPushCode("ac_SetNbcPlnflg", 1, kNull);
   nhTrackedSet(&curve->tracker, &curve->plnflg, value);
   return 0;
 }
 
 int ax_SetNbcType(NW_CURVE* curve, int32_t type) {
   using namespace ac_CurveAccessor_cpp;
-  if (curve == nullptr) return Fail("ax_SetNbcType", 1, kNull);
+  if (curve == nullptr) return erPushCode("ax_SetNbcType", 1, kNull);
   // A form that no longer describes the curve's kind must not outlive the change.
   if (curve->cvgeom != nullptr && (type != curve->type || nwGeoType(curve->cvgeom) != type)) {
     nwFreGeo(&curve->cvgeom);
@@ -340,7 +335,7 @@ int ac_SetNbcParabora(NW_CURVE* curve, NW_PARABOLA* form) {
 
 int ac_UpdateNbcAnalytic(NW_CURVE* curve, void* form) {
   using namespace ac_CurveAccessor_cpp;
-  if (curve == nullptr) return Fail("ac_UpdateNbcAnalytic", 1, kNull);
+  if (curve == nullptr) return erPushCode("ac_UpdateNbcAnalytic", 1, kNull);
   // Releasing the form already attached and then storing it would leave the
   // curve pointing at freed memory.
   if (form == curve->cvgeom) return 0;
@@ -431,7 +426,7 @@ int ac_SetNbcLineParam(NW_LINE* form, const double origin[3], const double dirve
 
 int ac_FreeNbcPol(NW_CURVE* curve) {
   using namespace ac_CurveAccessor_cpp;
-  if (curve == nullptr) return Fail("ac_FreeNbcPol", 1, "NULL input");
+  if (curve == nullptr) return erPushCode("ac_FreeNbcPol", 1, "NULL input");
   nwFreCvP(&curve->plcurv);
   return 0;
 }

@@ -16,14 +16,9 @@ namespace ac_SurfaceAccessor_cpp {
 constexpr const char* kNull = "NULL pointer";
 constexpr const char* kBadUv = "Invalid UV flag";
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 int CheckPointers(const char* name, const void* record, const void* out) {
-  if (record == nullptr) return Fail(name, 1, kNull);
-  if (out == nullptr) return Fail(name, 2, kNull);
+  if (record == nullptr) return erPushCode(name, 1, kNull);
+  if (out == nullptr) return erPushCode(name, 2, kNull);
   return 0;
 }
 
@@ -50,7 +45,7 @@ int GetField(const char* name, const NF_SURFACE* s, T* out, Read read) {
 template <class T, class Read>
 int GetUvField(const char* name, const NF_SURFACE* s, int32_t uv, T* out, Read read) {
   if (const int rc = CheckPointers(name, s, out); rc != 0) return rc;
-  if (!UvValid(uv)) return Fail(name, 3, kBadUv);
+  if (!UvValid(uv)) return erPushCode(name, 3, kBadUv);
   *out = read(*s, uv);
   return 0;
 }
@@ -58,16 +53,16 @@ int GetUvField(const char* name, const NF_SURFACE* s, int32_t uv, T* out, Read r
 template <class T>
 int SetUvField(const char* name, NF_SURFACE* s, int32_t uv, T NF_SURFACE::*uMember,
                T NF_SURFACE::*vMember, T value) {
-  if (s == nullptr) return Fail(name, 1, kNull);
-  if (!UvValid(uv)) return Fail(name, 3, kBadUv);
+  if (s == nullptr) return erPushCode(name, 1, kNull);
+  if (!UvValid(uv)) return erPushCode(name, 3, kBadUv);
   nhTrackedSet(&s->tracker, &(s->*(uv == 0 ? uMember : vMember)), value);
   return 0;
 }
 
 /// Codes 3 and 4 for a point index outside the net.
 int CheckPointIndex(const char* name, const NF_SURFACE* s, int32_t iu, int32_t iv) {
-  if (iu < 0 || iu >= s->ucpnt) return Fail(name, 3, "U index is out of range");
-  if (iv < 0 || iv >= s->vcpnt) return Fail(name, 4, "V index is out of range");
+  if (iu < 0 || iu >= s->ucpnt) return erPushCode(name, 3, "U index is out of range");
+  if (iv < 0 || iv >= s->vcpnt) return erPushCode(name, 4, "V index is out of range");
   return 0;
 }
 
@@ -85,7 +80,7 @@ auto* PointAt(Surface* s, int32_t iu, int32_t iv) {
 template <class Form, class Surface>
 int GetForm(const char* name, Surface* s, Form** out, int32_t type, const char* wrongType) {
   if (const int rc = CheckPointers(name, s, out); rc != 0) return rc;
-  if (s->type != type) return Fail(name, 3, wrongType);
+  if (s->type != type) return erPushCode(name, 3, wrongType);
   if constexpr (!std::is_const_v<Surface>) nhReportBulkChange(&s->tracker);
   *out = static_cast<Form*>(s->sfgeom);
   return s->sfgeom == nullptr ? -1 : 0;
@@ -93,8 +88,8 @@ int GetForm(const char* name, Surface* s, Form** out, int32_t type, const char* 
 
 template <class Form>
 int SetForm(const char* name, NF_SURFACE* s, Form* form, int32_t type, const char* wrongType) {
-  if (s == nullptr) return Fail(name, 1, kNull);
-  if (s->type != type) return Fail(name, 2, wrongType);
+  if (s == nullptr) return erPushCode(name, 1, kNull);
+  if (s->type != type) return erPushCode(name, 2, wrongType);
   nhTrackedSet(&s->tracker, &s->sfgeom, static_cast<void*>(form));
   if (form != nullptr) form->tracker.owner = s->tracker.owner;
   return 0;
@@ -114,13 +109,13 @@ void RevData(const void* geom, double origin[3], double axis[3], double* sweep) 
 /// The basis or derivative table of a direction, read by flat index i * ord + j.
 int GetDeBoorTable(const char* name, const NF_DEBOOR* c, int32_t uv, int32_t i, int32_t j,
                    double* out, bool derivative) {
-  if (c == nullptr) return Fail(name, 1, kNull);
-  if (!UvValid(uv)) return Fail(name, 1, "Unknown U or V");
-  if (out == nullptr) return Fail(name, 2, kNull);
+  if (c == nullptr) return erPushCode(name, 1, kNull);
+  if (!UvValid(uv)) return erPushCode(name, 1, "Unknown U or V");
+  if (out == nullptr) return erPushCode(name, 2, kNull);
   const int64_t ord = uv == 0 ? c->uord : c->vord;
   const int64_t ncpnt = uv == 0 ? c->ucpnt : c->vcpnt;
   const int64_t at = i * ord + j;
-  if (i < 0 || j < 0 || at >= ord * ncpnt) return Fail(name, 3, "Index is out of range");
+  if (i < 0 || j < 0 || at >= ord * ncpnt) return erPushCode(name, 3, "Index is out of range");
   const double* table =
       uv == 0 ? (derivative ? c->ubdfunc : c->ubxfunc) : (derivative ? c->vbdfunc : c->vbxfunc);
   *out = table[at];
@@ -133,7 +128,7 @@ int GetDeBoorDeriv(const char* name, const NF_DEBOOR* c, int32_t i, int32_t j, d
   if (const int rc = CheckPointers(name, c, out); rc != 0) return rc;
   const int64_t at = static_cast<int64_t>(i) * c->vord + j;
   if (i < 0 || j < 0 || at >= static_cast<int64_t>(c->uord) * c->vord) {
-    return Fail(name, 3, "Index is out of range");
+    return erPushCode(name, 3, "Index is out of range");
   }
   const double* table = width == 3 ? c->pt : c->qt;
   for (int k = 0; k < width; ++k) out[k] = table[at * width + k];
@@ -254,10 +249,10 @@ int ac_GetNbfKnot(const NF_SURFACE* surface, int32_t uv, int32_t i, double* out)
   using namespace ac_SurfaceAccessor_cpp;
   constexpr const char* kName = "ac_GetNbfKnot";
   if (const int rc = CheckPointers(kName, surface, out); rc != 0) return rc;
-  if (!UvValid(uv)) return Fail(kName, 5, kBadUv);
+  if (!UvValid(uv)) return erPushCode(kName, 5, kBadUv);
   const Direction d = DirectionOf(surface, uv);
   if (i < 0 || i >= static_cast<int64_t>(d.ord) + d.ncpnt) {
-    return Fail(kName, uv == 0 ? 3 : 4, "Index is out of range");
+    return erPushCode(kName, uv == 0 ? 3 : 4, "Index is out of range");
   }
   *out = d.knot[i];
   return 0;
@@ -293,7 +288,7 @@ int ac_GetNbfCptOrd(double tol, const NF_SURFACE* surface, int32_t iu, int32_t i
     return 0;
   }
   // A weight equal to tol passes; a NaN weight fails.
-  if (!(std::fabs(p[3]) >= tol)) return Fail(kName, 5, "Too small weight");
+  if (!(std::fabs(p[3]) >= tol)) return erPushCode(kName, 5, "Too small weight");
   for (int k = 0; k < 3; ++k) out[k] = p[k] / p[3];
   return 0;
 }
@@ -405,7 +400,7 @@ int ac_GetRevData(NF_SURFACE* surface, double origin[3], double axis[3], double*
 
 int ac_SetNbfType(NF_SURFACE* surface, int32_t type) {
   using namespace ac_SurfaceAccessor_cpp;
-  if (surface == nullptr) return Fail("ac_SetNbfType", 1, kNull);
+  if (surface == nullptr) return erPushCode("ac_SetNbfType", 1, kNull);
   // A form that no longer describes the surface's kind must not outlive the change.
   if (surface->sfgeom != nullptr && (type != surface->type || nfGeoType(surface->sfgeom) != type)) {
     nfFreGeo(&surface->sfgeom);
@@ -431,14 +426,14 @@ int ac_SetNbfRationalFlag(NF_SURFACE* surface, int32_t uv, int32_t value) {
 
 int ac_SetNbfNormalDirection(NF_SURFACE* surface, int32_t value) {
   using namespace ac_SurfaceAccessor_cpp;
-  if (surface == nullptr) return Fail("ac_SetNbfNormalDirection", 1, kNull);
+  if (surface == nullptr) return erPushCode("ac_SetNbfNormalDirection", 1, kNull);
   nhTrackedSet(&surface->tracker, &surface->nrmdir, value);
   return 0;
 }
 
 int ac_SetNbfRotationParam(NF_SURFACE* surface, int32_t value) {
   using namespace ac_SurfaceAccessor_cpp;
-  if (surface == nullptr) return Fail("ac_SetNbfRotationParam", 1, kNull);
+  if (surface == nullptr) return erPushCode("ac_SetNbfRotationParam", 1, kNull);
   nhTrackedSet(&surface->tracker, &surface->rotparam, value);
   return 0;
 }
@@ -488,7 +483,7 @@ int ac_SetNbfHelix(NF_SURFACE* surface, NF_HELIX* form) {
 
 int ac_UpdateNbfAnalytic(NF_SURFACE* surface, void* form) {
   using namespace ac_SurfaceAccessor_cpp;
-  if (surface == nullptr) return Fail("ac_UpdateNbfAnalytic", 1, kNull);
+  if (surface == nullptr) return erPushCode("ac_UpdateNbfAnalytic", 1, kNull);
   // Releasing the form already attached and then storing it would leave the
   // surface pointing at freed memory.
   if (form == surface->sfgeom) return 0;
@@ -522,7 +517,7 @@ int ac_GetNbfDeBoorDeriv4(const NF_DEBOOR* cache, int32_t i, int32_t j, double o
 
 int ac_ClearNbfDeBoor(NF_SURFACE* surface) {
   using namespace ac_SurfaceAccessor_cpp;
-  if (surface == nullptr) return Fail("ac_ClearNbfDeBoor", 1, "NULL Input");
+  if (surface == nullptr) return erPushCode("ac_ClearNbfDeBoor", 1, "NULL Input");
   NF_DEBOOR* c = surface->deBoorCox;
   if (c == nullptr) return 0;
   const int64_t uTable = static_cast<int64_t>(c->uord) * c->ucpnt;
@@ -541,10 +536,10 @@ int ac_GetNbfPolInt(const NF_SURFACE* surface, int32_t* useg, int32_t* vseg, int
                     int32_t* vdeg, int32_t* uflag, int32_t* vflag) {
   using namespace ac_SurfaceAccessor_cpp;
   constexpr const char* kName = "ac_GetNbfPolInt";
-  if (surface == nullptr) return Fail(kName, 1, kNull);
+  if (surface == nullptr) return erPushCode(kName, 1, kNull);
   if (useg == nullptr || vseg == nullptr || udeg == nullptr || vdeg == nullptr ||
       uflag == nullptr || vflag == nullptr) {
-    return Fail(kName, 2, kNull);
+    return erPushCode(kName, 2, kNull);
   }
   const NF_PLSURF* pl = surface->plsurf;
   if (pl == nullptr) return -1;
@@ -561,14 +556,14 @@ int ac_GetNbfPolDbl(const NF_SURFACE* surface, int32_t iu, int32_t iv, double* u
                     double* vbgn, double* vend, double* coef) {
   using namespace ac_SurfaceAccessor_cpp;
   constexpr const char* kName = "ac_GetNbfPolDbl";
-  if (surface == nullptr) return Fail(kName, 1, kNull);
+  if (surface == nullptr) return erPushCode(kName, 1, kNull);
   if (ubgn == nullptr || uend == nullptr || vbgn == nullptr || vend == nullptr || coef == nullptr) {
-    return Fail(kName, 2, kNull);
+    return erPushCode(kName, 2, kNull);
   }
   const NF_PLSURF* pl = surface->plsurf;
   if (pl == nullptr) return -1;
-  if (iu < 0 || iu >= pl->useg) return Fail(kName, 3, "No given Segment");
-  if (iv < 0 || iv >= pl->vseg) return Fail(kName, 4, "No given Segment");
+  if (iu < 0 || iu >= pl->useg) return erPushCode(kName, 3, "No given Segment");
+  if (iv < 0 || iv >= pl->vseg) return erPushCode(kName, 4, "No given Segment");
   const NF_PATCH& patch =
       pl->patch[static_cast<std::size_t>(iv) * static_cast<std::size_t>(pl->useg) + iu];
   *ubgn = patch.ubgn;
@@ -590,14 +585,14 @@ int ac_GetNbfPolDbl(const NF_SURFACE* surface, int32_t iu, int32_t iv, double* u
 
 int ac_FreeNbfPol(NF_SURFACE* surface) {
   using namespace ac_SurfaceAccessor_cpp;
-  if (surface == nullptr) return Fail("ac_FreeNbfPol", 1, "NULL input");
+  if (surface == nullptr) return erPushCode("ac_FreeNbfPol", 1, "NULL input");
   nfFreSfP(&surface->plsurf);
   return 0;
 }
 
 int ac_FreeNbfMesh(NF_SURFACE* surface) {
   using namespace ac_SurfaceAccessor_cpp;
-  if (surface == nullptr) return Fail("ac_FreeNbfMesh", 1, "NULL input");
+  if (surface == nullptr) return erPushCode("ac_FreeNbfMesh", 1, "NULL input");
   nfFreeMesh(&surface->mesh);
   return 0;
 }
@@ -605,7 +600,7 @@ int ac_FreeNbfMesh(NF_SURFACE* surface) {
 int gn_GetSurfParamRange(const NF_SURFACE* surface, double* ustart, double* uend, double* vstart,
                          double* vend) {
   using namespace ac_SurfaceAccessor_cpp;
-  if (surface == nullptr) return Fail("gn_GetSurfParamRange", 1, "NULL pointer ( pzNbSrf )");
+  if (surface == nullptr) return erPushCode("gn_GetSurfParamRange", 1, "NULL pointer ( pzNbSrf )");
   if (ustart != nullptr) *ustart = surface->uknot[surface->uord - 1];
   if (uend != nullptr) *uend = surface->uknot[surface->ucpnt];
   if (vstart != nullptr) *vstart = surface->vknot[surface->vord - 1];
@@ -653,15 +648,15 @@ int ac_PrepareNbfPolynomial(NF_SURFACE* surface) {
 int gn_GetNbfCorner(const double tol[2], NF_SURFACE* surface, double corners[4][3]) {
   using namespace ac_SurfaceAccessor_cpp;
   constexpr const char* kName = "gn_GetNbfCorner";
-  if (corners == nullptr) return Fail(kName, 1, "NULL Pointer");
+  if (corners == nullptr) return erPushCode(kName, 1, "NULL Pointer");
   double u[2] = {0.0, 0.0};
   double v[2] = {0.0, 0.0};
   if (gn_GetSurfParamRange(surface, &u[0], &u[1], &v[0], &v[1]) != 0) {
-    return Fail(kName, 12, "gr_GetSurfParamRange");
+    return erPushCode(kName, 12, "gr_GetSurfParamRange");
   }
   for (int k = 0; k < 4; ++k) {
     if (gn_sfvect2(tol, 0, u[k % 2], v[k / 2], surface, corners[k], nullptr, nullptr) != 0) {
-      return Fail(kName, 14, "ax_sfvect");
+      return erPushCode(kName, 14, "ax_sfvect");
     }
   }
   return 0;

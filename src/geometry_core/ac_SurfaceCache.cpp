@@ -7,18 +7,13 @@
 
 namespace ac_SurfaceCache_cpp {
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 }  // namespace ac_SurfaceCache_cpp
 
 int ac_GetNbfBndCrv(NF_SURFACE* surface, int32_t side, NW_CURVE** out) {
   using namespace ac_SurfaceCache_cpp;
   constexpr const char* kName = "ac_GetNbfBndCrv";
-  if (surface == nullptr) return Fail(kName, 1, "NULL pointer");
-  if (side < 1 || side > 4) return Fail(kName, 1, "Invalid boundary flag");
+  if (surface == nullptr) return erPushCode(kName, 1, "NULL pointer");
+  if (side < 1 || side > 4) return erPushCode(kName, 1, "Invalid boundary flag");
   if (const int rc = nfEdgeCv(surface, side, nullptr, nullptr); rc != 0) {
     erPush(kName, rc, "nfEdgeCv");  // the entry carries the callee's code
     return 11;

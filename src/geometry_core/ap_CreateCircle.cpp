@@ -24,11 +24,6 @@ struct BlockFree {
 };
 using DoubleBlock = std::unique_ptr<double, BlockFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 void Cross(const double a[3], const double b[3], double out[3]) {
   out[0] = a[1] * b[2] - a[2] * b[1];
   out[1] = a[2] * b[0] - a[0] * b[2];
@@ -62,17 +57,17 @@ int ap_CreateCircle(const double tol[2], const double o[3], const double v1[3], 
   constexpr const char* kName = "ap_CreateCircle";
   if (crvpp == nullptr || *crvpp != nullptr || tol == nullptr || o == nullptr || v1 == nullptr ||
       v2 == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( crvp == NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( crvp == NULL )");
   }
   NW_CURVE* raw = nullptr;
   if (n < 1 || n > (std::numeric_limits<int32_t>::max() - 1) / 2 ||
       nwAlcNbs2(3, 2 * n + 1, -1, 1, &raw) != 0) {
-    return Fail(kName, 2, "err in nwAlcNbs2()");
+    return erPushCode(kName, 2, "err in nwAlcNbs2()");
   }
   CurvePtr arc(raw);
   double normal[3];
   Cross(v1, v2, normal);
-  if (bfVecUnt(tol[1], normal, normal) != 0) return Fail(kName, 3, "invalid vector length");
+  if (bfVecUnt(tol[1], normal, normal) != 0) return erPushCode(kName, 3, "invalid vector length");
 
   double radius0[3];  // P(α) - O
   for (int k = 0; k < 3; ++k) radius0[k] = std::cos(start) * v1[k] + std::sin(start) * v2[k];
@@ -101,19 +96,19 @@ int ap_CreateCircleDim5(const double tol[2], const double o[3], const double v1[
   constexpr const char* kName = "ap_CreateCircleDim5";
   if (crvpp == nullptr || *crvpp != nullptr || tol == nullptr || o == nullptr || v1 == nullptr ||
       v2 == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( crvp == NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( crvp == NULL )");
   }
   NW_CURVE* raw = nullptr;
-  if (nwCirNbs(tol, 5, n, phi, &raw) != 0) return Fail(kName, 2, "err in nwCirNbs()");
+  if (nwCirNbs(tol, 5, n, phi, &raw) != 0) return erPushCode(kName, 2, "err in nwCirNbs()");
   CurvePtr arc(raw);
-  if (nwStdKnt(tol, arc.get()) != 0) return Fail(kName, 6, "err in nwStdKnt()");
+  if (nwStdKnt(tol, arc.get()) != 0) return erPushCode(kName, 6, "err in nwStdKnt()");
   double u1[3];
   double u2[3];
   double normal[3];
-  if (bfVecUnt(tol[1], v1, u1) != 0) return Fail(kName, 3, "err in bfVecUnt()");
-  if (bfVecUnt(tol[1], v2, u2) != 0) return Fail(kName, 4, "err in bfVecUnt()");
+  if (bfVecUnt(tol[1], v1, u1) != 0) return erPushCode(kName, 3, "err in bfVecUnt()");
+  if (bfVecUnt(tol[1], v2, u2) != 0) return erPushCode(kName, 4, "err in bfVecUnt()");
   Cross(u1, u2, normal);
-  if (bfVecUnt(tol[1], normal, normal) != 0) return Fail(kName, 5, "err in bfVecUnt()");
+  if (bfVecUnt(tol[1], normal, normal) != 0) return erPushCode(kName, 5, "err in bfVecUnt()");
   const double cs = std::cos(start);
   const double sn = std::sin(start);
   double m[16] = {0.0};
@@ -124,7 +119,7 @@ int ap_CreateCircleDim5(const double tol[2], const double o[3], const double v1[
     m[r * 4 + 3] = o[r];
   }
   m[15] = 1.0;
-  if (nwMtxNbs(tol, m, arc.get()) != 0) return Fail(kName, 7, "err in nwMtxNbs()");
+  if (nwMtxNbs(tol, m, arc.get()) != 0) return erPushCode(kName, 7, "err in nwMtxNbs()");
   *crvpp = arc.release();
   return 0;
 }
@@ -134,23 +129,23 @@ int ap_InterpByDim5Crv(int32_t m, const double* adParam, const double* adDiff,
   using namespace ap_CreateCircle_cpp;
   constexpr const char* kName = "ap_InterpByDim5Crv";
   if (adParam == nullptr || adDiff == nullptr || m < 2) {
-    return Fail(kName, 1, "illegal inputs ( adParam or adDiff )");
+    return erPushCode(kName, 1, "illegal inputs ( adParam or adDiff )");
   }
   if (ppzIntCrv == nullptr || *ppzIntCrv != nullptr) {
-    return Fail(kName, 2, "illegal inputs ( ppzIntCrv )");
+    return erPushCode(kName, 2, "illegal inputs ( ppzIntCrv )");
   }
   // 5m + 2 knots must fit the record's int32 counts.
   if (m > (std::numeric_limits<int32_t>::max() - 2) / 5)
-    return Fail(kName, 3, "error in allocation");
+    return erPushCode(kName, 3, "error in allocation");
   const int32_t ncpnt = 5 * m - 4;
   double* rawPoints = nullptr;
   if (bfCalloc(static_cast<std::size_t>(ncpnt) * 4, sizeof(double), &rawPoints) != 0) {
-    return Fail(kName, 3, "error in allocation");
+    return erPushCode(kName, 3, "error in allocation");
   }
   DoubleBlock points(rawPoints);
   double* rawKnots = nullptr;
   if (bfCalloc(static_cast<std::size_t>(ncpnt) + 6, sizeof(double), &rawKnots) != 0) {
-    return Fail(kName, 4, "error in calloc");
+    return erPushCode(kName, 4, "error in calloc");
   }
   DoubleBlock knots(rawKnots);
 
@@ -182,7 +177,7 @@ int ap_InterpByDim5Crv(int32_t m, const double* adParam, const double* adDiff,
   for (int r = 0; r < 6; ++r) kn[at++] = adParam[m - 1];
 
   NW_CURVE* raw = nullptr;
-  if (nwStNURB2(6, ncpnt, cp, kn, -1, -1, &raw) != 0) return Fail(kName, 6, "error in nwStNURB()");
+  if (nwStNURB2(6, ncpnt, cp, kn, -1, -1, &raw) != 0) return erPushCode(kName, 6, "error in nwStNURB()");
   *ppzIntCrv = raw;
   return 0;
 }

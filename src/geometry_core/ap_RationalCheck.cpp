@@ -14,11 +14,6 @@ namespace ap_RationalCheck_cpp {
 
 using CurvePtr = std::unique_ptr<NW_CURVE, nw_CurveCoord_h::CurveFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// The failure codes and messages that differ between the two analytic checks.
 struct Kind {
   const char* name;
@@ -35,11 +30,11 @@ int IsoCurveFlag(const double tol[2], const Kind& kind, NF_SURFACE* s, int32_t d
   const double v0 = s->vknot[s->vord - 1];
   NW_CURVE* raw = nullptr;
   if (nfNbsUvv(tol, dirflg, u0, v0, s, &raw) != 0) {
-    return Fail(kind.name, isoCode, "Erro in nfNbsUvv().");
+    return erPushCode(kind.name, isoCode, "Erro in nfNbsUvv().");
   }
   const CurvePtr iso(raw);
   if (ap_CheckRatCrv(tol[1], iso.get(), flag) != 0) {
-    return Fail(kind.name, isoCode + 1, "Error in ap_CheckRatCrv().");
+    return erPushCode(kind.name, isoCode + 1, "Error in ap_CheckRatCrv().");
   }
   return 0;
 }
@@ -47,14 +42,14 @@ int IsoCurveFlag(const double tol[2], const Kind& kind, NF_SURFACE* s, int32_t d
 /// The common walk of the revolution and tabulated-cylinder checks.
 int CheckByRotation(const double tol[2], const Kind& kind, NF_SURFACE* s, int32_t* uflag,
                     int32_t* vflag) {
-  if (s == nullptr || tol == nullptr) return Fail(kind.name, 1, "No input NURBS surface ?");
-  if (uflag == nullptr || vflag == nullptr) return Fail(kind.name, 2, "NULL pointer for output.");
+  if (s == nullptr || tol == nullptr) return erPushCode(kind.name, 1, "No input NURBS surface ?");
+  if (uflag == nullptr || vflag == nullptr) return erPushCode(kind.name, 2, "NULL pointer for output.");
   int32_t u = 0;
   int32_t v = 0;
   switch (s->rotparam) {
     case -1:
       if (ap_CheckRatGeneral(tol[1], s, &u) != 0) {
-        return Fail(kind.name, kind.generalCode, kind.generalText);
+        return erPushCode(kind.name, kind.generalCode, kind.generalText);
       }
       v = u;
       break;
@@ -67,7 +62,7 @@ int CheckByRotation(const double tol[2], const Kind& kind, NF_SURFACE* s, int32_
       if (const int rc = IsoCurveFlag(tol, kind, s, 2, 5, &u); rc != 0) return rc;
       break;
     default:
-      return Fail(kind.name, 7, "Rotation flag is illegal.");
+      return erPushCode(kind.name, 7, "Rotation flag is illegal.");
   }
   *uflag = u;
   *vflag = v;
@@ -93,8 +88,8 @@ bool OnPole(int32_t f, double x, double lo, double hi, double tol) {
 int ap_CheckRatCrv(double tol, const NW_CURVE* curve, int32_t* flag) {
   using namespace ap_RationalCheck_cpp;
   constexpr const char* kName = "ap_CheckRatCrv";
-  if (curve == nullptr) return Fail(kName, 1, "No input NURBS curve ?");
-  if (flag == nullptr) return Fail(kName, 2, "NULL pointer for output.");
+  if (curve == nullptr) return erPushCode(kName, 1, "No input NURBS curve ?");
+  if (flag == nullptr) return erPushCode(kName, 2, "NULL pointer for output.");
   int32_t rational = 0;
   for (std::size_t i = 0; i < static_cast<std::size_t>(curve->ncpnt) && rational == 0; ++i) {
     if (std::fabs(ac_CurvePoint_h::Component(curve, i, 3) - 1.0) > tol) rational = 1;
@@ -106,8 +101,8 @@ int ap_CheckRatCrv(double tol, const NW_CURVE* curve, int32_t* flag) {
 int ap_CheckRatGeneral(double tol, const NF_SURFACE* surface, int32_t* flag) {
   using namespace ap_RationalCheck_cpp;
   constexpr const char* kName = "ap_CheckRatGeneral";
-  if (surface == nullptr) return Fail(kName, 1, "No input NURBS surface ?");
-  if (flag == nullptr) return Fail(kName, 2, "NULL pointer for output");
+  if (surface == nullptr) return erPushCode(kName, 1, "No input NURBS surface ?");
+  if (flag == nullptr) return erPushCode(kName, 2, "NULL pointer for output");
   const std::size_t n =
       static_cast<std::size_t>(surface->ucpnt) * static_cast<std::size_t>(surface->vcpnt);
   int32_t rational = 0;
@@ -136,10 +131,10 @@ int ap_CheckPntOnPole(const NF_SURFACE* surface, double u, double v, int32_t* co
                       double us[3], double vs[3]) {
   using namespace ap_RationalCheck_cpp;
   constexpr const char* kName = "ap_CheckPntOnPole";
-  if (count == nullptr) return Fail(kName, 1, "illegal inputs ( on_seamp == NULL )");
+  if (count == nullptr) return erPushCode(kName, 1, "illegal inputs ( on_seamp == NULL )");
   *count = 0;
   if (surface == nullptr || us == nullptr || vs == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( srfp == NULL )");
   }
   const double tol = nhGetParamTol();
   const double u0 = surface->uknot[surface->uord - 1];

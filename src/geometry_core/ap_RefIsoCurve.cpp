@@ -8,20 +8,15 @@
 
 namespace ap_RefIsoCurve_cpp {
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// The common body: alongU picks a row (index = v index) or a column.
 int SetRow(const char* name, bool alongU, int32_t index, NF_SURFACE* s, const NW_CURVE* c) {
-  if (s == nullptr) return Fail(name, 1, "No input original surface ?");
-  if (c == nullptr) return Fail(name, 2, "No input original curve ?");
+  if (s == nullptr) return erPushCode(name, 1, "No input original surface ?");
+  if (c == nullptr) return erPushCode(name, 2, "No input original curve ?");
   const int32_t ord = alongU ? s->uord : s->vord;
   const int32_t cnt = alongU ? s->ucpnt : s->vcpnt;
-  if (c->mord != ord || c->ncpnt != cnt) return Fail(name, 3, "curve not agree with surf.");
+  if (c->mord != ord || c->ncpnt != cnt) return erPushCode(name, 3, "curve not agree with surf.");
   const int32_t across = alongU ? s->vcpnt : s->ucpnt;
-  if (index < 0 || index >= across) return Fail(name, 4, "isoparm. pos. out of range.");
+  if (index < 0 || index >= across) return erPushCode(name, 4, "isoparm. pos. out of range.");
   if (index == 0) {
     double* knot = alongU ? s->uknot : s->vknot;
     for (std::size_t k = 0; k < static_cast<std::size_t>(ord + cnt); ++k) {

@@ -35,6 +35,12 @@ struct ErRecord {
 /// is dumped at once. A null name or comment is stored as an empty text. Returns 0.
 int erPush(const char* name, int32_t code, const char* comment);
 
+/// erPush, then code: a core function's failing return in one expression.
+inline int erPushCode(const char* name, int32_t code, const char* comment) {
+  erPush(name, code, comment);
+  return code;
+}
+
 /// Hands out the top entry (texts point into the record and stay valid until a
 /// later push overwrites the entry) and removes it; an empty stack gives null
 /// texts and code 0. Each output may be null. Returns 0.

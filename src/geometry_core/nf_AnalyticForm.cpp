@@ -12,11 +12,6 @@ struct CurveFree {
 };
 using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 void Copy3(const double in[3], double out[3]) {
   for (int k = 0; k < 3; ++k) out[k] = in[k];
 }
@@ -24,9 +19,9 @@ void Copy3(const double in[3], double out[3]) {
 /// The checks every constructor with a frame shares: out, then the four vectors.
 int CheckFrame(const char* name, const char* nullOut, const void* out, const double* origin,
                const double* u, const double* v, const double* n) {
-  if (out == nullptr) return Fail(name, 1, nullOut);
+  if (out == nullptr) return erPushCode(name, 1, nullOut);
   if (origin == nullptr || u == nullptr || v == nullptr || n == nullptr) {
-    return Fail(name, 1, "NULL pointer");
+    return erPushCode(name, 1, "NULL pointer");
   }
   return 0;
 }
@@ -35,7 +30,7 @@ int CheckFrame(const char* name, const char* nullOut, const void* out, const dou
 template <class Form>
 int NewForm(const char* name, int32_t type, Form** form) {
   if (bfCalloc(1, sizeof(Form), form) != 0 || *form == nullptr) {
-    return Fail(name, 2, "Allocation error");
+    return erPushCode(name, 2, "Allocation error");
   }
   nhInitModifyTracker(&(*form)->tracker);
   (*form)->type = type;
@@ -56,7 +51,7 @@ int CopyProfile(const char* name, const NW_CURVE* profile, CurvePtr* copy) {
   NW_CURVE* raw = nullptr;
   const int rc = nwCpyNbs(profile, &raw);
   copy->reset(raw);
-  return rc == 0 ? 0 : Fail(name, 3, "nwCpyNbs");
+  return rc == 0 ? 0 : erPushCode(name, 3, "nwCpyNbs");
 }
 
 }  // namespace nf_AnalyticForm_cpp
@@ -192,8 +187,8 @@ int nfSetTab(const double swpvec[3], const NW_CURVE* profile, double botprm, dou
              double bgnheight, double endheight, NF_TABCYL** out) {
   using namespace nf_AnalyticForm_cpp;
   constexpr const char* kName = "nfSetTab";
-  if (out == nullptr) return Fail(kName, 1, "illegal inputs ( tabptr )");
-  if (swpvec == nullptr) return Fail(kName, 1, "NULL pointer");
+  if (out == nullptr) return erPushCode(kName, 1, "illegal inputs ( tabptr )");
+  if (swpvec == nullptr) return erPushCode(kName, 1, "NULL pointer");
   CurvePtr curve;
   if (const int rc = CopyProfile(kName, profile, &curve); rc != 0) return rc;
   NF_TABCYL* form = nullptr;

@@ -30,11 +30,6 @@ struct DoubleFree {
 };
 using DoubleBlock = std::unique_ptr<double, DoubleFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// Exchange and reversal of one change type.
 struct Change {
   bool exchange;
@@ -55,8 +50,8 @@ void DirectionKnots(const double* from, int32_t n, bool reverse, double* to) {
 int nfDu1Nbf(const double tols[2], int32_t dir, const NF_SURFACE* surface, NF_SURFACE** out) {
   using namespace nf_DegreeRaise_cpp;
   constexpr const char* kName = "nfDu1Nbf";
-  if (surface == nullptr) return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
-  if (out == nullptr || *out != nullptr) return Fail(kName, 2, "illegal inputs ( *srfpp != NULL )");
+  if (surface == nullptr) return erPushCode(kName, 1, "illegal inputs ( srfp == NULL )");
+  if (out == nullptr || *out != nullptr) return erPushCode(kName, 2, "illegal inputs ( *srfpp != NULL )");
   const int32_t d = dir == 0 ? 0 : 1;
   const Lines from = LinesOf(surface, d);
   // An order below 2 has no segments; nwDu1Nbs refuses it below.
@@ -66,11 +61,11 @@ int nfDu1Nbf(const double tols[2], int32_t dir, const NF_SURFACE* surface, NF_SU
                                       surface->vcpnt, &rawSurface)
                            : nfAlcNbf(surface->uord, surface->vord + 1, surface->ucpnt,
                                       surface->vcpnt + e, &rawSurface);
-  if (rcAlc != 0) return Fail(kName, 3, "err in nfAlcNbf()");
+  if (rcAlc != 0) return erPushCode(kName, 3, "err in nfAlcNbf()");
   SurfacePtr raised(rawSurface);
   NW_CURVE* rawWork = nullptr;
   if (nwAlcNbs2(from.ord, from.cnt, -1, -1, &rawWork) != 0) {
-    return Fail(kName, 4, "err in nwAlcNbs2()");
+    return erPushCode(kName, 4, "err in nwAlcNbs2()");
   }
   CurvePtr work(rawWork);
   std::memcpy(work->knot, nf_SurfaceLines_h::KnotsOf(surface, d),
@@ -86,7 +81,7 @@ int nfDu1Nbf(const double tols[2], int32_t dir, const NF_SURFACE* surface, NF_SU
     nf_SurfaceLines_h::GetLine(surface, d, j, work->cpnt);
     line.reset();
     NW_CURVE* rawLine = nullptr;
-    if (nwDu1Nbs(tols, work.get(), &rawLine) != 0) return Fail(kName, 5, "err in nwDu1Nbs()");
+    if (nwDu1Nbs(tols, work.get(), &rawLine) != 0) return erPushCode(kName, 5, "err in nwDu1Nbs()");
     line.reset(rawLine);
     nf_SurfaceLines_h::SetLine(raised.get(), d, j, line->cpnt);
   }
@@ -100,13 +95,13 @@ int nfCgUvNf(const double tols[2], int32_t type, const NF_SURFACE* surface, NF_S
   using namespace nf_DegreeRaise_cpp;
   constexpr const char* kName = "nfCgUvNf";
   (void)tols;
-  if (surface == nullptr) return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
-  if (out == nullptr || *out != nullptr) return Fail(kName, 2, "illegal inputs ( srfpp != NULL )");
+  if (surface == nullptr) return erPushCode(kName, 1, "illegal inputs ( srfp == NULL )");
+  if (out == nullptr || *out != nullptr) return erPushCode(kName, 2, "illegal inputs ( srfpp != NULL )");
   if (type == 0) {
-    if (nfCpyNbf(surface, out) != 0) return Fail(kName, 3, "err in nfCpyNbf()");
+    if (nfCpyNbf(surface, out) != 0) return erPushCode(kName, 3, "err in nfCpyNbf()");
     return 0;
   }
-  if (type < 0 || type > 7) return Fail(kName, 4, "illegal change type");
+  if (type < 0 || type > 7) return erPushCode(kName, 4, "illegal change type");
   const Change change = kChanges[type];
   const int32_t oldU = surface->ucpnt;
   const int32_t nu = change.exchange ? surface->vcpnt : surface->ucpnt;
@@ -122,15 +117,15 @@ int nfCgUvNf(const double tols[2], int32_t type, const NF_SURFACE* surface, NF_S
   double* rawVKnots = nullptr;
   if (!nh_RecordSize_h::Mul(static_cast<std::size_t>(nu), static_cast<std::size_t>(nv), &nPoints) ||
       bfCalloc(nPoints * 4, sizeof(double), &rawPoints) != 0) {
-    return Fail(kName, 5, "can not allocate work area");
+    return erPushCode(kName, 5, "can not allocate work area");
   }
   DoubleBlock points(rawPoints);
   if (bfCalloc(nh_RecordSize_h::KnotCount(ku, nu), sizeof(double), &rawUKnots) != 0) {
-    return Fail(kName, 5, "can not allocate work area");
+    return erPushCode(kName, 5, "can not allocate work area");
   }
   DoubleBlock uknots(rawUKnots);
   if (bfCalloc(nh_RecordSize_h::KnotCount(kv, nv), sizeof(double), &rawVKnots) != 0) {
-    return Fail(kName, 5, "can not allocate work area");
+    return erPushCode(kName, 5, "can not allocate work area");
   }
   DoubleBlock vknots(rawVKnots);
 
@@ -152,7 +147,7 @@ int nfCgUvNf(const double tols[2], int32_t type, const NF_SURFACE* surface, NF_S
   NF_SURFACE* raw = nullptr;
   if (nfStNURB(ku, kv, nu, nv, points.get(), uknots.get(), vknots.get(), &raw) != 0) {
     nfFreNbf(&raw);
-    return Fail(kName, 6, "err in nfStNURB()");
+    return erPushCode(kName, 6, "err in nfStNURB()");
   }
   *out = raw;
   return 0;

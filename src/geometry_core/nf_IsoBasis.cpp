@@ -16,11 +16,6 @@ constexpr const char* kName = "nfNbsUvv";
 
 using CurvePtr = std::unique_ptr<NW_CURVE, nw_CurveCoord_h::CurveFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// The fixed direction (whose basis is evaluated) and the running one, with
 /// the failure codes that differ between them.
 struct Roles {
@@ -70,22 +65,22 @@ int st_nfNbsUvv(const double tol[2], int32_t dirflg, double u, double v, const N
   using namespace nf_IsoBasis_cpp;
   if (out != nullptr) *out = nullptr;
   if (surface == nullptr || tol == nullptr || out == nullptr || dbr == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( srfp == NULL )");
   }
-  if (dirflg != 1 && dirflg != 2) return Fail(kName, 2, "direction flag (should be 1 or 2)");
+  if (dirflg != 1 && dirflg != 2) return erPushCode(kName, 2, "direction flag (should be 1 or 2)");
   const double z = tol[1];
   const Roles r = Roles::Of(*surface, dirflg == 1);
   const double start = r.fixKnot[r.fixOrd - 1];
   const double end = r.fixKnot[r.fixCnt];
   double a = r.fixU ? u : v;
-  if (a < start - z) return Fail(kName, r.belowCode, r.belowText);
-  if (a > end + z) return Fail(kName, r.aboveCode, r.aboveText);
+  if (a < start - z) return erPushCode(kName, r.belowCode, r.belowText);
+  if (a > end + z) return erPushCode(kName, r.aboveCode, r.aboveText);
   a = std::fmin(std::fmax(a, start), end);
 
   int32_t useg = 0;
   int32_t vseg = 0;
   if (nfGetIs(tol, r.fixU ? 1 : 2, r.fixU ? a : u, r.fixU ? v : a, &useg, &vseg, surface) != 0) {
-    return Fail(kName, 3, "err in nfGetIs()");
+    return erPushCode(kName, 3, "err in nfGetIs()");
   }
   int32_t span = r.fixU ? useg : vseg;
   SnapSpan(r, z, &span, &a);
@@ -93,13 +88,13 @@ int st_nfNbsUvv(const double tol[2], int32_t dirflg, double u, double v, const N
   const int iu = r.fixU ? span : surface->uord - 1;
   const int iv = r.fixU ? surface->vord - 1 : span;
   if (nfSetBf2(tol, r.fixU ? 1 : 2, r.fixU ? a : u, r.fixU ? v : a, iu, iv, surface, dbr) != 0) {
-    return Fail(kName, 4, "err in nfSetBf()");
+    return erPushCode(kName, 4, "err in nfSetBf()");
   }
   const double* basis = r.fixU ? dbr->ubxfunc : dbr->vbxfunc;
 
   NW_CURVE* raw = nullptr;
   if (nwAlcNbs2(r.runOrd, r.runCnt, -1, r.runRat, &raw) != 0) {
-    return Fail(kName, r.allocCode, "err in nwAlcNbs2()");
+    return erPushCode(kName, r.allocCode, "err in nwAlcNbs2()");
   }
   CurvePtr curve(raw);
   const std::size_t nknot = nw_CurveCoord_h::KnotCount(curve.get());
@@ -114,7 +109,7 @@ int st_nfNbsUvv(const double tol[2], int32_t dirflg, double u, double v, const N
       const double* q = Roles::Point(*surface, r.fixU, m, k);
       for (int c = 0; c < 4; ++c) p[c] += n * q[c];
     }
-    if (std::fabs(p[3]) < z) return Fail(kName, r.weightCode, "zero weight");
+    if (std::fabs(p[3]) < z) return erPushCode(kName, r.weightCode, "zero weight");
     if (k == 0) w0 = p[3];
     if (rational == 0 && std::fabs(p[3] - w0) > z) rational = 1;
     nw_CurveCoord_h::WritePoint4(curve.get(), static_cast<std::size_t>(k), p);
@@ -139,11 +134,11 @@ int nfNbsUvv(const double tol[2], int32_t dirflg, double u, double v, NF_SURFACE
   if (surface != nullptr) {
     int32_t attached = -1;
     if (nfAtcDBR(surface, &attached) != 0 || surface->deBoorCox == nullptr) {
-      return Fail(kName, 2, "nfAtcDBR");
+      return erPushCode(kName, 2, "nfAtcDBR");
     }
   }
   NF_DEBOOR* const dbr = surface != nullptr ? surface->deBoorCox : nullptr;
-  if (st_nfNbsUvv(tol, dirflg, u, v, surface, out, dbr) != 0) return Fail(kName, 2, "st_nfNbsUvv");
+  if (st_nfNbsUvv(tol, dirflg, u, v, surface, out, dbr) != 0) return erPushCode(kName, 2, "st_nfNbsUvv");
   return 0;
 }
 
@@ -158,10 +153,10 @@ int nfcNbsUvv(const double tol[2], int32_t dirflg, double u, double v, const NF_
       (nfAlcDBRByThreadLocalBuffer(buffer, surface->uord, surface->vord, surface->ucpnt,
                                    surface->vcpnt, &dbr) != 0 ||
        dbr == nullptr)) {
-    return Fail(kOwn, 1, "nfAlcDBRByThreadLocalBuffer");
+    return erPushCode(kOwn, 1, "nfAlcDBRByThreadLocalBuffer");
   }
   const int rc = st_nfNbsUvv(tol, dirflg, u, v, surface, out, dbr);
   void* memory = dbr;
   nhFreeThreadLocalBufferMemory(buffer, &memory);
-  return rc != 0 ? Fail(kOwn, 2, "st_nfNbsUvv") : 0;
+  return rc != 0 ? erPushCode(kOwn, 2, "st_nfNbsUvv") : 0;
 }

@@ -17,11 +17,6 @@ using CurvePtr = std::unique_ptr<NW_CURVE, nw_CurveCoord_h::CurveFree>;
 
 constexpr int32_t kMaxOrder = 25;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// The surface seen from the direction the iso curve runs in ("along") and the
 /// one whose parameter is fixed ("across").
 struct IsoView {
@@ -76,17 +71,17 @@ int32_t IsoType(const IsoView& w) {
 int IsoCurve(const char* name, const char* rangeText, const NF_SURFACE* surface, bool alongU,
              double x, NW_CURVE** out) {
   if (out != nullptr) *out = nullptr;
-  if (surface == nullptr || out == nullptr) return Fail(name, 1, "illegal inputs ( srfp == NULL )");
+  if (surface == nullptr || out == nullptr) return erPushCode(name, 1, "illegal inputs ( srfp == NULL )");
   const IsoView w{surface, alongU};
   const double* K = w.AcrossKnot();
   const int32_t p = w.AcrossOrd() - 1;
-  if (!(x >= K[p] && x <= K[w.AcrossCnt()])) return Fail(name, 2, rangeText);
-  if (p + 1 > kMaxOrder) return Fail(name, 3, "memory allocation error");
+  if (!(x >= K[p] && x <= K[w.AcrossCnt()])) return erPushCode(name, 2, rangeText);
+  if (p + 1 > kMaxOrder) return erPushCode(name, 3, "memory allocation error");
   const int32_t s = AcrossSpan(w, x);
 
   NW_CURVE* raw = nullptr;
   if (nwAlcNbs2(w.AlongOrd(), w.AlongCnt(), -1, -1, &raw) != 0) {
-    return Fail(name, 7, "err in nwAlcNbs2()");
+    return erPushCode(name, 7, "err in nwAlcNbs2()");
   }
   CurvePtr curve(raw);
   const std::size_t nknot = nw_CurveCoord_h::KnotCount(curve.get());
@@ -112,7 +107,7 @@ int IsoCurve(const char* name, const char* rangeText, const NF_SURFACE* surface,
     // The weights along the fixed parameter's direction are all one value.
     constexpr double kStorageTol[2] = {1e-4, 1e-14};
     if (nwMdDmRtCp(kStorageTol, curve->dim, w.AlongRat(), curve.get()) != 0) {
-      return Fail(name, 8, "err in nwMdDmRtCp()");
+      return erPushCode(name, 8, "err in nwMdDmRtCp()");
     }
   }
   if (w.AlongCls() == 1 || w.AlongCls() == 2) {
@@ -139,7 +134,7 @@ int BuildEdge(const NF_SURFACE* s, int32_t edgflg, CurvePtr* out) {
   const int32_t rational = s->uratflg == 0 && s->vratflg == 0 ? 0 : -1;
   NW_CURVE* raw = nullptr;
   if (nwAlcNbs2(w.AlongOrd(), w.AlongCnt(), -1, rational, &raw) != 0) {
-    return Fail("nfEdgeCv", 4, "err in nwAlcNbs2()");
+    return erPushCode("nfEdgeCv", 4, "err in nwAlcNbs2()");
   }
   CurvePtr curve(raw);
   const std::size_t nknot = nw_CurveCoord_h::KnotCount(curve.get());
@@ -163,11 +158,11 @@ int EdgeThroughWork(const char* name, Surface* surface, int32_t edgflg, NW_CURVE
   nfwInitWorkSurf(surface, &work);
   int rc = 0;
   if (nfwEdgeCv(&work, edgflg, out, degenerate) != 0) {
-    rc = Fail(name, 1, "err in nfwEdgeCv()");
+    rc = erPushCode(name, 1, "err in nfwEdgeCv()");
   } else if constexpr (!std::is_const_v<Surface>) {
     if (transfer && nfwTransferCache(&work, surface) != 0) {
       if (out != nullptr) nwFreNbs(out);
-      rc = Fail(name, 2, "err in nfwAtcInfo()");
+      rc = erPushCode(name, 2, "err in nfwAtcInfo()");
     }
   }
   nfwFreeWorkSurf(&work);
@@ -189,17 +184,17 @@ int nfwEdgeCv(NF_WORK_SURF* work, int32_t edgflg, NW_CURVE** out, int32_t* degen
   constexpr const char* kName = "nfEdgeCv";
   if (out != nullptr) *out = nullptr;
   if (degenerate != nullptr) *degenerate = 0;
-  if (work == nullptr) return Fail(kName, 1, "illegal inputs ( pzWorkNbf == NULL )");
+  if (work == nullptr) return erPushCode(kName, 1, "illegal inputs ( pzWorkNbf == NULL )");
   const NF_SURFACE* s = work->surface;
-  if (s == nullptr) return Fail(kName, 2, "illegal inputs ( srfp == NULL )");
-  if (edgflg < 1 || edgflg > 4) return Fail(kName, 3, "invalid edgflg (should be 1-4)");
+  if (s == nullptr) return erPushCode(kName, 2, "illegal inputs ( srfp == NULL )");
+  if (edgflg < 1 || edgflg > 4) return erPushCode(kName, 3, "invalid edgflg (should be 1-4)");
 
   NW_CURVE*& workSlot = work->bndcv[edgflg - 1];
   const NW_CURVE* edge = workSlot != nullptr ? workSlot : *SurfaceSlot(s, edgflg);
   CurvePtr copy;
   if (edge != nullptr) {
     NW_CURVE* raw = nullptr;
-    if (out != nullptr && nwCpyNbs(edge, &raw) != 0) return Fail(kName, 11, "err in nwCpyNbs()");
+    if (out != nullptr && nwCpyNbs(edge, &raw) != 0) return erPushCode(kName, 11, "err in nwCpyNbs()");
     copy.reset(raw);
   } else {
     CurvePtr built;
@@ -207,12 +202,12 @@ int nfwEdgeCv(NF_WORK_SURF* work, int32_t edgflg, NW_CURVE** out, int32_t* degen
     workSlot = built.release();
     edge = workSlot;
     NW_CURVE* raw = nullptr;
-    if (out != nullptr && nwCpyNbs(edge, &raw) != 0) return Fail(kName, 14, "err in nwCpyNbs()");
+    if (out != nullptr && nwCpyNbs(edge, &raw) != 0) return erPushCode(kName, 14, "err in nwCpyNbs()");
     copy.reset(raw);
   }
   if (degenerate != nullptr) {
     int32_t flag = 0;
-    if (nwCvDegn(edge, &flag) != 0) return Fail(kName, 15, "err in nwCvDegn()");
+    if (nwCvDegn(edge, &flag) != 0) return erPushCode(kName, 15, "err in nwCvDegn()");
     *degenerate = flag;
   }
   if (out != nullptr) *out = copy.release();

@@ -39,11 +39,6 @@ struct IntFree {
 };
 using IntBlock = std::unique_ptr<int32_t, IntFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 bool DirValid(int32_t dir) { return dir == 0 || dir == 1; }
 
 /// Copies n knots.
@@ -113,20 +108,20 @@ int nfSchMnt(const double tols[2], int32_t dirflg, double t, const NF_SURFACE* s
   using namespace nf_KnotInsert_cpp;
   constexpr const char* kName = "nfSchMnt";
   if (mult != nullptr) *mult = 0;
-  if (!DirValid(dirflg)) return Fail(kName, 1, "illegal inputs ( dirflg )");
+  if (!DirValid(dirflg)) return erPushCode(kName, 1, "illegal inputs ( dirflg )");
   if (surface == nullptr || tols == nullptr || mult == nullptr) {
-    return Fail(kName, 2, "illegal inputs ( surfp )");
+    return erPushCode(kName, 2, "illegal inputs ( surfp )");
   }
-  if (nfSchMnt2(tols, dirflg, 0, t, surface, mult) != 0) return Fail(kName, 3, "invalid input");
+  if (nfSchMnt2(tols, dirflg, 0, t, surface, mult) != 0) return erPushCode(kName, 3, "invalid input");
   return 0;
 }
 
 int nfInsNt(const double tols[2], int32_t dir, double t, int32_t* is, NF_SURFACE** pp) {
   using namespace nf_KnotInsert_cpp;
   constexpr const char* kName = "nfInsNt";
-  if (dir != 1 && dir != 2) return Fail(kName, 41, "illegal inputs ( dir )");
+  if (dir != 1 && dir != 2) return erPushCode(kName, 41, "illegal inputs ( dir )");
   if (is == nullptr || pp == nullptr || *pp == nullptr || tols == nullptr) {
-    return Fail(kName, 31, "illegal inputs ( surfp )");
+    return erPushCode(kName, 31, "illegal inputs ( surfp )");
   }
   const NF_SURFACE* old = *pp;
   int32_t useg = 0;
@@ -177,22 +172,22 @@ int nfInsNts(const double tols[2], int32_t eUv, int32_t n, const double* params,
              const int32_t* counts, const NF_SURFACE* surface, NF_SURFACE** out) {
   using namespace nf_KnotInsert_cpp;
   constexpr const char* kName = "nfInsNts";
-  if (surface == nullptr || out == nullptr) return Fail(kName, 1, "NULL input");
-  if (*out != nullptr) return Fail(kName, 2, "invalid input");
+  if (surface == nullptr || out == nullptr) return erPushCode(kName, 1, "NULL input");
+  if (*out != nullptr) return erPushCode(kName, 2, "invalid input");
   if (n < 1) {
-    if (nfCpyNbf(surface, out) != 0) return Fail(kName, 31, "nfCpyNbf");
+    if (nfCpyNbf(surface, out) != 0) return erPushCode(kName, 31, "nfCpyNbf");
     return 0;
   }
   if (params == nullptr || counts == nullptr || tols == nullptr) {
-    return Fail(kName, 1, "NULL input");
+    return erPushCode(kName, 1, "NULL input");
   }
-  if (!DirValid(eUv)) return Fail(kName, 3, "invalid input (eUv)");
+  if (!DirValid(eUv)) return erPushCode(kName, 3, "invalid input (eUv)");
 
   const Lines from = LinesOf(surface, eUv);
   const int32_t ratflg = eUv == 0 ? surface->uratflg : surface->vratflg;
   NW_CURVE* rawWork = nullptr;
   if (nwAlcNbs2(from.ord, from.cnt, -1, ratflg, &rawWork) != 0) {
-    return Fail(kName, eUv == 0 ? 11 : 15, "nwAlcNbs2");
+    return erPushCode(kName, eUv == 0 ? 11 : 15, "nwAlcNbs2");
   }
   CurvePtr work(rawWork);
   CopyKnots(nf_SurfaceLines_h::KnotsOf(surface, eUv), from.ord + from.cnt, work->knot);
@@ -200,7 +195,7 @@ int nfInsNts(const double tols[2], int32_t eUv, int32_t n, const double* params,
   NW_CURVE* rawRefined = nullptr;
   if (nwInsNts3(tols, n, params, counts, work.get(), &rawRefined) != 0) {
     nwFreNbs(&rawRefined);
-    return Fail(kName, 21, "nwInsNts3");
+    return erPushCode(kName, 21, "nwInsNts3");
   }
   CurvePtr refinedLine(rawRefined);
 
@@ -209,7 +204,7 @@ int nfInsNts(const double tols[2], int32_t eUv, int32_t n, const double* params,
                                         surface->vcpnt, &rawSurface)
                              : nfAlcNbf(surface->uord, refinedLine->mord, surface->ucpnt,
                                         refinedLine->ncpnt, &rawSurface);
-  if (rcAlc != 0) return Fail(kName, 31, "nfAlcNbf");
+  if (rcAlc != 0) return erPushCode(kName, 31, "nfAlcNbf");
   SurfacePtr refined(rawSurface);
   CopyKnots(refinedLine->knot, refinedLine->mord + refinedLine->ncpnt,
             nf_SurfaceLines_h::KnotsOf(refined.get(), eUv));
@@ -225,7 +220,7 @@ int nfInsNts(const double tols[2], int32_t eUv, int32_t n, const double* params,
     rawRefined = nullptr;
     if (nwInsNts3(tols, n, params, counts, work.get(), &rawRefined) != 0) {
       nwFreNbs(&rawRefined);
-      return Fail(kName, eUv == 0 ? 41 : 46, "nwInsNts3");
+      return erPushCode(kName, eUv == 0 ? 41 : 46, "nwInsNts3");
     }
     refinedLine.reset(rawRefined);
     nf_SurfaceLines_h::SetLine(refined.get(), eUv, line, refinedLine->cpnt);
@@ -241,40 +236,40 @@ int nfInsNtsToBreak(const double tols[2], int32_t dir, int32_t n, const double* 
   // No parameter needs a knot: no surface is made.
   constexpr int kNothingToInsert = 254;
   if (tols == nullptr || params == nullptr || surface == nullptr || out == nullptr) {
-    return Fail(kName, 1, "null pointer");
+    return erPushCode(kName, 1, "null pointer");
   }
   *out = nullptr;
   if (n < 1) return kNothingToInsert;
   int32_t probe = 0;
   if (nfSchMnt(tols, dir, params[0], surface, &probe) != 0) {
-    return Fail(kName, 5, "error in nfSchMnt()");
+    return erPushCode(kName, 5, "error in nfSchMnt()");
   }
   const double tol = tols[1];
   const Lines l = LinesOf(surface, dir);
   const double* K = nf_SurfaceLines_h::KnotsOf(surface, dir);
   if (K[0] - tol > params[0] || params[n - 1] > K[l.ord + l.cnt - 1] + tol) {
-    return Fail(kName, 2, "Input param should be within knot range of input surface");
+    return erPushCode(kName, 2, "Input param should be within knot range of input surface");
   }
   for (int32_t k = 0; k + 1 < n; ++k) {
     if (!(params[k + 1] - params[k] >= tol)) {
-      return Fail(kName, -1, "Too small surface would be created because of input param");
+      return erPushCode(kName, -1, "Too small surface would be created because of input param");
     }
   }
   double* rawValues = nullptr;
   if (bfCalloc(static_cast<std::size_t>(n), sizeof(double), &rawValues) != 0) {
-    return Fail(kName, 3, "error in calloc()");
+    return erPushCode(kName, 3, "error in calloc()");
   }
   DoubleBlock values(rawValues);
   int32_t* rawCounts = nullptr;
   if (bfCalloc(static_cast<std::size_t>(n), sizeof(int32_t), &rawCounts) != 0) {
-    return Fail(kName, 4, "error in calloc()");
+    return erPushCode(kName, 4, "error in calloc()");
   }
   IntBlock insertCounts(rawCounts);
   int32_t num = 0;
   for (int32_t k = 0; k < n; ++k) {
     int32_t m = 0;
     if (nfSchMnt(tols, dir, params[k], surface, &m) != 0) {
-      return Fail(kName, 5, "error in nfSchMnt()");
+      return erPushCode(kName, 5, "error in nfSchMnt()");
     }
     if (l.ord - m - 1 > 0) {
       values.get()[num] = params[k];
@@ -284,7 +279,7 @@ int nfInsNtsToBreak(const double tols[2], int32_t dir, int32_t n, const double* 
   }
   if (num == 0) return kNothingToInsert;
   if (nfInsNts(tols, dir, num, values.get(), insertCounts.get(), surface, out) != 0) {
-    return Fail(kName, 6, "error in nfInsNts()");
+    return erPushCode(kName, 6, "error in nfInsNts()");
   }
   return 0;
 }
@@ -292,11 +287,11 @@ int nfInsNtsToBreak(const double tols[2], int32_t dir, int32_t n, const double* 
 int nfIsBezierSrf(const double tols[2], const NF_SURFACE* surface, int32_t* flag) {
   using namespace nf_KnotInsert_cpp;
   constexpr const char* kName = "nfIsBezierSrf";
-  if (flag == nullptr) return Fail(kName, 1, "NULL pointer");
+  if (flag == nullptr) return erPushCode(kName, 1, "NULL pointer");
   *flag = 1;
   int32_t type = 0;
   if (const int rc = ac_GetNbfType(surface, &type); rc != 0)
-    return Fail(kName, rc, "ac_GetNbfType");
+    return erPushCode(kName, rc, "ac_GetNbfType");
   if (type != -1 && type != 0) {
     *flag = 0;
     return 0;

@@ -19,11 +19,6 @@
 
 namespace nf_SurfaceShape_cpp {
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 double Dist(const double a[3], const double b[3]) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
@@ -65,12 +60,12 @@ int CollapsesSomewhere(const double tol[2], const Boundary& bd, int32_t* degener
   if (k < 2 || n < k || k - 1 > kMaxWindow) return 0;
   const int firstCode = 4 * bd.b + 2;
   double prev[3];
-  if (!bd.Point(0, tol[1], prev)) return Fail("nfCkDgNf", firstCode, "weight of ctrl pnt is almost zero");
+  if (!bd.Point(0, tol[1], prev)) return erPushCode("nfCkDgNf", firstCode, "weight of ctrl pnt is almost zero");
   double window[kMaxWindow] = {};
   for (int32_t i = 1; i < n; ++i) {
     double p[3];
     if (!bd.Point(i, tol[1], p)) {
-      return Fail("nfCkDgNf", firstCode + 1, "weight of ctrl pnt is almost zero");
+      return erPushCode("nfCkDgNf", firstCode + 1, "weight of ctrl pnt is almost zero");
     }
     window[(i - 1) % (k - 1)] = Dist(prev, p);
     std::copy(p, p + 3, prev);
@@ -92,7 +87,7 @@ int BoxDiagonal(const double tol[2], const Boundary& bd, int firstCode, double* 
   for (int32_t m = 0; m < bd.Count(); ++m) {
     double p[3];
     if (!bd.Point(m, tol[1], p)) {
-      return Fail("st_GetPoleFlag", m == 0 ? firstCode : firstCode + 1, "zero of netative weight.");
+      return erPushCode("st_GetPoleFlag", m == 0 ? firstCode : firstCode + 1, "zero of netative weight.");
     }
     for (int c = 0; c < 3; ++c) {
       lo[c] = m == 0 ? p[c] : std::min(lo[c], p[c]);
@@ -140,7 +135,7 @@ int MeetsItself(const double tol[2], const NF_SURFACE* s, bool uDirection, int f
         const double u = uDirection ? f : t;
         const double v = uDirection ? t : f;
         if (nfGtPtVc(tol, 0, u, v, s, p[e], nullptr, nullptr) != 0) {
-          return Fail("nfCkCycl", firstCode + e, "err in nfGtPtVc()");
+          return erPushCode("nfCkCycl", firstCode + e, "err in nfGtPtVc()");
         }
       }
       if (Dist(p[0], p[1]) > tol[0]) {
@@ -155,10 +150,10 @@ int MeetsItself(const double tol[2], const NF_SURFACE* s, bool uDirection, int f
 /// Boundary curve edgflg cached with its polynomial form; 0 or 11, 12 pushed.
 int st_SetPolynomialBoundaryCurve(NF_SURFACE* s, int32_t edgflg) {
   constexpr const char* kName = "st_SetPolynomialBoundaryCurve";
-  if (nfEdgeCv(s, edgflg, nullptr, nullptr) != 0) return Fail(kName, 11, "err in nfEdgeCv()");
+  if (nfEdgeCv(s, edgflg, nullptr, nullptr) != 0) return erPushCode(kName, 11, "err in nfEdgeCv()");
   NW_CURVE* const slots[4] = {s->u0bndcv, s->u1bndcv, s->v0bndcv, s->v1bndcv};
   if (ac_PrepareNbcPolynomial(slots[edgflg - 1]) != 0) {
-    return Fail(kName, 12, "err in ac_PrepareNbcPolynomial()");
+    return erPushCode(kName, 12, "err in ac_PrepareNbcPolynomial()");
   }
   return 0;
 }
@@ -171,7 +166,7 @@ int nfCkDgNf(const double tol[2], const NF_SURFACE* surface, int32_t* u0, int32_
   int32_t* const outs[4] = {u0, u1, v0, v1};
   if (tol == nullptr || surface == nullptr || u0 == nullptr || u1 == nullptr || v0 == nullptr ||
       v1 == nullptr) {
-    return Fail("nfCkDgNf", 1, "illegal inputs ( surfp == NULL )");
+    return erPushCode("nfCkDgNf", 1, "illegal inputs ( surfp == NULL )");
   }
   for (int32_t* out : outs) *out = 0;
   for (int b = 0; b < 4; ++b) {
@@ -183,7 +178,7 @@ int nfCkDgNf(const double tol[2], const NF_SURFACE* surface, int32_t* u0, int32_
 int nfCkCycl(const double tol[2], const NF_SURFACE* surface, int32_t* uclosed, int32_t* vclosed) {
   using namespace nf_SurfaceShape_cpp;
   if (tol == nullptr || surface == nullptr || uclosed == nullptr || vclosed == nullptr) {
-    return Fail("nfCkCycl", 1, "illegal inputs ( surfp )");
+    return erPushCode("nfCkCycl", 1, "illegal inputs ( surfp )");
   }
   *uclosed = 1;
   *vclosed = 1;
@@ -194,8 +189,8 @@ int nfCkCycl(const double tol[2], const NF_SURFACE* surface, int32_t* uclosed, i
 int st_GetPoleFlag(const double tol[2], const NF_SURFACE* surface, int32_t* uflag, int32_t* vflag) {
   using namespace nf_SurfaceShape_cpp;
   constexpr const char* kName = "st_GetPoleFlag";
-  if (tol == nullptr) return Fail(kName, 1, "No input tole ?");
-  if (surface == nullptr) return Fail(kName, 2, "No input NURBS surface ?");
+  if (tol == nullptr) return erPushCode(kName, 1, "No input tole ?");
+  if (surface == nullptr) return erPushCode(kName, 2, "No input NURBS surface ?");
   if (uflag != nullptr) {
     *uflag = surface->upolflg;
     if (*uflag == -1) {
@@ -214,15 +209,15 @@ int st_GetPoleFlag(const double tol[2], const NF_SURFACE* surface, int32_t* ufla
 int nfwStPolF(const double tol[2], NF_WORK_SURF* work) {
   using namespace nf_SurfaceShape_cpp;
   constexpr const char* kName = "nfwStPolF";
-  if (work == nullptr || tol == nullptr) return Fail(kName, 1, "pzWorkSurf == NULL");
+  if (work == nullptr || tol == nullptr) return erPushCode(kName, 1, "pzWorkSurf == NULL");
   const NF_SURFACE* s = work->surface;
-  if (s == nullptr) return Fail(kName, 2, "pzNbf == NULL");
+  if (s == nullptr) return erPushCode(kName, 2, "pzNbf == NULL");
   int32_t u = s->upolflg != -1 ? s->upolflg : work->upolflg;
   int32_t v = s->vpolflg != -1 ? s->vpolflg : work->vpolflg;
   // st_GetPoleFlag computes only where the surface has no flag, so it is
   // asked just for what the work does not know either.
   if (st_GetPoleFlag(tol, s, u == -1 ? &u : nullptr, v == -1 ? &v : nullptr) != 0) {
-    return Fail(kName, 11, "err in st_GetPoleFlag()");
+    return erPushCode(kName, 11, "err in st_GetPoleFlag()");
   }
   work->upolflg = u;
   work->vpolflg = v;
@@ -234,11 +229,11 @@ int nfGetRangeOfUvVector(const double tol[2], double angle, int32_t check, int32
                          double axis[3]) {
   using namespace nf_SurfaceShape_cpp;
   constexpr const char* kName = "nfGetRangeOfUvVector";
-  if (tol == nullptr || surface == nullptr) return Fail(kName, 1, "null pointer");
+  if (tol == nullptr || surface == nullptr) return erPushCode(kName, 1, "null pointer");
   if (check != 0 && !(angle >= 0.0 && angle <= std::numbers::pi)) {
-    return Fail(kName, 2, "invalid input");
+    return erPushCode(kName, 2, "invalid input");
   }
-  if (direction != 0 && direction != 1) return Fail(kName, 3, "specify uv direction");
+  if (direction != 0 && direction != 1) return erPushCode(kName, 3, "specify uv direction");
   const double zero = tol[1];
   const bool alongU = direction == 0;
   const int32_t along = alongU ? surface->ucpnt : surface->vcpnt;
@@ -253,12 +248,12 @@ int nfGetRangeOfUvVector(const double tol[2], double angle, int32_t check, int32
   for (int32_t row = 0; row < rows; ++row) {
     double first[3], last[3];
     if (!point(0, row, first) || !point(along - 1, row, last)) {
-      return Fail(kName, 4, "zero weight");
+      return erPushCode(kName, 4, "zero weight");
     }
     for (int c = 0; c < 3; ++c) V[c] += last[c] - first[c];
   }
   const double length = std::hypot(V[0], V[1], V[2]);
-  if (!(length >= zero)) return Fail(kName, -1, "axis vector of cone is suspicious");
+  if (!(length >= zero)) return erPushCode(kName, -1, "axis vector of cone is suspicious");
   for (double& c : V) c /= length;
 
   const double b = check != 0 ? std::cos(angle) : -1.0;
@@ -269,17 +264,17 @@ int nfGetRangeOfUvVector(const double tol[2], double angle, int32_t check, int32
   bool stop = false;
   for (int32_t row = 0; row < rows && !stop; ++row) {
     double prev[3];
-    if (!point(0, row, prev)) return Fail(kName, 11, "zero weight");
+    if (!point(0, row, prev)) return erPushCode(kName, 11, "zero weight");
     for (int32_t i = 1; i < along && !stop; ++i) {
       double p[3];
-      if (!point(i, row, p)) return Fail(kName, 11, "zero weight");
+      if (!point(i, row, p)) return erPushCode(kName, 11, "zero weight");
       const double w[3] = {p[0] - prev[0], p[1] - prev[1], p[2] - prev[2]};
       std::copy(p, p + 3, prev);
       const double ww = w[0] * w[0] + w[1] * w[1] + w[2] * w[2];
       if (!(std::sqrt(ww) >= zero)) continue;
       const double l = V[0] * w[0] + V[1] * w[1] + V[2] * w[2];
       double h = l * l / ww;
-      if (h > 1.0 + zero) return Fail(kName, 12, "internal error");
+      if (h > 1.0 + zero) return erPushCode(kName, 12, "internal error");
       h = std::min(h, 1.0 - zero);
       bool violates = false;
       if (l > 0.0) {
@@ -301,7 +296,7 @@ int nfGetRangeOfUvVector(const double tol[2], double angle, int32_t check, int32
   } else if (e > 0.0) {
     result = std::acos(std::sqrt(e));
   } else {
-    return Fail(kName, 11, "invalid curve");
+    return erPushCode(kName, 11, "invalid curve");
   }
   if (inside != nullptr) *inside = in;
   if (angleOut != nullptr) *angleOut = result;
@@ -314,18 +309,18 @@ int nfPrepareConstSurface(NF_SURFACE* surface, int32_t closedFlag, int32_t boxFl
   constexpr const char* kName = "nfPrepareConstSurface";
   const double tol[2] = {nhGetFitTol(), nhGetKnotTol()};
   if (ac_PrepareNbfPolynomial(surface) != 0) {
-    return Fail(kName, 11, "err in ac_PrepareNbfPolynomial()");
+    return erPushCode(kName, 11, "err in ac_PrepareNbfPolynomial()");
   }
   for (int32_t edge = 1; edge <= 4; ++edge) {
     if (st_SetPolynomialBoundaryCurve(surface, edge) != 0) {
-      return Fail(kName, 12, "err in st_SetPolynomialBoundaryCurve()");
+      return erPushCode(kName, 12, "err in st_SetPolynomialBoundaryCurve()");
     }
   }
-  if (nfStPolF(tol, surface) != 0) return Fail(kName, 13, "err in nfStPolF()");
-  if (nfStRatF(tol, surface) != 0) return Fail(kName, 14, "err in nfStRatF()");
-  if (closedFlag != 0 && nfStClsF(tol, surface) != 0) return Fail(kName, 15, "err in nfStClsF()");
+  if (nfStPolF(tol, surface) != 0) return erPushCode(kName, 13, "err in nfStPolF()");
+  if (nfStRatF(tol, surface) != 0) return erPushCode(kName, 14, "err in nfStRatF()");
+  if (closedFlag != 0 && nfStClsF(tol, surface) != 0) return erPushCode(kName, 15, "err in nfStClsF()");
   if (boxFlag != 0 && nfPrepareNbfMmb(tol, surface) != 0) {
-    return Fail(kName, 16, "err in nfPrepareNbfMmb()");
+    return erPushCode(kName, 16, "err in nfPrepareNbfMmb()");
   }
   return 0;
 }
@@ -336,19 +331,19 @@ int nfSetIsoCurveCptData(int32_t direction, int32_t index, NF_SURFACE* surface,
   constexpr const char* kName = "(nfSetIsoCurveCptData)";
   switch (direction) {
     case 0:
-      if (ap_usetcp(index, surface, curve) != 0) return Fail(kName, 11, "ap_usetcp");
+      if (ap_usetcp(index, surface, curve) != 0) return erPushCode(kName, 11, "ap_usetcp");
       return 0;
     case 1:
-      if (ap_vsetcp(index, surface, curve) != 0) return Fail(kName, 12, "ap_vsetcp");
+      if (ap_vsetcp(index, surface, curve) != 0) return erPushCode(kName, 12, "ap_vsetcp");
       return 0;
     default:
-      return Fail(kName, 1, "Invalid UV");
+      return erPushCode(kName, 1, "Invalid UV");
   }
 }
 
 int piCptType(int32_t* out) {
   using namespace nf_SurfaceShape_cpp;
-  if (out == nullptr) return Fail("piCptType", 1, "NULL pointer");
+  if (out == nullptr) return erPushCode("piCptType", 1, "NULL pointer");
   const NhRevSegment* rev = nhRefRevSegment();
   *out = rev != nullptr ? rev->iCptType : 0;
   return 0;

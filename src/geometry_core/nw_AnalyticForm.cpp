@@ -5,11 +5,6 @@
 
 namespace nw_AnalyticForm_cpp {
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 void Copy3(const double in[3], double out[3]) {
   for (int k = 0; k < 3; ++k) out[k] = in[k];
 }
@@ -26,12 +21,12 @@ void Out1(double in, double* out) {
 template <class Form>
 int NewForm(const char* name, const char* nullOut, int32_t type, Form** out, const double* origin,
             const double* u, const double* v, Form** form) {
-  if (out == nullptr) return Fail(name, 1, nullOut);
+  if (out == nullptr) return erPushCode(name, 1, nullOut);
   if (origin == nullptr || u == nullptr || (v == nullptr && type != NW_TYPE_LINE)) {
-    return Fail(name, 1, "NULL pointer");
+    return erPushCode(name, 1, "NULL pointer");
   }
   if (bfCalloc(1, sizeof(Form), form) != 0 || *form == nullptr) {
-    return Fail(name, 2, "Allocation error");
+    return erPushCode(name, 2, "Allocation error");
   }
   nhInitModifyTracker(&(*form)->tracker);
   (*form)->type = type;
@@ -137,7 +132,7 @@ int nwSetHyp(const double origin[3], const double u[3], const double v[3], doubl
 
 int nwGetLin(const NW_LINE* form, double origin[3], double dirvec[3], double* tbgn, double* tend) {
   using namespace nw_AnalyticForm_cpp;
-  if (form == nullptr) return Fail("nwGetLin", 1, "NULL pointer");
+  if (form == nullptr) return erPushCode("nwGetLin", 1, "NULL pointer");
   Out3(form->origin, origin);
   Out3(form->dirvec, dirvec);
   Out1(form->tbgn, tbgn);
@@ -148,7 +143,7 @@ int nwGetLin(const NW_LINE* form, double origin[3], double dirvec[3], double* tb
 int nwGetCir(const NW_CIRCLE* form, double origin[3], double u_vec[3], double v_vec[3], double* rad,
              double* bgnang, double* endang) {
   using namespace nw_AnalyticForm_cpp;
-  if (form == nullptr) return Fail("nwGetCir", 1, "NULL pointer");
+  if (form == nullptr) return erPushCode("nwGetCir", 1, "NULL pointer");
   Out3(form->origin, origin);
   Out3(form->u_vec, u_vec);
   Out3(form->v_vec, v_vec);
@@ -161,7 +156,7 @@ int nwGetCir(const NW_CIRCLE* form, double origin[3], double u_vec[3], double v_
 int nwGetEll(const NW_ELLIPSE* form, double origin[3], double u_vec[3], double v_vec[3],
              double* u_rad, double* v_rad, double* bgnang, double* endang) {
   using namespace nw_AnalyticForm_cpp;
-  if (form == nullptr) return Fail("nwGetEll", 1, "NULL pointer");
+  if (form == nullptr) return erPushCode("nwGetEll", 1, "NULL pointer");
   Out3(form->origin, origin);
   Out3(form->u_vec, u_vec);
   Out3(form->v_vec, v_vec);
@@ -175,7 +170,7 @@ int nwGetEll(const NW_ELLIPSE* form, double origin[3], double u_vec[3], double v
 int nwGetPar(const NW_PARABOLA* form, double origin[3], double u_vec[3], double v_vec[3],
              double* alpha, double* tbgn, double* tend) {
   using namespace nw_AnalyticForm_cpp;
-  if (form == nullptr) return Fail("nwGetPar", 1, "NULL pointer");
+  if (form == nullptr) return erPushCode("nwGetPar", 1, "NULL pointer");
   Out3(form->origin, origin);
   Out3(form->u_vec, u_vec);
   Out3(form->v_vec, v_vec);
@@ -188,7 +183,7 @@ int nwGetPar(const NW_PARABOLA* form, double origin[3], double u_vec[3], double 
 int nwGetHyp(const NW_HYPERBOLA* form, double origin[3], double u_vec[3], double v_vec[3],
              double* alpha, double* beta, double* bgnang, double* endang) {
   using namespace nw_AnalyticForm_cpp;
-  if (form == nullptr) return Fail("nwGetHyp", 1, "NULL pointer");
+  if (form == nullptr) return erPushCode("nwGetHyp", 1, "NULL pointer");
   Out3(form->origin, origin);
   Out3(form->u_vec, u_vec);
   Out3(form->v_vec, v_vec);

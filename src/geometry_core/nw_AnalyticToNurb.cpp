@@ -26,11 +26,6 @@ struct CurveFree {
 };
 using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// Codes of the type and form steps of one converter.
 struct FormCodes {
   int type;
@@ -43,7 +38,7 @@ struct FormCodes {
 template <class Form, class Attach>
 int TypeAndForm(const char* name, NW_CURVE* curve, int32_t type, const Form* geo,
                 const FormCodes& codes, Attach attach) {
-  if (ax_SetNbcType(curve, type) != 0) return Fail(name, codes.type, "ac_SetNbcType");
+  if (ax_SetNbcType(curve, type) != 0) return erPushCode(name, codes.type, "ac_SetNbcType");
   void* raw = nullptr;
   if (const int rc = nwCpyGeo(type, geo, &raw); rc != 0) {
     nwFreGeo(&raw);
@@ -67,21 +62,21 @@ void Combine(const double p[3], double s, const double d[3], double out[3]) {
 int nwLineToNURB(const double tol[2], const NW_LINE* geo, NW_CURVE** crvpp) {
   using namespace nw_AnalyticToNurb_cpp;
   constexpr const char* kName = "nwLineToNURB";
-  if (geo == nullptr) return Fail(kName, 1, "NULL pointer");
-  if (crvpp == nullptr) return Fail(kName, 2, "NULL pointer");
+  if (geo == nullptr) return erPushCode(kName, 1, "NULL pointer");
+  if (crvpp == nullptr) return erPushCode(kName, 2, "NULL pointer");
   *crvpp = nullptr;
   double origin[3];
   double dir[3];
   double tbgn = 0.0;
   double tend = 0.0;
-  if (nwGetLin(geo, origin, dir, &tbgn, &tend) != 0) return Fail(kName, 4, "nwGetLin");
+  if (nwGetLin(geo, origin, dir, &tbgn, &tend) != 0) return erPushCode(kName, 4, "nwGetLin");
   double start[3];
   double end[3];
   Combine(origin, tbgn, dir, start);
   Combine(origin, tend, dir, end);
   NW_CURVE* raw = nullptr;
-  if (nwCvLnNb(tol, 0, start, end, &raw) != 0) return Fail(kName, 5, "nwCvLnNb");
-  if (raw == nullptr) return Fail(kName, 6, "nwCvLnNb");
+  if (nwCvLnNb(tol, 0, start, end, &raw) != 0) return erPushCode(kName, 5, "nwCvLnNb");
+  if (raw == nullptr) return erPushCode(kName, 6, "nwCvLnNb");
   CurvePtr curve(raw);
   if (const int rc = TypeAndForm(kName, curve.get(), NW_TYPE_LINE, geo, FormCodes{21, 22, 23},
                                  [](NW_CURVE* c, NW_LINE* f) { ac_SetNbcLine(c, f); });
@@ -98,8 +93,8 @@ int nwLineToNURB(const double tol[2], const NW_LINE* geo, NW_CURVE** crvpp) {
 int nwCircleToNURB(const double tol[2], double closetol, const NW_CIRCLE* geo, NW_CURVE** crvpp) {
   using namespace nw_AnalyticToNurb_cpp;
   constexpr const char* kName = "nwCircleToNURB";
-  if (geo == nullptr) return Fail(kName, 1, "NULL pointer");
-  if (crvpp == nullptr) return Fail(kName, 2, "NULL pointer");
+  if (geo == nullptr) return erPushCode(kName, 1, "NULL pointer");
+  if (crvpp == nullptr) return erPushCode(kName, 2, "NULL pointer");
   *crvpp = nullptr;
   double origin[3];
   double u[3];
@@ -107,14 +102,14 @@ int nwCircleToNURB(const double tol[2], double closetol, const NW_CIRCLE* geo, N
   double rad = 0.0;
   double bgnang = 0.0;
   double endang = 0.0;
-  if (nwGetCir(geo, origin, u, v, &rad, &bgnang, &endang) != 0) return Fail(kName, 3, "nwGetCir");
+  if (nwGetCir(geo, origin, u, v, &rad, &bgnang, &endang) != 0) return erPushCode(kName, 3, "nwGetCir");
   for (int k = 0; k < 3; ++k) {
     u[k] *= rad;
     v[k] *= rad;
   }
   NW_CURVE* raw = nullptr;
-  if (nwCvCrNb(tol, origin, u, v, bgnang, endang, &raw) != 0) return Fail(kName, 4, "nwCvCrNb");
-  if (raw == nullptr) return Fail(kName, 5, "nwCvCrNb");
+  if (nwCvCrNb(tol, origin, u, v, bgnang, endang, &raw) != 0) return erPushCode(kName, 4, "nwCvCrNb");
+  if (raw == nullptr) return erPushCode(kName, 5, "nwCvCrNb");
   CurvePtr curve(raw);
   if (const int rc = TypeAndForm(kName, curve.get(), NW_TYPE_CIRCLE, geo, FormCodes{21, 22, 23},
                                  [](NW_CURVE* c, NW_CIRCLE* f) { ac_SetNbcCircle(c, f); });
@@ -134,8 +129,8 @@ int nwCircleToNURB(const double tol[2], double closetol, const NW_CIRCLE* geo, N
 int nwParabolaToNURB(const double tol[2], const NW_PARABOLA* geo, NW_CURVE** crvpp) {
   using namespace nw_AnalyticToNurb_cpp;
   constexpr const char* kName = "nwParabolaToNURB";
-  if (geo == nullptr) return Fail(kName, 1, "NULL pointer");
-  if (crvpp == nullptr) return Fail(kName, 2, "NULL pointer");
+  if (geo == nullptr) return erPushCode(kName, 1, "NULL pointer");
+  if (crvpp == nullptr) return erPushCode(kName, 2, "NULL pointer");
   *crvpp = nullptr;
   double vertex[3];
   double u[3];
@@ -143,8 +138,8 @@ int nwParabolaToNURB(const double tol[2], const NW_PARABOLA* geo, NW_CURVE** crv
   double alpha = 0.0;
   double tbgn = 0.0;
   double tend = 0.0;
-  if (nwGetPar(geo, vertex, u, v, &alpha, &tbgn, &tend) != 0) return Fail(kName, 14, "nwGetPar");
-  if (tol == nullptr || !(std::fabs(alpha) >= tol[1])) return Fail(kName, 15, "Invalid constant");
+  if (nwGetPar(geo, vertex, u, v, &alpha, &tbgn, &tend) != 0) return erPushCode(kName, 14, "nwGetPar");
+  if (tol == nullptr || !(std::fabs(alpha) >= tol[1])) return erPushCode(kName, 15, "Invalid constant");
   // Focus F on the axis towards the opening, G across it so that polar angles
   // at the focus grow with t. G takes |f|: with -f·U a negative alpha would
   // turn the angles against t and every such arc would be refused.
@@ -164,16 +159,16 @@ int nwParabolaToNURB(const double tol[2], const NW_PARABOLA* geo, NW_CURVE** crv
   double thetaStart = 0.0;
   double thetaEnd = 0.0;
   if (bfVecRad2(tol[1], fromFocusStart, toFocus, across, &thetaStart) != 0) {
-    return Fail(kName, 16, "bfVecRad2");
+    return erPushCode(kName, 16, "bfVecRad2");
   }
   if (bfVecRad2(tol[1], fromFocusEnd, toFocus, across, &thetaEnd) != 0) {
-    return Fail(kName, 17, "bfVecRad2");
+    return erPushCode(kName, 17, "bfVecRad2");
   }
   NW_CURVE* raw = nullptr;
   if (nwCvPrNb(tol, focus, toFocus, across, thetaStart, thetaEnd, &raw) != 0) {
-    return Fail(kName, 18, "nwCvPrNb");
+    return erPushCode(kName, 18, "nwCvPrNb");
   }
-  if (raw == nullptr) return Fail(kName, 19, "nwCvPrNb");
+  if (raw == nullptr) return erPushCode(kName, 19, "nwCvPrNb");
   CurvePtr curve(raw);
   if (const int rc = TypeAndForm(kName, curve.get(), NW_TYPE_PARABOLA, geo, FormCodes{21, 22, 23},
                                  [](NW_CURVE* c, NW_PARABOLA* p) { ac_SetNbcParabora(c, p); });
@@ -182,7 +177,7 @@ int nwParabolaToNURB(const double tol[2], const NW_PARABOLA* geo, NW_CURVE** crv
   }
   nhTrackedSet(&curve->tracker, &curve->clsflg, 0);
   nhTrackedSet(&curve->tracker, &curve->plnflg, 1);
-  if (nwStRatF(tol, curve.get()) != 0) return Fail(kName, 24, "nwStRatF");
+  if (nwStRatF(tol, curve.get()) != 0) return erPushCode(kName, 24, "nwStRatF");
   *crvpp = curve.release();
   return 0;
 }
@@ -190,8 +185,8 @@ int nwParabolaToNURB(const double tol[2], const NW_PARABOLA* geo, NW_CURVE** crv
 int nwEllipseToNURB(const double tol[2], double closetol, const NW_ELLIPSE* geo, NW_CURVE** crvpp) {
   using namespace nw_AnalyticToNurb_cpp;
   constexpr const char* kName = "nwEllipseToNURB";
-  if (geo == nullptr) return Fail(kName, 1, "NULL pointer");
-  if (crvpp == nullptr) return Fail(kName, 2, "NULL pointer");
+  if (geo == nullptr) return erPushCode(kName, 1, "NULL pointer");
+  if (crvpp == nullptr) return erPushCode(kName, 2, "NULL pointer");
   *crvpp = nullptr;
   double centre[3];
   double first[3];
@@ -201,15 +196,15 @@ int nwEllipseToNURB(const double tol[2], double closetol, const NW_ELLIPSE* geo,
   double bgnang = 0.0;
   double endang = 0.0;
   if (nwGetEll(geo, centre, first, second, &a, &b, &bgnang, &endang) != 0) {
-    return Fail(kName, 3, "nwGetEll");
+    return erPushCode(kName, 3, "nwGetEll");
   }
   double polarStart = 0.0;
   double polarEnd = 0.0;
   if (nwCvElag(tol, 0, a, b, bgnang, &polarStart) != 0) {
-    return Fail(kName, 4, "nwCvElag (create Ellipse)");
+    return erPushCode(kName, 4, "nwCvElag (create Ellipse)");
   }
   if (nwCvElag(tol, 0, a, b, endang, &polarEnd) != 0) {
-    return Fail(kName, 5, "nwCvElag (create Ellipse)");
+    return erPushCode(kName, 5, "nwCvElag (create Ellipse)");
   }
   double e1[3];
   double e2[3];
@@ -219,9 +214,9 @@ int nwEllipseToNURB(const double tol[2], double closetol, const NW_ELLIPSE* geo,
   }
   NW_CURVE* raw = nullptr;
   if (nwCvElNb(tol, centre, e1, e2, polarStart, polarEnd, &raw) != 0) {
-    return Fail(kName, 6, "nwCvElNb");
+    return erPushCode(kName, 6, "nwCvElNb");
   }
-  if (raw == nullptr) return Fail(kName, 7, "nwCvElNb");
+  if (raw == nullptr) return erPushCode(kName, 7, "nwCvElNb");
   CurvePtr curve(raw);
   if (const int rc = TypeAndForm(kName, curve.get(), NW_TYPE_ELLIPSE, geo, FormCodes{21, 22, 23},
                                  [](NW_CURVE* c, NW_ELLIPSE* e) { ac_SetNbcEllipse(c, e); });
@@ -235,10 +230,10 @@ int nwEllipseToNURB(const double tol[2], double closetol, const NW_ELLIPSE* geo,
     double p0[3];
     double p1[3];
     if (nwGtPtVc(tol, 0, curve->knot[curve->mord - 1], curve.get(), p0, nullptr, nullptr) != 0) {
-      return Fail(kName, 12, "nwGtPtVc");
+      return erPushCode(kName, 12, "nwGtPtVc");
     }
     if (nwGtPtVc(tol, 0, curve->knot[curve->ncpnt], curve.get(), p1, nullptr, nullptr) != 0) {
-      return Fail(kName, 13, "nwGtPtVc");
+      return erPushCode(kName, 13, "nwGtPtVc");
     }
     const double gap = std::hypot(p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]);
     closed = gap < closetol ? 1 : 0;
@@ -253,8 +248,8 @@ int nwEllipseToNURB(const double tol[2], double closetol, const NW_ELLIPSE* geo,
 int nwHyperbolaToNURB(const double tol[2], const NW_HYPERBOLA* geo, NW_CURVE** crvpp) {
   using namespace nw_AnalyticToNurb_cpp;
   constexpr const char* kName = "nwHyperbolaToNURB";
-  if (geo == nullptr) return Fail(kName, 1, "NULL pointer");
-  if (crvpp == nullptr) return Fail(kName, 2, "NULL pointer");
+  if (geo == nullptr) return erPushCode(kName, 1, "NULL pointer");
+  if (crvpp == nullptr) return erPushCode(kName, 2, "NULL pointer");
   *crvpp = nullptr;
   double centre[3];
   double first[3];
@@ -264,10 +259,10 @@ int nwHyperbolaToNURB(const double tol[2], const NW_HYPERBOLA* geo, NW_CURVE** c
   double t1 = 0.0;
   double t2 = 0.0;
   if (nwGetHyp(geo, centre, first, second, &a, &b, &t1, &t2) != 0) {
-    return Fail(kName, 3, "nwGetHyp");
+    return erPushCode(kName, 3, "nwGetHyp");
   }
   if (tol == nullptr || t1 < -kHalfPi || t2 > kHalfPi || t1 > t2) {
-    return Fail(kName, 4, "Invalid parameter");
+    return erPushCode(kName, 4, "Invalid parameter");
   }
   const double c = std::sqrt(a * a + b * b);
   double focus[3];
@@ -288,18 +283,18 @@ int nwHyperbolaToNURB(const double tol[2], const NW_HYPERBOLA* geo, NW_CURVE** c
   };
   double angle2 = 0.0;
   double angle1 = 0.0;
-  if (angleAt(t2, &angle2) != 0) return Fail(kName, 17, "bfVecRad2");
-  if (angleAt(t1, &angle1) != 0) return Fail(kName, 18, "bfVecRad2");
+  if (angleAt(t2, &angle2) != 0) return erPushCode(kName, 17, "bfVecRad2");
+  if (angleAt(t1, &angle1) != 0) return erPushCode(kName, 18, "bfVecRad2");
   // The polar angle falls as t grows: the arc is built from t2 to t1 and reversed.
   NW_CURVE* rawArc = nullptr;
   if (nwCvHpNb(tol, focus, e1, e2, angle2, angle1, &rawArc) != 0 || rawArc == nullptr) {
     nwFreNbs(&rawArc);
-    return Fail(kName, 19, "nwCvHpNb");
+    return erPushCode(kName, 19, "nwCvHpNb");
   }
   CurvePtr arc(rawArc);
   NW_CURVE* raw = nullptr;
-  if (nwRevNbs(arc.get(), &raw) != 0) return Fail(kName, 20, "nwRevNbs");
-  if (raw == nullptr) return Fail(kName, 21, "nwRevNbs");
+  if (nwRevNbs(arc.get(), &raw) != 0) return erPushCode(kName, 20, "nwRevNbs");
+  if (raw == nullptr) return erPushCode(kName, 21, "nwRevNbs");
   CurvePtr curve(raw);
   if (const int rc = TypeAndForm(kName, curve.get(), NW_TYPE_HYPERBOLA, geo, FormCodes{22, 23, 24},
                                  [](NW_CURVE* cv, NW_HYPERBOLA* h) { ac_SetNbcHyperbola(cv, h); });
@@ -316,8 +311,8 @@ int nwHyperbolaToNURB(const double tol[2], const NW_HYPERBOLA* geo, NW_CURVE** c
 int nwCvAnalNb(const double tol[2], double closetol, const void* geo, NW_CURVE** crvpp) {
   using namespace nw_AnalyticToNurb_cpp;
   constexpr const char* kName = "nwCvAnalNb";
-  if (geo == nullptr) return Fail(kName, 1, "Input Error : Not an Analytical Geometry");
-  if (crvpp == nullptr) return Fail(kName, 2, "NULL pointer");
+  if (geo == nullptr) return erPushCode(kName, 1, "Input Error : Not an Analytical Geometry");
+  if (crvpp == nullptr) return erPushCode(kName, 2, "NULL pointer");
   *crvpp = nullptr;
   int rc = 0;
   int code = 0;
@@ -349,12 +344,12 @@ int nwCvAnalNb(const double tol[2], double closetol, const void* geo, NW_CURVE**
       converter = "nwHyperbolaToNURB";
       break;
     default:
-      return Fail(kName, 21, "Not Support this Type of Analytical Geometry");
+      return erPushCode(kName, 21, "Not Support this Type of Analytical Geometry");
   }
   if (rc != 0) {
     erPush(kName, rc, converter);
     return code;
   }
-  if (*crvpp == nullptr) return Fail(kName, 31, "Create NULL NW_CURVP curve");
+  if (*crvpp == nullptr) return erPushCode(kName, 31, "Create NULL NW_CURVP curve");
   return 0;
 }

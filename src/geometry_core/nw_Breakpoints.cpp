@@ -9,11 +9,6 @@
 
 namespace nw_Breakpoints_cpp {
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// Frees a bfCalloc block on every exit unless released.
 struct MemFree {
   void operator()(void* p) const { bfFreeMem(&p); }
@@ -26,14 +21,14 @@ using Block = std::unique_ptr<T[], MemFree>;
 int nwGetNbcKnots(double tol, const NW_CURVE* curve, int32_t* count, double** breaks) {
   using namespace nw_Breakpoints_cpp;
   constexpr const char* kName = "nwGetNbcKnots";
-  if (count == nullptr) return Fail(kName, 1, "NULL Pointer");
+  if (count == nullptr) return erPushCode(kName, 1, "NULL Pointer");
   int32_t mord = 0;
   int32_t ncpnt = 0;
   int32_t nknot = 0;
-  if (nwGetInt(curve, &mord, &ncpnt, &nknot) != 0) return Fail(kName, 11, "nwGetInt");
+  if (nwGetInt(curve, &mord, &ncpnt, &nknot) != 0) return erPushCode(kName, 11, "nwGetInt");
   double* raw = nullptr;
   if (bfCalloc(static_cast<std::size_t>(nknot), sizeof(double), &raw) != 0 || raw == nullptr) {
-    return Fail(kName, 12, "bfCalloc");
+    return erPushCode(kName, 12, "bfCalloc");
   }
   Block<double> list(raw);
   int32_t m = 0;
@@ -50,25 +45,25 @@ int st_GetSampleParamsOnCurve(double tol, const NW_CURVE* curve, int32_t n, int3
                               int32_t** spans, double** params) {
   using namespace nw_Breakpoints_cpp;
   constexpr const char* kName = "st_GetSampleParamsOnCurve";
-  if (count == nullptr) return Fail(kName, 1, "NULL Pointer");
-  if (n < 1) return Fail(kName, 2, "invalid number of samples");
+  if (count == nullptr) return erPushCode(kName, 1, "NULL Pointer");
+  if (n < 1) return erPushCode(kName, 2, "invalid number of samples");
   int32_t m = 0;
   double* rawBreaks = nullptr;
-  if (nwGetNbcKnots(tol, curve, &m, &rawBreaks) != 0) return Fail(kName, 11, "nwGetNbcKnots");
+  if (nwGetNbcKnots(tol, curve, &m, &rawBreaks) != 0) return erPushCode(kName, 11, "nwGetNbcKnots");
   const Block<double> b(rawBreaks);
   const std::size_t total =
       static_cast<std::size_t>(n) * static_cast<std::size_t>(m - 1) + std::size_t{1};
   if (total > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
-    return Fail(kName, 2, "invalid number of samples");
+    return erPushCode(kName, 2, "invalid number of samples");
   }
   int32_t* rawSpans = nullptr;
   if (spans != nullptr && (bfCalloc(total, sizeof(int32_t), &rawSpans) != 0 || rawSpans == nullptr)) {
-    return Fail(kName, 12, "bfCalloc");
+    return erPushCode(kName, 12, "bfCalloc");
   }
   Block<int32_t> s(rawSpans);
   double* rawParams = nullptr;
   if (params != nullptr && (bfCalloc(total, sizeof(double), &rawParams) != 0 || rawParams == nullptr)) {
-    return Fail(kName, 13, "bfCalloc");
+    return erPushCode(kName, 13, "bfCalloc");
   }
   Block<double> p(rawParams);
   std::size_t c = 0;

@@ -25,11 +25,6 @@ constexpr double kSecondTryDivisor = 7.7367;
 /// the side the curve turns to.
 constexpr double kFarShare = 0.075;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 double Dist(const double a[3], const double b[3]) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
@@ -67,9 +62,9 @@ double RangeEnd(const NW_CURVE* c) { return c->knot[c->ncpnt]; }
 int TurnAngle(const double tol[2], const double n[3], const double first[3], const double second[3],
               double* angle) {
   double v[3], w[3], nf[3];
-  if (bfVecNrm(tol[1], first, v) == 0.0) return Fail("nwClNbCr", 9, "Degenerated circle?");
+  if (bfVecNrm(tol[1], first, v) == 0.0) return erPushCode("nwClNbCr", 9, "Degenerated circle?");
   Cross(n, first, nf);
-  if (bfVecNrm(tol[1], nf, w) == 0.0) return Fail("nwClNbCr", 10, "Degenerated circle?");
+  if (bfVecNrm(tol[1], nf, w) == 0.0) return erPushCode("nwClNbCr", 10, "Degenerated circle?");
   double theta = std::atan2(Dot(second, w), Dot(second, v));
   if (theta < 0.0) theta += kTwoPi;
   *angle = theta;
@@ -83,28 +78,28 @@ int nwCir3pt(const double tol[2], const double p1[3], const double p2[3], const 
   using namespace nw_CircleData_cpp;
   constexpr const char* kName = "nwCir3pt";
   if (tol == nullptr || p1 == nullptr || p2 == nullptr || p3 == nullptr) {
-    return Fail(kName, 1, "can not define circle");
+    return erPushCode(kName, 1, "can not define circle");
   }
   const double u = tol[1];
   double d1[3], d2[3], n[3];
   Sub(p1, p2, d1);
   Sub(p3, p1, d2);
   if (std::hypot(d1[0], d1[1], d1[2]) < u || std::hypot(d2[0], d2[1], d2[2]) < u) {
-    return Fail(kName, 1, "can not define circle");
+    return erPushCode(kName, 1, "can not define circle");
   }
   Cross(d1, d2, n);
   const double length = std::hypot(n[0], n[1], n[2]);
-  if (length < u) return Fail(kName, 1, "can not define circle");
+  if (length < u) return erPushCode(kName, 1, "can not define circle");
   for (double& x : n) x /= length;
   // From the chord's midpoint M along b, in the plane and across the chord p1 p3.
   double m[3], b[3], mp1[3], mp2[3];
   for (int c = 0; c < 3; ++c) m[c] = 0.5 * (p1[c] + p3[c]);
   Cross(d2, n, b);
-  if (std::hypot(b[0], b[1], b[2]) < u) return Fail(kName, 1, "can not define circle");
+  if (std::hypot(b[0], b[1], b[2]) < u) return erPushCode(kName, 1, "can not define circle");
   Sub(m, p1, mp1);
   Sub(m, p2, mp2);
   const double K = Dot(b, mp2);
-  if (std::fabs(K) < u) return Fail(kName, 1, "can not define circle");
+  if (std::fabs(K) < u) return erPushCode(kName, 1, "can not define circle");
   const double w = (Dot(mp1, mp1) - Dot(mp2, mp2)) / (2.0 * K);
   if (center != nullptr) {
     for (int c = 0; c < 3; ++c) center[c] = m[c] + w * b[c];
@@ -217,7 +212,7 @@ int ap_IsCase2FlipNormalVector(const double tol[2], const NW_CURVE* curve, const
                                double radius, int32_t* flip) {
   using namespace nw_CircleData_cpp;
   constexpr const char* kName = "ap_IsCase2FlipNormalVector";
-  if (flip == nullptr) return Fail(kName, 1, "NULL pointer ( pbCoLin ) ");
+  if (flip == nullptr) return erPushCode(kName, 1, "NULL pointer ( pbCoLin ) ");
   *flip = 1;
   const double t0 = RangeStart(curve);
   const double t1 = RangeEnd(curve);
@@ -241,12 +236,12 @@ int ap_IsCase2FlipNormalVector(const double tol[2], const NW_CURVE* curve, const
     double m[3];
     Cross(a, r, m);
     if (std::hypot(m[0], m[1], m[2]) < radius * tol[0]) {
-      return Fail(kName, 5, "No good parameter to check apx tangent vector.");
+      return erPushCode(kName, 5, "No good parameter to check apx tangent vector.");
     }
     *flip = Dot(m, nP) > 0.0 ? 0 : 1;
     return 0;
   }
-  return Fail(kName, -1, "not circle");
+  return erPushCode(kName, -1, "not circle");
 }
 
 int nwClNbCr(const double tol[2], NW_CURVE* curve, double center[3], double X[3], double Y[3],
@@ -254,7 +249,7 @@ int nwClNbCr(const double tol[2], NW_CURVE* curve, double center[3], double X[3]
   using namespace nw_CircleData_cpp;
   constexpr const char* kName = "nwClNbCr";
   if (curve == nullptr || tol == nullptr || center == nullptr || X == nullptr || Y == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( curvp )");
+    return erPushCode(kName, 1, "illegal inputs ( curvp )");
   }
   const double start = RangeStart(curve);
   const double end = RangeEnd(curve);
@@ -271,27 +266,27 @@ int nwClNbCr(const double tol[2], NW_CURVE* curve, double center[3], double X[3]
   }
   double P[3][3];
   for (int k = 0; k < 3; ++k) {
-    if (nwGtPtVc(tol, 0, t[k], curve, P[k], nullptr, nullptr) != 0) return Fail(kName, 2, "nwGtPtVc");
+    if (nwGtPtVc(tol, 0, t[k], curve, P[k], nullptr, nullptr) != 0) return erPushCode(kName, 2, "nwGtPtVc");
   }
   double O[3];
   if (const int rc = ap_CalcCenter(tol, curve, t, P, O); rc != 0) {
-    return rc < 0 ? Fail(kName, -1, "Cannot calculate circle") : Fail(kName, 3, "ap_CalcCenter");
+    return rc < 0 ? erPushCode(kName, -1, "Cannot calculate circle") : erPushCode(kName, 3, "ap_CalcCenter");
   }
   if (bezier) {
     // The swept angle is measured through the middle of the range.
     t[1] = middle;
     t[2] = end;
     for (int k = 1; k < 3; ++k) {
-      if (nwGtPtVc(tol, 0, t[k], curve, P[k], nullptr, nullptr) != 0) return Fail(kName, 4, "nwGtPtVc");
+      if (nwGtPtVc(tol, 0, t[k], curve, P[k], nullptr, nullptr) != 0) return erPushCode(kName, 4, "nwGtPtVc");
     }
   }
   if (Dist(P[0], P[2]) <= tol[0]) {
     t[1] = t[0] + 0.25 * (t[2] - t[0]);
-    if (nwGtPtVc(tol, 0, t[1], curve, P[1], nullptr, nullptr) != 0) return Fail(kName, 5, "nwGtPtVc");
+    if (nwGtPtVc(tol, 0, t[1], curve, P[1], nullptr, nullptr) != 0) return erPushCode(kName, 5, "nwGtPtVc");
   }
   double D0[3];
-  if (nwGtPtVc(tol, 1, t[0], curve, P[0], D0, nullptr) != 0) return Fail(kName, 5, "nwGtPtVc");
-  if (std::hypot(D0[0], D0[1], D0[2]) < tol[1]) return Fail(kName, -1, "Cannot calculate circle");
+  if (nwGtPtVc(tol, 1, t[0], curve, P[0], D0, nullptr) != 0) return erPushCode(kName, 5, "nwGtPtVc");
+  if (std::hypot(D0[0], D0[1], D0[2]) < tol[1]) return erPushCode(kName, -1, "Cannot calculate circle");
 
   double a[3], b[3], c[3];
   Sub(P[0], O, a);
@@ -300,7 +295,7 @@ int nwClNbCr(const double tol[2], NW_CURVE* curve, double center[3], double X[3]
   const double r = std::hypot(a[0], a[1], a[2]);
   double nT[3], nP[3];
   Cross(a, D0, nT);
-  if (std::hypot(nT[0], nT[1], nT[2]) < r * tol[0]) return Fail(kName, -1, "Cannot calculate circle");
+  if (std::hypot(nT[0], nT[1], nT[2]) < r * tol[0]) return erPushCode(kName, -1, "Cannot calculate circle");
   bfVecNrm(tol[1], nT, nT);
   Cross(a, b, nP);
   double n[3];
@@ -311,8 +306,8 @@ int nwClNbCr(const double tol[2], NW_CURVE* curve, double center[3], double X[3]
     if (Dot(nP, nT) < 0.0) {
       int32_t flip = 0;
       const int rc = ap_IsCase2FlipNormalVector(tol, curve, D0, nP, P[0], a, r, &flip);
-      if (rc < 0) return Fail(kName, -1, "Cannot calculate circle");
-      if (rc > 0) return Fail(kName, 11, "ap_IsCase2FlipNormalVector");
+      if (rc < 0) return erPushCode(kName, -1, "Cannot calculate circle");
+      if (rc > 0) return erPushCode(kName, 11, "ap_IsCase2FlipNormalVector");
       if (flip != 0) {
         for (double& x : nP) x = -x;
       }
@@ -320,9 +315,9 @@ int nwClNbCr(const double tol[2], NW_CURVE* curve, double center[3], double X[3]
     std::copy(nP, nP + 3, n);
   }
   double x[3], y[3], nx[3];
-  if (bfVecNrm(tol[1], a, x) == 0.0) return Fail(kName, 7, "Degenerated circle?");
+  if (bfVecNrm(tol[1], a, x) == 0.0) return erPushCode(kName, 7, "Degenerated circle?");
   Cross(n, x, nx);
-  if (bfVecNrm(tol[1], nx, y) == 0.0) return Fail(kName, 8, "Degenerated circle?");
+  if (bfVecNrm(tol[1], nx, y) == 0.0) return erPushCode(kName, 8, "Degenerated circle?");
   double swept = 0.0;
   if (angle != nullptr) {
     double th0 = 0.0;
@@ -346,14 +341,14 @@ int ap_CalcCircleData(const double tol[2], double dtol, const NW_CURVE* curve, c
                       int32_t* isCircle) {
   using namespace nw_CircleData_cpp;
   constexpr const char* kName = "ap_CalcCircleData";
-  if (isCircle == nullptr) return Fail(kName, 1, "Input error (pfIsCrcl) ");
+  if (isCircle == nullptr) return erPushCode(kName, 1, "Input error (pfIsCrcl) ");
   *isCircle = 0;
   if (tol == nullptr || curve == nullptr || O == nullptr || X == nullptr || Y == nullptr) {
-    return Fail(kName, 1, "Input error (pfIsCrcl) ");
+    return erPushCode(kName, 1, "Input error (pfIsCrcl) ");
   }
   double n[3], xy[3];
   Cross(X, Y, xy);
-  if (bfVecNrm(tol[1], xy, n) < tol[1]) return Fail(kName, 2, "1st and 2nd vector is illegal");
+  if (bfVecNrm(tol[1], xy, n) < tol[1]) return erPushCode(kName, 2, "1st and 2nd vector is illegal");
 
   const int32_t perSpan = (curve->ratflg == 1 ? 8 : 2) * curve->mord;
   for (int32_t s = curve->mord - 1; s < curve->ncpnt; ++s) {

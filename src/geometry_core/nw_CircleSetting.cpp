@@ -9,11 +9,6 @@ namespace nw_CircleSetting_cpp {
 
 constexpr const char* kNoRecord = "no thread record";
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 bool CptTypeValid(int32_t type) { return type == 0 || type == 5; }
 
 }  // namespace nw_CircleSetting_cpp
@@ -21,9 +16,9 @@ bool CptTypeValid(int32_t type) { return type == 0 || type == 5; }
 int nwGetCirCptType(int32_t* out) {
   using namespace nw_CircleSetting_cpp;
   constexpr const char* kName = "nwGetCirCptType";
-  if (out == nullptr) return Fail(kName, 1, "NULL pointer");
+  if (out == nullptr) return erPushCode(kName, 1, "NULL pointer");
   const NhCirSegment* seg = nhRefCirSegment();
-  if (seg == nullptr) return Fail(kName, 1, kNoRecord);
+  if (seg == nullptr) return erPushCode(kName, 1, kNoRecord);
   *out = seg->iCptType;
   return 0;
 }
@@ -31,9 +26,9 @@ int nwGetCirCptType(int32_t* out) {
 int nwSetCirCptType(int32_t type) {
   using namespace nw_CircleSetting_cpp;
   constexpr const char* kName = "nwSetCirCptType";
-  if (!CptTypeValid(type)) return Fail(kName, 1, "invalid cpt type");
+  if (!CptTypeValid(type)) return erPushCode(kName, 1, "invalid cpt type");
   NhCirSegment* seg = nhRefCirSegment();
-  if (seg == nullptr) return Fail(kName, 1, kNoRecord);
+  if (seg == nullptr) return erPushCode(kName, 1, kNoRecord);
   seg->iCptType = type;
   return 0;
 }
@@ -41,9 +36,9 @@ int nwSetCirCptType(int32_t type) {
 int nwGetCirMaxNumSeg(int32_t* out) {
   using namespace nw_CircleSetting_cpp;
   constexpr const char* kName = "nwGetCirMaxNumSeg";
-  if (out == nullptr) return Fail(kName, 1, "NULL pointer");
+  if (out == nullptr) return erPushCode(kName, 1, "NULL pointer");
   const NhCirSegment* seg = nhRefCirSegment();
-  if (seg == nullptr) return Fail(kName, 1, kNoRecord);
+  if (seg == nullptr) return erPushCode(kName, 1, kNoRecord);
   *out = seg->iNumBreak - 1;
   return 0;
 }
@@ -51,10 +46,10 @@ int nwGetCirMaxNumSeg(int32_t* out) {
 int nwSetCirMaxNumSeg(int32_t n) {
   using namespace nw_CircleSetting_cpp;
   constexpr const char* kName = "nwSetCirMaxNumSeg";
-  if (n < 2) return Fail(kName, 1, "too large angle");
-  if (n + 1 > kNhMaxCirBreak) return Fail(kName, 2, "too small angle");
+  if (n < 2) return erPushCode(kName, 1, "too large angle");
+  if (n + 1 > kNhMaxCirBreak) return erPushCode(kName, 2, "too small angle");
   NhCirSegment* seg = nhRefCirSegment();
-  if (seg == nullptr) return Fail(kName, 1, kNoRecord);
+  if (seg == nullptr) return erPushCode(kName, 1, kNoRecord);
   // The last entry only has to lie above every sweep (at most 2π) so that the
   // search for a segment count always ends; 360 has always served.
   constexpr double kAboveEverySweep = 360.0;
@@ -67,9 +62,9 @@ int nwSetCirMaxNumSeg(int32_t n) {
 int nfGetRevMaxNumSeg(int32_t* out) {
   using namespace nw_CircleSetting_cpp;
   constexpr const char* kName = "nfGetRevMaxNumSeg";
-  if (out == nullptr) return Fail(kName, 1, "NULL pointer");
+  if (out == nullptr) return erPushCode(kName, 1, "NULL pointer");
   const NhRevSegment* seg = nhRefRevSegment();
-  if (seg == nullptr) return Fail(kName, 1, kNoRecord);
+  if (seg == nullptr) return erPushCode(kName, 1, kNoRecord);
   *out = seg->iNumBreak - 1;
   return 0;
 }
@@ -77,9 +72,9 @@ int nfGetRevMaxNumSeg(int32_t* out) {
 int nfSetRevCptType(int32_t type) {
   using namespace nw_CircleSetting_cpp;
   constexpr const char* kName = "nfSetRevCptType";
-  if (!CptTypeValid(type)) return Fail(kName, 1, "invalid type");
+  if (!CptTypeValid(type)) return erPushCode(kName, 1, "invalid type");
   NhRevSegment* seg = nhRefRevSegment();
-  if (seg == nullptr) return Fail(kName, 1, kNoRecord);
+  if (seg == nullptr) return erPushCode(kName, 1, kNoRecord);
   seg->iCptType = type;
   return 0;
 }

@@ -18,11 +18,6 @@ struct CurveFree {
 };
 using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 void Cross(const double a[3], const double b[3], double out[3]) {
@@ -140,7 +135,7 @@ int Segment(const Conic& conic, const Codes& codes, double u, const double norma
   }
   // p0 + λ·tan0 = p2 + μ·tan2 + ν·normal, by Cramer's rule for λ.
   const double det = Det(tan0, minusTan2, normal);
-  if (!(std::fabs(det) >= u)) return Fail(codes.name, codes.tangents, "zero length vector");
+  if (!(std::fabs(det) >= u)) return erPushCode(codes.name, codes.tangents, "zero length vector");
   const double lambda0 = Det(chord, minusTan2, normal) / det;
   double mid[3];
   double toMid[3];
@@ -154,47 +149,47 @@ int Segment(const Conic& conic, const Codes& codes, double u, const double norma
   double gamma = 0.0;
   conic.Quadratic(q, toMid, &alpha, &beta, &gamma);
   const double disc = beta * beta - alpha * gamma;
-  if (!(disc >= 0.0)) return Fail(codes.name, codes.discriminant, "zero length vector");
+  if (!(disc >= 0.0)) return erPushCode(codes.name, codes.discriminant, "zero length vector");
   double lambda = 0.0;
   if (std::fabs(alpha) < u) {
-    if (std::fabs(beta) < u) return Fail(codes.name, codes.line, "zero length vector");
+    if (std::fabs(beta) < u) return erPushCode(codes.name, codes.line, "zero length vector");
     lambda = -gamma / (2.0 * beta);
   } else {
     lambda = (std::sqrt(disc) - beta) / alpha;
   }
   *sigma = std::fabs(1.0 - lambda);
-  if (!(1.0 - *sigma >= u)) return Fail(codes.name, codes.ratio, codes.ratioMessage);
+  if (!(1.0 - *sigma >= u)) return erPushCode(codes.name, codes.ratio, codes.ratioMessage);
   return 0;
 }
 
 int MakeArc(const double tol[2], const Codes& codes, bool parabola, const double f[3],
             const double e1[3], const double e2[3], double start, double end, NW_CURVE** crvpp) {
-  if (crvpp == nullptr || *crvpp != nullptr) return Fail(codes.name, 1, "illegal inputs ( crvpp )");
+  if (crvpp == nullptr || *crvpp != nullptr) return erPushCode(codes.name, 1, "illegal inputs ( crvpp )");
   if (tol == nullptr || f == nullptr || e1 == nullptr || e2 == nullptr) {
-    return Fail(codes.name, 1, "NULL pointer");
+    return erPushCode(codes.name, 1, "NULL pointer");
   }
   const double u = tol[1];
   const double len1 = std::sqrt(Dot(e1, e1));
   const double len2 = std::sqrt(Dot(e2, e2));
-  if (len1 < u) return Fail(codes.name, 2, "first vector length is zero");
-  if (len2 < u) return Fail(codes.name, 3, "second vector length is zero");
+  if (len1 < u) return erPushCode(codes.name, 2, "first vector length is zero");
+  if (len2 < u) return erPushCode(codes.name, 3, "second vector length is zero");
   if (parabola && std::fabs(len1 - len2) > u) {
-    return Fail(codes.name, 4, "length of two vector is different");
+    return erPushCode(codes.name, 4, "length of two vector is different");
   }
   double sweep = end - start;
-  if (!(sweep > 0.0)) return Fail(codes.name, codes.sweep, codes.sweepMessage);
+  if (!(sweep > 0.0)) return erPushCode(codes.name, codes.sweep, codes.sweepMessage);
   if (sweep > kTwoPi) sweep = kTwoPi;
   const int32_t k = sweep <= kSegmentAngle ? 1 : (sweep <= 2.0 * kSegmentAngle ? 2 : 3);
 
   NW_CURVE* raw = nullptr;
   if (nwAlcNbs2(3, 2 * k + 1, -1, -1, &raw) != 0) {
-    return Fail(codes.name, codes.alloc, "err in nwAlcNbs2()");
+    return erPushCode(codes.name, codes.alloc, "err in nwAlcNbs2()");
   }
   CurvePtr arc(raw);
   double normal[3];
   Cross(e1, e2, normal);
   if (std::sqrt(Dot(normal, normal)) < u) {
-    return Fail(codes.name, codes.normal, "normal vector length is zero");
+    return erPushCode(codes.name, codes.normal, "normal vector length is zero");
   }
 
   Conic conic{parabola,

@@ -16,11 +16,6 @@ namespace nw_CurveBox_cpp {
 using nw_CurveCoord_h::CurveFree;
 using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// Starts the six extreme points at p (first) or lets p replace those it
 /// strictly passes in their own coordinate.
 void Extend(const double p[3], bool first, double ext[6][3]) {
@@ -39,10 +34,10 @@ void Extend(const double p[3], bool first, double ext[6][3]) {
 int EndPoints(const double tol[2], int32_t span, double t, double h, int sign, NW_CURVE* curve,
               double onCurve[3], double inner[3], int codeBase, int weightCode) {
   constexpr const char* kName = "nwBoxSeg";
-  if (nwSetBf(tol, t, span, curve) != 0) return Fail(kName, codeBase, "err in nwSetBf()");
-  if (nwCalVc(tol, span, 1, curve) != 0) return Fail(kName, codeBase + 1, "err in nwCalVec()");
+  if (nwSetBf(tol, t, span, curve) != 0) return erPushCode(kName, codeBase, "err in nwSetBf()");
+  if (nwCalVc(tol, span, 1, curve) != 0) return erPushCode(kName, codeBase + 1, "err in nwCalVec()");
   const NW_DEBOOR* dbr = curve->deBoorCox;
-  if (dbr == nullptr) return Fail(kName, 3, "no de Boor work area");
+  if (dbr == nullptr) return erPushCode(kName, 3, "no de Boor work area");
   if (!ac_CurvePoint_h::IsRational(curve)) {
     for (int c = 0; c < 3; ++c) {
       onCurve[c] = dbr->pt[c];
@@ -54,7 +49,7 @@ int EndPoints(const double tol[2], int32_t span, double t, double h, int sign, N
   // divided by its own weight.
   const double w0 = dbr->qt[3];
   const double w1 = dbr->qt[3] + sign * h * dbr->qt[7];
-  if (tol[1] > w0 || tol[1] > w1) return Fail(kName, weightCode, "weight is zero");
+  if (tol[1] > w0 || tol[1] > w1) return erPushCode(kName, weightCode, "weight is zero");
   for (int c = 0; c < 3; ++c) {
     onCurve[c] = dbr->qt[c] / w0;
     inner[c] = (dbr->qt[c] + sign * h * dbr->qt[4 + c]) / w1;
@@ -82,12 +77,12 @@ int nwBoxNbs2_2(double wtol, const NW_CURVE* curve, int32_t ndim, double* min, d
   using namespace nw_CurveBox_cpp;
   constexpr const char* kName = "nwBoxNbs2_2";
   if (ndim != 2 && ndim != 3) return 1;
-  if (curve == nullptr || min == nullptr || max == nullptr) return Fail(kName, 1, "NULL pointer");
+  if (curve == nullptr || min == nullptr || max == nullptr) return erPushCode(kName, 1, "NULL pointer");
   const bool rational = ac_CurvePoint_h::IsRational(curve);
   for (std::size_t i = 0; i < static_cast<std::size_t>(curve->ncpnt); ++i) {
     double h[4];
     ac_CurvePoint_h::Point4(curve, i, h);
-    if (rational && std::fabs(h[3]) < wtol) return Fail(kName, 1, "zero weight");
+    if (rational && std::fabs(h[3]) < wtol) return erPushCode(kName, 1, "zero weight");
     for (int32_t c = 0; c < ndim; ++c) {
       const double x = rational ? h[c] / h[3] : h[c];
       if (i == 0 || x < min[c]) min[c] = x;
@@ -111,15 +106,15 @@ int nwBoxSeg(const double tol[2], int32_t span, double a, double b, NW_CURVE* cu
   constexpr const char* kName = "nwBoxSeg";
   if (tol == nullptr || curve == nullptr || min == nullptr || max == nullptr ||
       span < curve->mord - 1 || span > curve->ncpnt - 1) {
-    return Fail(kName, 1, "illegal inputs");
+    return erPushCode(kName, 1, "illegal inputs");
   }
   double ext[6][3];
   if (curve->mord > 4) {
     if (const int rc = st_BoxSeg1(tol, span, a, b, curve, ext); rc != 0) {
-      return Fail(kName, 10 * rc + 2, "err in st_BoxSeg1()");
+      return erPushCode(kName, 10 * rc + 2, "err in st_BoxSeg1()");
     }
   } else if (const int rc = st_BoxSeg0(tol, span, a, b, curve, ext); rc != 0) {
-    return Fail(kName, 10 * rc + 1, "err in st_BoxSeg0()");
+    return erPushCode(kName, 10 * rc + 1, "err in st_BoxSeg0()");
   }
   for (int c = 0; c < 3; ++c) {
     min[c] = ext[2 * c][c];
@@ -134,39 +129,39 @@ int st_BoxSeg1(const double tol[2], int32_t span, double tb, double te, const NW
   constexpr const char* kName = "st_BoxSeg1";
   if (tol == nullptr || curve == nullptr || ext == nullptr || span < curve->mord - 1 ||
       span > curve->ncpnt - 1) {
-    return Fail(kName, 31, "illegal inputs");
+    return erPushCode(kName, 31, "illegal inputs");
   }
   const double eu = tol[1];
   const int32_t mord = curve->mord;
-  if (tb < curve->knot[span] - eu) return Fail(kName, 1, "tb is out of range");
-  if (te > curve->knot[span + 1] + eu) return Fail(kName, 2, "te is out of range");
+  if (tb < curve->knot[span] - eu) return erPushCode(kName, 1, "tb is out of range");
+  if (te > curve->knot[span + 1] + eu) return erPushCode(kName, 2, "te is out of range");
   const double params[2] = {tb, te};
   int32_t counts[2] = {0, 0};
   for (int j = 0; j < 2; ++j) {
     int32_t m = 0;
-    if (nwSchMnt(tol, params[j], curve, &m) != 0) return Fail(kName, 3, "nwSchMnt");
+    if (nwSchMnt(tol, params[j], curve, &m) != 0) return erPushCode(kName, 3, "nwSchMnt");
     counts[j] = mord - m - 1 > 0 ? mord - m - 1 : 0;
   }
   NW_CURVE* raw = nullptr;
-  if (nwInsNts3(tol, 2, params, counts, curve, &raw) != 0) return Fail(kName, 4, "nwInsNts3");
+  if (nwInsNts3(tol, 2, params, counts, curve, &raw) != 0) return erPushCode(kName, 4, "nwInsNts3");
   const CurvePtr refined(raw);
   const int32_t lastKnot = refined->mord + refined->ncpnt - 1;
   int32_t ib = 0;
   int32_t ie = 0;
-  if (nwGetIs(tol, tb, &ib, refined.get()) != 0) return Fail(kName, 11, "nwGetIs");
-  if (nwGetIs(tol, te, &ie, refined.get()) != 0) return Fail(kName, 12, "nwGetIs");
+  if (nwGetIs(tol, tb, &ib, refined.get()) != 0) return erPushCode(kName, 11, "nwGetIs");
+  if (nwGetIs(tol, te, &ie, refined.get()) != 0) return erPushCode(kName, 12, "nwGetIs");
   while (refined->knot[ib + 1] - tb < eu) {
-    if (++ib >= lastKnot) return Fail(kName, 13, "isb is out of range");
+    if (++ib >= lastKnot) return erPushCode(kName, 13, "isb is out of range");
   }
   while (ie < lastKnot - 1 && refined->knot[ie + 1] - te < eu) {
-    if (++ie > lastKnot) return Fail(kName, 14, "ise is out of range");
+    if (++ie > lastKnot) return erPushCode(kName, 14, "ise is out of range");
   }
   for (int32_t i = ib - mord + 1; i <= ie - mord + 1; ++i) {
-    if (i < 0 || i >= refined->ncpnt) return Fail(kName, 14, "ise is out of range");
+    if (i < 0 || i >= refined->ncpnt) return erPushCode(kName, 14, "ise is out of range");
     double h[4];
     ac_CurvePoint_h::Point4(refined.get(), static_cast<std::size_t>(i), h);
     const bool first = i == ib - mord + 1;
-    if (eu > std::fabs(h[3])) return Fail(kName, first ? 21 : 22, "zero weight");
+    if (eu > std::fabs(h[3])) return erPushCode(kName, first ? 21 : 22, "zero weight");
     const double p[3] = {h[0] / h[3], h[1] / h[3], h[2] / h[3]};
     Extend(p, first, ext);
   }

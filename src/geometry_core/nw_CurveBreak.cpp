@@ -22,11 +22,6 @@ using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 /// The smallest coincident tolerance a careful split accepts (model length).
 constexpr double kMinCoincidentTol = 1e-7;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// A new record of src's kind holding its control points [first, first + n)
 /// and the knots [first, first + n + mord); open, with type and plnflg of
 /// flags (the refined src has lost them).
@@ -85,17 +80,17 @@ int nwBrkNb2(const double tol[2], double t, const NW_CURVE* crv, NW_CURVE** crvp
   using namespace nw_CurveBreak_cpp;
   constexpr const char* kName = "nwBrkNb2";
   if (crv == nullptr || tol == nullptr || crvpp1 == nullptr || crvpp2 == nullptr) {
-    return Fail(kName, 1, "NULL inputs");
+    return erPushCode(kName, 1, "NULL inputs");
   }
-  if (*crvpp1 != nullptr) return Fail(kName, 2, "illegal inputs(crvpp1 is not NULL)");
-  if (*crvpp2 != nullptr) return Fail(kName, 3, "illegal inputs(crvpp2 is not NULL)");
+  if (*crvpp1 != nullptr) return erPushCode(kName, 2, "illegal inputs(crvpp1 is not NULL)");
+  if (*crvpp2 != nullptr) return erPushCode(kName, 3, "illegal inputs(crvpp2 is not NULL)");
   const double u = tol[1];
   const int32_t mord = crv->mord;
   if (t < crv->knot[mord - 1] + u || t > crv->knot[crv->ncpnt] - u) {
-    return Fail(kName, 4, "out of bounds");
+    return erPushCode(kName, 4, "out of bounds");
   }
   NW_CURVE* raw = nullptr;
-  if (nwCpyNbs(crv, &raw) != 0) return Fail(kName, 5, "err in nwCpyNbs()");
+  if (nwCpyNbs(crv, &raw) != 0) return erPushCode(kName, 5, "err in nwCpyNbs()");
   CurvePtr work(raw);
 
   // Knots within u of t become t, so that t's multiplicity counts them.
@@ -112,20 +107,20 @@ int nwBrkNb2(const double tol[2], double t, const NW_CURVE* crv, NW_CURVE** crvp
     NW_CURVE* w = work.release();
     const int rc = nwInsNt(tol, t, &k, &w);
     work.reset(w);
-    if (rc != 0) return Fail(kName, 6, "err in nwInsNt()");
+    if (rc != 0) return erPushCode(kName, 6, "err in nwInsNt()");
     c = 1;
   }
   if (mord - c > 0) {
     NW_CURVE* next = nullptr;
-    if (nwInsNts(tol, t, mord - c, work.get(), &next) != 0) return Fail(kName, 7, "err in nwInsNts()");
+    if (nwInsNts(tol, t, mord - c, work.get(), &next) != 0) return erPushCode(kName, 7, "err in nwInsNts()");
     work.reset(next);
   }
   // t now has multiplicity mord: the knot vector falls apart into two clamped ones at k.
   CurvePtr first(Piece(work.get(), crv, 0, k));
-  if (first == nullptr) return Fail(kName, 8, "err in nwAlcNbs2()");
+  if (first == nullptr) return erPushCode(kName, 8, "err in nwAlcNbs2()");
   CurvePtr second(Piece(work.get(), crv, k, work->ncpnt - k));
-  if (second == nullptr) return Fail(kName, 9, "err in nwAlcNbs2()");
-  if (!Discard(&work)) return Fail(kName, 10, "err in nwFreNbs()");
+  if (second == nullptr) return erPushCode(kName, 9, "err in nwAlcNbs2()");
+  if (!Discard(&work)) return erPushCode(kName, 10, "err in nwFreNbs()");
   *crvpp1 = first.release();
   *crvpp2 = second.release();
   return 0;
@@ -142,29 +137,29 @@ int nwBrkNb3(const double tol[2], double t, const NW_CURVE* crv, NW_CURVE** crvp
   constexpr const char* kName = "nwBrkNb3";
   if (crvpp1 != nullptr) *crvpp1 = nullptr;
   if (crvpp2 != nullptr) *crvpp2 = nullptr;
-  if (tol == nullptr || crvpp1 == nullptr || crvpp2 == nullptr) return Fail(kName, 11, "NULL pointer");
+  if (tol == nullptr || crvpp1 == nullptr || crvpp2 == nullptr) return erPushCode(kName, 11, "NULL pointer");
   const double ctol = tol[0];
   const double u = tol[1];
-  if (ctol < kMinCoincidentTol) return Fail(kName, 1, "too small point coincident tol.");
-  if (u > ctol * ctol) return Fail(kName, 2, "undflw tol not agree with pnttol");
-  if (crv == nullptr) return Fail(kName, 3, "No input original NURBS curve?");
+  if (ctol < kMinCoincidentTol) return erPushCode(kName, 1, "too small point coincident tol.");
+  if (u > ctol * ctol) return erPushCode(kName, 2, "undflw tol not agree with pnttol");
+  if (crv == nullptr) return erPushCode(kName, 3, "No input original NURBS curve?");
   const int32_t nknot = crv->mord + crv->ncpnt;
   const double kFirst = crv->knot[0];
   const double kLast = crv->knot[nknot - 1];
-  if (!(kFirst < t && t < kLast)) return Fail(kName, 4, "given paramter out of range.");
+  if (!(kFirst < t && t < kLast)) return erPushCode(kName, 4, "given paramter out of range.");
 
   double polygon = 0.0;
   double prev[3];
-  if (!Position(crv, 0, u, prev)) return Fail(kName, 5, "zero weight.");
+  if (!Position(crv, 0, u, prev)) return erPushCode(kName, 5, "zero weight.");
   for (int32_t i = 1; i < crv->ncpnt; ++i) {
     double p[3];
-    if (!Position(crv, i, u, p)) return Fail(kName, 6, "zero weight.");
+    if (!Position(crv, i, u, p)) return erPushCode(kName, 6, "zero weight.");
     polygon += std::hypot(p[0] - prev[0], p[1] - prev[1], p[2] - prev[2]);
     prev[0] = p[0];
     prev[1] = p[1];
     prev[2] = p[2];
   }
-  if (polygon < u) return Fail(kName, 7, "break in degenerated segment.");
+  if (polygon < u) return erPushCode(kName, 7, "break in degenerated segment.");
 
   // The parameter distance that corresponds to ctol along the control polygon.
   const double window = std::max(nhGetParamTol(), (kLast - kFirst) * ctol / polygon);
@@ -182,12 +177,12 @@ int nwBrkNb3(const double tol[2], double t, const NW_CURVE* crv, NW_CURVE** crvp
     cut = f;
   }
   // Exact: only a cut moved onto the very first or last knot makes an empty piece.
-  if (cut == kFirst) return Fail(kName, 8, "first curve degenerated.");
-  if (cut == kLast) return Fail(kName, 9, "second curve degenerated.");
+  if (cut == kFirst) return erPushCode(kName, 8, "first curve degenerated.");
+  if (cut == kLast) return erPushCode(kName, 9, "second curve degenerated.");
 
   NW_CURVE* raw1 = nullptr;
   NW_CURVE* raw2 = nullptr;
-  if (nwBrkNb2(tol, cut, crv, &raw1, &raw2) != 0) return Fail(kName, 10, "err in nwBrkNb2()");
+  if (nwBrkNb2(tol, cut, crv, &raw1, &raw2) != 0) return erPushCode(kName, 10, "err in nwBrkNb2()");
   CurvePtr first(raw1);
   CurvePtr second(raw2);
   // The cut moved onto a knot (cut is t itself otherwise, so exact): the pieces
@@ -207,7 +202,7 @@ int nwBrkNb4(const double tol[2], double t, const NW_CURVE* crv, int32_t* which,
              NW_CURVE** crvpp1, NW_CURVE** crvpp2) {
   using namespace nw_CurveBreak_cpp;
   constexpr const char* kName = "nwBrkNb4";
-  if (which == nullptr) return Fail(kName, 1, "input NULL pointer.");
+  if (which == nullptr) return erPushCode(kName, 1, "input NULL pointer.");
   *which = 0;
   const int rc = nwBrkNb3(tol, t, crv, crvpp1, crvpp2);
   if (rc == 0) return 0;
@@ -215,51 +210,51 @@ int nwBrkNb4(const double tol[2], double t, const NW_CURVE* crv, int32_t* which,
     *which = rc == 8 ? 1 : 2;
     return -1;
   }
-  return Fail(kName, 11, "err in nwBrkNb3()");
+  return erPushCode(kName, 11, "err in nwBrkNb3()");
 }
 
 int nwTrmNbs(const double tol[2], double ts, double te, const NW_CURVE* crv, NW_CURVE** crvpp) {
   using namespace nw_CurveBreak_cpp;
   constexpr const char* kName = "nwTrmNbs";
-  if (crv == nullptr || crvpp == nullptr || tol == nullptr) return Fail(kName, 1, "NULL inputs");
-  if (*crvpp != nullptr) return Fail(kName, 2, "illegal inputs ( crvpp != NULL )");
-  if (ts > te) return Fail(kName, 3, "illegal trim parameter(ts>te)");
+  if (crv == nullptr || crvpp == nullptr || tol == nullptr) return erPushCode(kName, 1, "NULL inputs");
+  if (*crvpp != nullptr) return erPushCode(kName, 2, "illegal inputs ( crvpp != NULL )");
+  if (ts > te) return erPushCode(kName, 3, "illegal trim parameter(ts>te)");
   const double u = tol[1];
-  if (std::fabs(ts - te) < u) return Fail(kName, 4, "illegal trim parameter(|ts-te|==0)");
+  if (std::fabs(ts - te) < u) return erPushCode(kName, 4, "illegal trim parameter(|ts-te|==0)");
   const bool startHit = std::fabs(ts - crv->knot[crv->mord - 1]) < u;
   const bool endHit = std::fabs(te - crv->knot[crv->ncpnt]) < u;
   if (startHit && endHit) {
-    if (nwCpyNbs(crv, crvpp) != 0) return Fail(kName, 5, "err in nwCpyNbs()");
+    if (nwCpyNbs(crv, crvpp) != 0) return erPushCode(kName, 5, "err in nwCpyNbs()");
     return 0;
   }
   NW_CURVE* raw1 = nullptr;
   NW_CURVE* raw2 = nullptr;
   if (startHit) {
-    if (nwBrkNb2(tol, te, crv, &raw1, &raw2) != 0) return Fail(kName, 6, "err in nwBrkNb2()");
+    if (nwBrkNb2(tol, te, crv, &raw1, &raw2) != 0) return erPushCode(kName, 6, "err in nwBrkNb2()");
     CurvePtr keep(raw1);
     CurvePtr drop(raw2);
-    if (!Discard(&drop)) return Fail(kName, 7, "err in nwFreNbs()");
+    if (!Discard(&drop)) return erPushCode(kName, 7, "err in nwFreNbs()");
     *crvpp = keep.release();
     return 0;
   }
   if (endHit) {
-    if (nwBrkNb2(tol, ts, crv, &raw1, &raw2) != 0) return Fail(kName, 8, "err in nwBrkNb2()");
+    if (nwBrkNb2(tol, ts, crv, &raw1, &raw2) != 0) return erPushCode(kName, 8, "err in nwBrkNb2()");
     CurvePtr drop(raw1);
     CurvePtr keep(raw2);
-    if (!Discard(&drop)) return Fail(kName, 9, "err in nwFreNbs()");
+    if (!Discard(&drop)) return erPushCode(kName, 9, "err in nwFreNbs()");
     *crvpp = keep.release();
     return 0;
   }
-  if (nwBrkNb2(tol, te, crv, &raw1, &raw2) != 0) return Fail(kName, 10, "err in nwBrkNb2()");
+  if (nwBrkNb2(tol, te, crv, &raw1, &raw2) != 0) return erPushCode(kName, 10, "err in nwBrkNb2()");
   CurvePtr head(raw1);
   CurvePtr tail(raw2);
-  if (!Discard(&tail)) return Fail(kName, 11, "err in nwFreNbs()");
+  if (!Discard(&tail)) return erPushCode(kName, 11, "err in nwFreNbs()");
   raw1 = raw2 = nullptr;
-  if (nwBrkNb2(tol, ts, head.get(), &raw1, &raw2) != 0) return Fail(kName, 12, "err in nwBrkNb2()");
+  if (nwBrkNb2(tol, ts, head.get(), &raw1, &raw2) != 0) return erPushCode(kName, 12, "err in nwBrkNb2()");
   CurvePtr before(raw1);
   CurvePtr piece(raw2);
-  if (!Discard(&before)) return Fail(kName, 13, "err in nwFreNbs()");
-  if (!Discard(&head)) return Fail(kName, 14, "err in nwFreNbs()");
+  if (!Discard(&before)) return erPushCode(kName, 13, "err in nwFreNbs()");
+  if (!Discard(&head)) return erPushCode(kName, 14, "err in nwFreNbs()");
   *crvpp = piece.release();
   return 0;
 }
@@ -269,7 +264,7 @@ int nwExtractNbcByParameters(const double tol[2], const NW_CURVE* crv, const dou
   using namespace nw_CurveBreak_cpp;
   constexpr const char* kName = "nwExtractNbcByParameters";
   if (tol == nullptr || crv == nullptr || range == nullptr || crvpp == nullptr) {
-    return Fail(kName, 1, "null pointer");
+    return erPushCode(kName, 1, "null pointer");
   }
   *crvpp = nullptr;
   const double u = tol[1];
@@ -279,11 +274,11 @@ int nwExtractNbcByParameters(const double tol[2], const NW_CURVE* crv, const dou
   const int32_t nknot = mord + crv->ncpnt;
   const double s = crv->knot[mord - 1];
   const double e = crv->knot[crv->ncpnt];
-  if (a < s - u || b > e + u) return Fail(kName, 2, "invalid param input");
+  if (a < s - u || b > e + u) return erPushCode(kName, 2, "invalid param input");
   const bool atStart = std::fabs(a - s) < u;
   const bool atEnd = std::fabs(b - e) < u;
   if (atStart && atEnd) {
-    if (nwCpyNbs(crv, crvpp) != 0) return Fail(kName, 3, "Error in nwCpyNbs().");
+    if (nwCpyNbs(crv, crvpp) != 0) return erPushCode(kName, 3, "Error in nwCpyNbs().");
     return 0;
   }
   int32_t span[2] = {0, 0};
@@ -291,11 +286,11 @@ int nwExtractNbcByParameters(const double tol[2], const NW_CURVE* crv, const dou
   const bool flags[2] = {atStart, atEnd};
   for (int j = 0; j < 2; ++j) {
     int32_t m = 0;
-    if (nwSchMnt(tol, ends[j], crv, &m) != 0) return Fail(kName, 4, "Error in nwSchMnt().");
+    if (nwSchMnt(tol, ends[j], crv, &m) != 0) return erPushCode(kName, 4, "Error in nwSchMnt().");
     if (m != (flags[j] ? mord : mord - 1)) {
-      return Fail(kName, 5, "Knot multiplicity at given parameters is not valid.");
+      return erPushCode(kName, 5, "Knot multiplicity at given parameters is not valid.");
     }
-    if (nwGetIs(tol, ends[j], &span[j], crv) != 0) return Fail(kName, 6, "Error in nwGetIs().");
+    if (nwGetIs(tol, ends[j], &span[j], crv) != 0) return erPushCode(kName, 6, "Error in nwGetIs().");
   }
   // Each index moves to the last knot of its parameter's group.
   int32_t m0 = span[0];
@@ -306,11 +301,11 @@ int nwExtractNbcByParameters(const double tol[2], const NW_CURVE* crv, const dou
     while (m1 + 1 < nknot && crv->knot[m1 + 1] - b < u) ++m1;
   }
   if (m1 - m0 < mord - 1 || m0 - mord + 1 < 0 || m1 - mord + 1 > crv->ncpnt - 1) {
-    return Fail(kName, 7, "cannot extract curve.");
+    return erPushCode(kName, 7, "cannot extract curve.");
   }
   const int32_t n = m1 - m0 + 1;
   NW_CURVE* raw = nullptr;
-  if (nwAlcNbs(mord, n, &raw) != 0) return Fail(kName, 8, "Error in nwAlcNbs().");
+  if (nwAlcNbs(mord, n, &raw) != 0) return erPushCode(kName, 8, "Error in nwAlcNbs().");
   CurvePtr piece(raw);
   std::size_t at = 0;
   for (int32_t i = 0; i < mord; ++i) nw_CurveCoord_h::WriteKnot(piece.get(), at++, a);
@@ -330,20 +325,20 @@ int nwBreakNbcIntoParts(const double tol[2], const NW_CURVE* crv, int32_t num, c
   using namespace nw_CurveBreak_cpp;
   constexpr const char* kName = "nwBreakNbcIntoParts";
   if (tol == nullptr || crv == nullptr || params == nullptr || parts == nullptr || num < 0) {
-    return Fail(kName, 1, "null pointer");
+    return erPushCode(kName, 1, "null pointer");
   }
   for (int32_t i = 0; i <= num; ++i) parts[i] = nullptr;
   NW_CURVE* raw = nullptr;
   const int rc = nwInsNtsToBreak(tol, num, params, crv, &raw);
-  if (rc == -1) return Fail(kName, -1, "Too small curve would be created because of input param.");
-  if (rc != 0) return Fail(kName, 2, "Error in nwInsNtsToBreak().");
+  if (rc == -1) return erPushCode(kName, -1, "Too small curve would be created because of input param.");
+  if (rc != 0) return erPushCode(kName, 2, "Error in nwInsNtsToBreak().");
   const CurvePtr refined(raw);
   const double s = crv->knot[crv->mord - 1];
   const double e = crv->knot[crv->ncpnt];
   for (int32_t i = 0; i <= num; ++i) {
     const double range[2] = {i == 0 ? s : params[i - 1], i == num ? e : params[i]};
     if (nwExtractNbcByParameters(tol, refined.get(), range, &parts[i]) != 0) {
-      return Fail(kName, 3, "Error in nwExtractNbcByParameters().");
+      return erPushCode(kName, 3, "Error in nwExtractNbcByParameters().");
     }
   }
   return 0;

@@ -11,11 +11,6 @@
 
 namespace nw_CurveStorage_cpp {
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// Point i of the converted storage (c doubles) from its old four values.
 void Convert(const double h[4], int32_t c, double* out) {
   if (c == 2) {
@@ -40,8 +35,8 @@ int nwAlcNbs(int32_t mord, int32_t ncpnt, NW_CURVE** out) { return nwAlcNbs2(mor
 int nwCpRef(NhTrackedRef<double>* out, NW_CURVE* curve, int32_t i, int32_t k) {
   using namespace nw_CurveStorage_cpp;
   constexpr const char* kName = "nwCpRef";
-  if (out == nullptr || curve == nullptr) return Fail(kName, 1, "illegal inputs");
-  if (i < 0 || i >= curve->ncpnt || k < 0 || k > 3) return Fail(kName, 2, "index out of range");
+  if (out == nullptr || curve == nullptr) return erPushCode(kName, 1, "illegal inputs");
+  if (i < 0 || i >= curve->ncpnt || k < 0 || k > 3) return erPushCode(kName, 2, "index out of range");
   const int32_t ncomp = ac_CurvePoint_h::StoredComponents(curve);
   double* const stored = curve->cpnt + static_cast<std::size_t>(i) * static_cast<std::size_t>(ncomp);
   // NhTrackedRef's assignment writes through the old reference: build anew.
@@ -54,7 +49,7 @@ int nwCpRef(NhTrackedRef<double>* out, NW_CURVE* curve, int32_t i, int32_t k) {
     return 0;
   }
   NhThreadPrivate* const block = nhGetThreadPrivateBlock();
-  if (block == nullptr) return Fail(kName, 1, "illegal inputs");
+  if (block == nullptr) return erPushCode(kName, 1, "illegal inputs");
   double* const scratch = k == 3 ? &block->dOne : &block->dZero;
   *scratch = k == 3 ? 1.0 : 0.0;
   std::construct_at(out, scratch, nullptr);  // not the record's: nothing to report
@@ -64,11 +59,11 @@ int nwCpRef(NhTrackedRef<double>* out, NW_CURVE* curve, int32_t i, int32_t k) {
 int nwMdDmRtCp(const double tol[2], int32_t dim, int32_t ratflg, NW_CURVE* curve) {
   using namespace nw_CurveStorage_cpp;
   constexpr const char* kName = "nwMdDmRtCp";
-  if (curve == nullptr || tol == nullptr) return Fail(kName, 1, "illegal inputs");
+  if (curve == nullptr || tol == nullptr) return erPushCode(kName, 1, "illegal inputs");
   int32_t d = 0;
   int32_t c = 0;
-  if (nwGetCmpCtp(curve, &d) != 0) return Fail(kName, 2, "err in nwGetCmpCtp()");
-  if (nwCalCmpCtp(dim, ratflg, &c) != 0) return Fail(kName, 3, "err in nwCalCmpCtp()");
+  if (nwGetCmpCtp(curve, &d) != 0) return erPushCode(kName, 2, "err in nwGetCmpCtp()");
+  if (nwCalCmpCtp(dim, ratflg, &c) != 0) return erPushCode(kName, 3, "err in nwCalCmpCtp()");
   NH_MODIFY_TRACKER* const tracker = &curve->tracker;
   if (c == d) {
     nhTrackedSet(tracker, &curve->dim, dim);
@@ -79,12 +74,12 @@ int nwMdDmRtCp(const double tol[2], int32_t dim, int32_t ratflg, NW_CURVE* curve
   // Every weight is checked before anything is written: a failure leaves the curve whole.
   for (std::size_t i = 0; i < n; ++i) {
     if (std::fabs(ac_CurvePoint_h::Component(curve, i, 3)) < tol[1]) {
-      return Fail(kName, 5, "zero weight");
+      return erPushCode(kName, 5, "zero weight");
     }
   }
   double* fresh = nullptr;
   if (bfCalloc(n * static_cast<std::size_t>(c), sizeof(double), &fresh) != 0 || fresh == nullptr) {
-    return Fail(kName, 4, "calloc err");
+    return erPushCode(kName, 4, "calloc err");
   }
   for (std::size_t i = 0; i < n; ++i) {
     double h[4];

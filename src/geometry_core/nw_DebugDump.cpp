@@ -15,11 +15,6 @@ namespace nw_DebugDump_cpp {
 constexpr const char* kCurveNullFp = "illegal inputs ( fp )            ";
 constexpr const char* kSurfNullFp = "illegal inputs ( fp )";
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 __attribute__((format(printf, 2, 3))) void Put(FILE* fp, const char* format, ...) {
   va_list args;
   va_start(args, format);
@@ -70,7 +65,7 @@ void Rows(FILE* fp, const double* table, int32_t rows, int32_t cols) {
 }
 
 int DumpPolyCurve(const NW_PLCURV* pl, FILE* fp) {
-  if (pl == nullptr) return Fail("nwDbgPlc", 1, "illegal inputs ( plcurvp )       ");
+  if (pl == nullptr) return erPushCode("nwDbgPlc", 1, "illegal inputs ( plcurvp )       ");
   Put(fp, " # Polynomialcurve ----------\n");
   Put(fp, " # nseg = %ld deg = %ld\n", static_cast<long>(pl->nseg), static_cast<long>(pl->deg));
   Put(fp, " # ratflg = %ld\n", static_cast<long>(pl->ratflg));
@@ -89,7 +84,7 @@ int DumpPolyCurve(const NW_PLCURV* pl, FILE* fp) {
 }
 
 int DumpCurveBoxes(const NW_MMBOX* box, FILE* fp) {
-  if (box == nullptr) return Fail("nwDbgMmb", 1, "illegal inputs ( mmboxp )        ");
+  if (box == nullptr) return erPushCode("nwDbgMmb", 1, "illegal inputs ( mmboxp )        ");
   Put(fp, " # MMBOX ----------\n");
   Put(fp, " # nseg = %ld\n", static_cast<long>(box->nseg));
   for (int32_t k = 0; k < box->nseg; ++k) {
@@ -115,7 +110,7 @@ void Vec(FILE* fp, const char* label, const double v[3], const char* end) {
 }
 
 int DumpLine(const NW_LINE* f, FILE* fp) {
-  if (f == nullptr) return Fail("nwDbgLin", 1, "illegal inputs ( linep )         ");
+  if (f == nullptr) return erPushCode("nwDbgLin", 1, "illegal inputs ( linep )         ");
   Put(fp, " # Line ----------\n");
   Put(fp, " # type = %ld \n", static_cast<long>(f->type));
   Vec(fp, "origin", f->origin, " \n");
@@ -125,7 +120,7 @@ int DumpLine(const NW_LINE* f, FILE* fp) {
 }
 
 int DumpCircle(const NW_CIRCLE* f, FILE* fp) {
-  if (f == nullptr) return Fail("nwDbgCir", 1, "illegal inputs ( circlep )       ");
+  if (f == nullptr) return erPushCode("nwDbgCir", 1, "illegal inputs ( circlep )       ");
   Put(fp, " # Circle ----------\n");
   Put(fp, " # type = %ld \n", static_cast<long>(f->type));
   Vec(fp, "origin", f->origin, " \n");
@@ -137,7 +132,7 @@ int DumpCircle(const NW_CIRCLE* f, FILE* fp) {
 }
 
 int DumpEllipse(const NW_ELLIPSE* f, FILE* fp) {
-  if (f == nullptr) return Fail("nwDbgEll", 1, "illegal inputs ( ellipsep )         ");
+  if (f == nullptr) return erPushCode("nwDbgEll", 1, "illegal inputs ( ellipsep )         ");
   Put(fp, " # Ellipse ----------\n");
   Put(fp, " # type = %ld \n", static_cast<long>(f->type));
   Vec(fp, "origin", f->origin, " \n");
@@ -149,7 +144,7 @@ int DumpEllipse(const NW_ELLIPSE* f, FILE* fp) {
 }
 
 int DumpParabola(const NW_PARABOLA* f, FILE* fp) {
-  if (f == nullptr) return Fail("nwDbgPar", 1, "illegal inputs ( parabolap )     ");
+  if (f == nullptr) return erPushCode("nwDbgPar", 1, "illegal inputs ( parabolap )     ");
   Put(fp, " # Parabola ----------\n");
   Put(fp, " # type = %ld \n", static_cast<long>(f->type));
   Vec(fp, "origin", f->origin, " \n");
@@ -161,7 +156,7 @@ int DumpParabola(const NW_PARABOLA* f, FILE* fp) {
 }
 
 int DumpHyperbola(const NW_HYPERBOLA* f, FILE* fp) {
-  if (f == nullptr) return Fail("nwDbgHyp", 1, "illegal inputs ( hyperbolap )     ");
+  if (f == nullptr) return erPushCode("nwDbgHyp", 1, "illegal inputs ( hyperbolap )     ");
   Put(fp, " # Hyperbola ----------\n");
   Put(fp, " # type = %ld \n", static_cast<long>(f->type));
   Vec(fp, "origin", f->origin, " \n");
@@ -173,7 +168,7 @@ int DumpHyperbola(const NW_HYPERBOLA* f, FILE* fp) {
 }
 
 int DumpSurfaceBoxes(const NF_MMBOX* box, FILE* fp) {
-  if (box == nullptr) return Fail("nfDbgMmb", 1, "illegal inputs ( mmboxp==NULL )");
+  if (box == nullptr) return erPushCode("nfDbgMmb", 1, "illegal inputs ( mmboxp==NULL )");
   Put(fp, " # MMBOX ---------- \n");
   Put(fp, " # useg = %ld vseg = %ld\n", static_cast<long>(box->useg), static_cast<long>(box->vseg));
   for (int32_t i = 0; i < box->useg; ++i) {
@@ -203,7 +198,7 @@ void Frame(const Form* f, FILE* fp) {
 /// The profile curve of a swept form, or code 4 under the section's name.
 int Profile(const char* section, const NW_CURVE* curve, const char* header, FILE* fp) {
   Put(fp, "%s", header);
-  if (nwDbNbFp(fp, curve) != 0) return Fail(section, 4, "err in nwDbNbFp()");
+  if (nwDbNbFp(fp, curve) != 0) return erPushCode(section, 4, "err in nwDbNbFp()");
   return 0;
 }
 
@@ -230,7 +225,7 @@ constexpr SurfaceSection kSections[] = {
 /// Writes the section of a surface form of type 1 to 9; 0, or 1 for a missing
 /// form (pushed here), or 4 for a failed profile dump (pushed here).
 int DumpSurfaceForm(const void* geom, int type, const SurfaceSection& s, FILE* fp) {
-  const auto missing = [&] { return Fail(s.name, 1, s.missing); };
+  const auto missing = [&] { return erPushCode(s.name, 1, s.missing); };
   switch (type) {
     case NF_TYPE_PLANE: {
       const auto* f = FormOf<NF_PLANE>(geom, type, nfGeoType);
@@ -344,27 +339,27 @@ int nwDbgNbs(const char* path, const NW_CURVE* curve) {
   using namespace nw_DebugDump_cpp;
   constexpr const char* kName = "nwDbgNbs";
   FILE* fp = OpenTarget(path);
-  if (fp == nullptr) return Fail(kName, 1, "can not open specified file      ");
+  if (fp == nullptr) return erPushCode(kName, 1, "can not open specified file      ");
   const int rc = nwDbNbFp(fp, curve);
   CloseTarget(fp);
-  return rc == 0 ? 0 : Fail(kName, 2, "err in nwDbNbFp()                ");
+  return rc == 0 ? 0 : erPushCode(kName, 2, "err in nwDbNbFp()                ");
 }
 
 int nfDbgNbf(const char* path, const NF_SURFACE* surface) {
   using namespace nw_DebugDump_cpp;
   constexpr const char* kName = "nfDbgNbf";
   FILE* fp = OpenTarget(path);
-  if (fp == nullptr) return Fail(kName, 1, "can not open specified file");
+  if (fp == nullptr) return erPushCode(kName, 1, "can not open specified file");
   const int rc = nfDbNbFp(fp, surface);
   CloseTarget(fp);
-  return rc == 0 ? 0 : Fail(kName, 2, "err in nfDbNbFp()");
+  return rc == 0 ? 0 : erPushCode(kName, 2, "err in nfDbNbFp()");
 }
 
 int nwDbNbFp(FILE* fp, const NW_CURVE* curve) {
   using namespace nw_DebugDump_cpp;
   constexpr const char* kName = "nwDbNbFp";
-  if (fp == nullptr) return Fail(kName, 1, kCurveNullFp);
-  if (curve == nullptr) return Fail(kName, 2, "illegal inputs ( crvp )          ");
+  if (fp == nullptr) return erPushCode(kName, 1, kCurveNullFp);
+  if (curve == nullptr) return erPushCode(kName, 2, "illegal inputs ( crvp )          ");
   const CNumerics numerics;
   Put(fp, " # NW_CURVE -------------------------------------- \n");
   Put(fp, " # type = %ld\n", static_cast<long>(curve->type));
@@ -397,8 +392,8 @@ int nwDbNbFp(FILE* fp, const NW_CURVE* curve) {
 int nwDbgDBR(const NW_DEBOOR* deboor, FILE* fp) {
   using namespace nw_DebugDump_cpp;
   constexpr const char* kName = "nwDbgDBR";
-  if (deboor == nullptr) return Fail(kName, 1, "illegal inputs( deboorp == NULL )");
-  if (fp == nullptr) return Fail(kName, 2, kCurveNullFp);
+  if (deboor == nullptr) return erPushCode(kName, 1, "illegal inputs( deboorp == NULL )");
+  if (fp == nullptr) return erPushCode(kName, 2, kCurveNullFp);
   const CNumerics numerics;
   Put(fp, " # deBoorCox ----------\n");
   Put(fp, " # mord = %ld ncpnt = %ld\n", static_cast<long>(deboor->mord),
@@ -423,7 +418,7 @@ int nwDbgDBR(const NW_DEBOOR* deboor, FILE* fp) {
 int nwDbgCGm(const NW_CURVE* curve, FILE* fp, int type) {
   using namespace nw_DebugDump_cpp;
   constexpr const char* kName = "nwDbgCGm";
-  if (fp == nullptr) return Fail(kName, 1, kCurveNullFp);
+  if (fp == nullptr) return erPushCode(kName, 1, kCurveNullFp);
   const CNumerics numerics;
   const void* geom = curve != nullptr ? curve->cvgeom : nullptr;
   Put(fp, " # curvegeometry ----------");
@@ -433,7 +428,7 @@ int nwDbgCGm(const NW_CURVE* curve, FILE* fp, int type) {
       return 0;
     case NW_TYPE_LINE:
       if (DumpLine(FormOf<NW_LINE>(geom, type, nwGeoType), fp) != 0) {
-        return Fail(kName, 2, "err in nwDbgLin()           ");
+        return erPushCode(kName, 2, "err in nwDbgLin()           ");
       }
       return 0;
     case NW_TYPE_PLYLINE:
@@ -441,22 +436,22 @@ int nwDbgCGm(const NW_CURVE* curve, FILE* fp, int type) {
       return 0;
     case NW_TYPE_CIRCLE:
       if (DumpCircle(FormOf<NW_CIRCLE>(geom, type, nwGeoType), fp) != 0) {
-        return Fail(kName, 3, "err in nwDbgCir()           ");
+        return erPushCode(kName, 3, "err in nwDbgCir()           ");
       }
       return 0;
     case NW_TYPE_ELLIPSE:
       if (DumpEllipse(FormOf<NW_ELLIPSE>(geom, type, nwGeoType), fp) != 0) {
-        return Fail(kName, 4, "err in nwDbgEll()           ");
+        return erPushCode(kName, 4, "err in nwDbgEll()           ");
       }
       return 0;
     case NW_TYPE_PARABOLA:
       if (DumpParabola(FormOf<NW_PARABOLA>(geom, type, nwGeoType), fp) != 0) {
-        return Fail(kName, 5, "err in nwDbgPar()           ");
+        return erPushCode(kName, 5, "err in nwDbgPar()           ");
       }
       return 0;
     case NW_TYPE_HYPERBOLA:
       if (DumpHyperbola(FormOf<NW_HYPERBOLA>(geom, type, nwGeoType), fp) != 0) {
-        return Fail(kName, 6, "err in nwDbgHyp()           ");
+        return erPushCode(kName, 6, "err in nwDbgHyp()           ");
       }
       return 0;
     default:
@@ -468,8 +463,8 @@ int nwDbgCGm(const NW_CURVE* curve, FILE* fp, int type) {
 int nfDbNbFp(FILE* fp, const NF_SURFACE* surface) {
   using namespace nw_DebugDump_cpp;
   constexpr const char* kName = "nfDbNbFp";
-  if (fp == nullptr) return Fail(kName, 1, kSurfNullFp);
-  if (surface == nullptr) return Fail(kName, 2, "illegal inputs ( srfp )");
+  if (fp == nullptr) return erPushCode(kName, 1, kSurfNullFp);
+  if (surface == nullptr) return erPushCode(kName, 2, "illegal inputs ( srfp )");
   const CNumerics numerics;
   const NF_SURFACE& s = *surface;
   Put(fp, " # NF_SURFACE -------------------------------------- \n");
@@ -514,8 +509,8 @@ int nfDbNbFp(FILE* fp, const NF_SURFACE* surface) {
 int nfDbgDBR(const NF_DEBOOR* deboor, FILE* fp) {
   using namespace nw_DebugDump_cpp;
   constexpr const char* kName = "nfDbgDBR";
-  if (deboor == nullptr) return Fail(kName, 1, "illegal inputs ( deboorp==NULL )");
-  if (fp == nullptr) return Fail(kName, 2, kSurfNullFp);
+  if (deboor == nullptr) return erPushCode(kName, 1, "illegal inputs ( deboorp==NULL )");
+  if (fp == nullptr) return erPushCode(kName, 2, kSurfNullFp);
   const CNumerics numerics;
   const NF_DEBOOR& d = *deboor;
   Put(fp, " # deBoorCox ---------- \n");
@@ -552,8 +547,8 @@ int nfDbgDBR(const NF_DEBOOR* deboor, FILE* fp) {
 int nfDbgPlf(const NF_PLSURF* plsurf, FILE* fp) {
   using namespace nw_DebugDump_cpp;
   constexpr const char* kName = "nfDbgPlf";
-  if (plsurf == nullptr) return Fail(kName, 1, "illegal inputs ( plsurfp==NULL )");
-  if (fp == nullptr) return Fail(kName, 2, kSurfNullFp);
+  if (plsurf == nullptr) return erPushCode(kName, 1, "illegal inputs ( plsurfp==NULL )");
+  if (fp == nullptr) return erPushCode(kName, 2, kSurfNullFp);
   const CNumerics numerics;
   const NF_PLSURF& pl = *plsurf;
   Put(fp, " # PolynomialSurface ----------\n");
@@ -584,7 +579,7 @@ int nfDbgPlf(const NF_PLSURF* plsurf, FILE* fp) {
 int nfDbgSGm(const NF_SURFACE* surface, FILE* fp, int type) {
   using namespace nw_DebugDump_cpp;
   constexpr const char* kName = "nfDbgSGm";
-  if (fp == nullptr) return Fail(kName, 1, kSurfNullFp);
+  if (fp == nullptr) return erPushCode(kName, 1, kSurfNullFp);
   const CNumerics numerics;
   Put(fp, " # surfacegeometry ----------");
   if (type == NF_TYPE_GENERAL) {
@@ -598,7 +593,7 @@ int nfDbgSGm(const NF_SURFACE* surface, FILE* fp, int type) {
   const SurfaceSection& section = kSections[type - 1];
   const void* geom = surface != nullptr ? surface->sfgeom : nullptr;
   if (DumpSurfaceForm(geom, type, section, fp) != 0) {
-    return Fail(kName, section.code, section.failure);
+    return erPushCode(kName, section.code, section.failure);
   }
   return 0;
 }

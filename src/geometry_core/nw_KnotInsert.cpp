@@ -22,11 +22,6 @@ using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 /// Blending windows up to this many points live on the stack.
 constexpr int32_t kLocalWindowPoints = 24;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// Virtual knot k of the pass: final target knots below the front, the
 /// source's (shifted by the insertions so far) from it on.
 double VirtualKnot(const NW_INSNTS_CURSOR* c, int32_t k) {
@@ -70,7 +65,7 @@ int st_GetIs(const double tol[2], double t, int32_t* is, const NW_INSNTS_CURSOR*
   constexpr const char* kName = "st_GetIs";
   if (is != nullptr) *is = 0;
   if (pzCurveData == nullptr || tol == nullptr || is == nullptr || !CursorUsable(pzCurveData)) {
-    return Fail(kName, 1, "illegal inputs ( crvp == NULL )  ");
+    return erPushCode(kName, 1, "illegal inputs ( crvp == NULL )  ");
   }
   const double u = tol[1];
   const int32_t mord = pzCurveData->source->mord;
@@ -85,7 +80,7 @@ int st_GetIs(const double tol[2], double t, int32_t* is, const NW_INSNTS_CURSOR*
     *is = ncpnt - 1;
     return 0;
   }
-  if (!(a <= t && t <= b)) return Fail(kName, 2, "Out of Bounds                    ");
+  if (!(a <= t && t <= b)) return erPushCode(kName, 2, "Out of Bounds                    ");
   int32_t lo = mord - 1;
   int32_t hi = ncpnt;
   for (int32_t mid = (lo + hi) / 2; mid != lo; mid = (lo + hi) / 2) {
@@ -124,7 +119,7 @@ int st_InsNts(const double tol[2], double t, int32_t r, NW_INSNTS_CURSOR* pzCurv
   using namespace nw_KnotInsert_cpp;
   constexpr const char* kName = "st_InsNts";
   if (pzCurveData == nullptr || tol == nullptr || !CursorUsable(pzCurveData)) {
-    return Fail(kName, 1, "illegal inputs ( pzCurveData==NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( pzCurveData==NULL )");
   }
   NW_INSNTS_CURSOR* c = pzCurveData;
   const int32_t mord = c->source->mord;
@@ -132,10 +127,10 @@ int st_InsNts(const double tol[2], double t, int32_t r, NW_INSNTS_CURSOR* pzCurv
   // More copies than the degree would index the window below its start, and the
   // target was sized for the counts the caller announced.
   if (r < 0 || r > p || c->target->ncpnt < c->source->ncpnt + c->inserted + r) {
-    return Fail(kName, 4, "illegal inputs ( r )");
+    return erPushCode(kName, 4, "illegal inputs ( r )");
   }
   int32_t is = 0;
-  if (st_GetIs(tol, t, &is, c) != 0) return Fail(kName, 2, "err in st_GetIs()");
+  if (st_GetIs(tol, t, &is, c) != 0) return erPushCode(kName, 2, "err in st_GetIs()");
 
   st_FlushInsNts(c, is + 1, is - p + 1);
   for (int32_t k = is + 1; k <= is + r; ++k) nw_CurveCoord_h::WriteKnot(c->target, static_cast<std::size_t>(k), t);
@@ -145,7 +140,7 @@ int st_InsNts(const double tol[2], double t, int32_t r, NW_INSNTS_CURSOR* pzCurv
   double* window = local.data();
   if (mord > kLocalWindowPoints) {
     heap.reset(new (std::nothrow) double[4 * static_cast<std::size_t>(mord)]());
-    if (heap == nullptr) return Fail(kName, 3, "err in calloc()");
+    if (heap == nullptr) return erPushCode(kName, 3, "err in calloc()");
     window = heap.get();
   }
   auto R = [window](int32_t i) { return window + 4 * i; };
@@ -177,17 +172,17 @@ int nwInsNt(const double tol[2], double t, int32_t* is, NW_CURVE** crvpp) {
   using namespace nw_KnotInsert_cpp;
   constexpr const char* kName = "nwInsNt";
   if (crvpp == nullptr || *crvpp == nullptr || tol == nullptr || is == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( *crvpp==NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( *crvpp==NULL )");
   }
   const NW_CURVE* old = *crvpp;
   int32_t span = 0;
-  if (nwGetIs(tol, t, &span, old) != 0) return Fail(kName, 2, "err in nwGetIs()");
+  if (nwGetIs(tol, t, &span, old) != 0) return erPushCode(kName, 2, "err in nwGetIs()");
   const int32_t p = old->mord - 1;
   const int32_t ncpnt = old->ncpnt;
 
   NW_CURVE* raw = nullptr;
   if (nwAlcNbs2(old->mord, ncpnt + 1, old->dim, old->ratflg, &raw) != 0) {
-    return Fail(kName, 3, "err in nwAlcNbs2()");
+    return erPushCode(kName, 3, "err in nwAlcNbs2()");
   }
   CurvePtr refined(raw);
   CopyArrays(old, refined.get());
@@ -218,7 +213,7 @@ int nwInsNt(const double tol[2], double t, int32_t* is, NW_CURVE** crvpp) {
   NW_CURVE* toFree = *crvpp;
   if (nwFreNbs(&toFree) != 0) {
     *crvpp = nullptr;
-    return Fail(kName, 4, "err in nwFreNbs()");
+    return erPushCode(kName, 4, "err in nwFreNbs()");
   }
   *crvpp = refined.release();
   *is = span + 1;
@@ -229,13 +224,13 @@ int nwInsNts2(const double tol[2], double t, int32_t r, const NW_CURVE* crv, NW_
   using namespace nw_KnotInsert_cpp;
   constexpr const char* kName = "nwInsNts2";
   if (localcrv == nullptr || crv == nullptr || tol == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( localcrvp==NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( localcrvp==NULL )");
   }
   if (localcrv->mord != crv->mord || static_cast<int64_t>(localcrv->ncpnt) != static_cast<int64_t>(crv->ncpnt) + r) {
-    return Fail(kName, 3, "illegal inputs ( localcrvp size )");
+    return erPushCode(kName, 3, "illegal inputs ( localcrvp size )");
   }
   NW_INSNTS_CURSOR cursor{crv, localcrv, 0, 0, 0};
-  if (st_InsNts(tol, t, r, &cursor) != 0) return Fail(kName, 2, "err in st_InsNts()");
+  if (st_InsNts(tol, t, r, &cursor) != 0) return erPushCode(kName, 2, "err in st_InsNts()");
   st_FlushInsNts(&cursor, crv->ncpnt + cursor.inserted + crv->mord, crv->ncpnt + cursor.inserted);
   return 0;
 }
@@ -245,17 +240,17 @@ int nwInsNts(const double tol[2], double t, int32_t r, const NW_CURVE* crv, NW_C
   constexpr const char* kName = "nwInsNts";
   if (crvpp != nullptr) *crvpp = nullptr;
   if (crvpp == nullptr || crv == nullptr || tol == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( *crvpp==NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( *crvpp==NULL )");
   }
   // Refused before allocating: a count beyond the degree, or a negative one,
   // would also size the new record wrongly.
-  if (r < 0 || r > crv->mord - 1) return Fail(kName, 5, "illegal inputs ( r )");
+  if (r < 0 || r > crv->mord - 1) return erPushCode(kName, 5, "illegal inputs ( r )");
   NW_CURVE* raw = nullptr;
   if (nwAlcNbs2(crv->mord, crv->ncpnt + r, crv->dim, crv->ratflg, &raw) != 0) {
-    return Fail(kName, 3, "err in nwAlcNbs2()");
+    return erPushCode(kName, 3, "err in nwAlcNbs2()");
   }
   CurvePtr refined(raw);
-  if (nwInsNts2(tol, t, r, crv, refined.get()) != 0) return Fail(kName, 4, "err in nwInsNts2()");
+  if (nwInsNts2(tol, t, r, crv, refined.get()) != 0) return erPushCode(kName, 4, "err in nwInsNts2()");
   *crvpp = refined.release();
   return 0;
 }
@@ -264,21 +259,21 @@ int nwInsNts3(const double tol[2], int32_t num_param, const double* params, cons
               const NW_CURVE* crv, NW_CURVE** localcrvpp) {
   using namespace nw_KnotInsert_cpp;
   constexpr const char* kName = "nwInsNts3";
-  if (localcrvpp == nullptr) return Fail(kName, 1, "illegal inputs ( localcrvpp==NULL )");
-  if (*localcrvpp != nullptr) return Fail(kName, 2, "illegal inputs ( *localcrvpp!=NULL )");
+  if (localcrvpp == nullptr) return erPushCode(kName, 1, "illegal inputs ( localcrvpp==NULL )");
+  if (*localcrvpp != nullptr) return erPushCode(kName, 2, "illegal inputs ( *localcrvpp!=NULL )");
   if (crv == nullptr || tol == nullptr || (num_param > 0 && (params == nullptr || ir == nullptr))) {
-    return Fail(kName, 7, "illegal inputs ( NULL pointer )");
+    return erPushCode(kName, 7, "illegal inputs ( NULL pointer )");
   }
-  if (num_param < 0) return Fail(kName, 3, "illegal inputs ( num_param < 0 )");
+  if (num_param < 0) return erPushCode(kName, 3, "illegal inputs ( num_param < 0 )");
   int64_t sum = 0;
   for (int32_t i = 0; i < num_param; ++i) {
-    if (ir[i] < 0) return Fail(kName, 4, "illegal inputs ( ir[i] < 0 )");
+    if (ir[i] < 0) return erPushCode(kName, 4, "illegal inputs ( ir[i] < 0 )");
     sum += ir[i];
   }
   // The pass reads the virtual vectors by running offsets: a parameter before
   // its predecessor would read outside the source.
   for (int32_t i = 1; i < num_param; ++i) {
-    if (params[i] < params[i - 1]) return Fail(kName, 8, "illegal inputs ( params not ascending )");
+    if (params[i] < params[i - 1]) return erPushCode(kName, 8, "illegal inputs ( params not ascending )");
   }
   if (num_param == 0 || sum == 0) {
     nwCpyNbs(crv, localcrvpp);
@@ -287,12 +282,12 @@ int nwInsNts3(const double tol[2], int32_t num_param, const double* params, cons
   NW_CURVE* raw = nullptr;
   if (sum > std::numeric_limits<int32_t>::max() - crv->ncpnt ||
       nwAlcNbs2(crv->mord, crv->ncpnt + static_cast<int32_t>(sum), crv->dim, crv->ratflg, &raw) != 0) {
-    return Fail(kName, 5, "err in nwAlcNbs2()");
+    return erPushCode(kName, 5, "err in nwAlcNbs2()");
   }
   CurvePtr refined(raw);
   NW_INSNTS_CURSOR cursor{crv, refined.get(), 0, 0, 0};
   for (int32_t i = 0; i < num_param; ++i) {
-    if (st_InsNts(tol, params[i], ir[i], &cursor) != 0) return Fail(kName, 6, "err in st_InsNts()");
+    if (st_InsNts(tol, params[i], ir[i], &cursor) != 0) return erPushCode(kName, 6, "err in st_InsNts()");
   }
   st_FlushInsNts(&cursor, crv->ncpnt + cursor.inserted + crv->mord, crv->ncpnt + cursor.inserted);
   *localcrvpp = refined.release();
@@ -304,30 +299,30 @@ int nwInsNtsToBreak(const double tol[2], int32_t num, const double* params, cons
   using namespace nw_KnotInsert_cpp;
   constexpr const char* kName = "nwInsNtsToBreak";
   if (tol == nullptr || params == nullptr || crv == nullptr || crvpp == nullptr) {
-    return Fail(kName, 1, "null pointer");
+    return erPushCode(kName, 1, "null pointer");
   }
   *crvpp = nullptr;
-  if (num < 1) return Fail(kName, 8, "illegal inputs ( num < 1 )");
+  if (num < 1) return erPushCode(kName, 8, "illegal inputs ( num < 1 )");
   const double u = tol[1];
   const double first = crv->knot[0];
   const double last = crv->knot[crv->mord + crv->ncpnt - 1];
   if (params[0] < first - u || params[num - 1] > last + u) {
-    return Fail(kName, 2, "Input param should be within knot range of input curve.");
+    return erPushCode(kName, 2, "Input param should be within knot range of input curve.");
   }
   for (int32_t i = 0; i + 1 < num; ++i) {
     if (params[i + 1] - params[i] < u) {
-      return Fail(kName, -1, "Too small curve would be created because of input param.");
+      return erPushCode(kName, -1, "Too small curve would be created because of input param.");
     }
   }
   const std::size_t n = static_cast<std::size_t>(num);
   std::unique_ptr<double[]> values(new (std::nothrow) double[n]());
-  if (values == nullptr) return Fail(kName, 3, "Error in calloc().");
+  if (values == nullptr) return erPushCode(kName, 3, "Error in calloc().");
   std::unique_ptr<int32_t[]> counts(new (std::nothrow) int32_t[n]());
-  if (counts == nullptr) return Fail(kName, 4, "Error in calloc().");
+  if (counts == nullptr) return erPushCode(kName, 4, "Error in calloc().");
   int32_t appended = 0;
   for (int32_t i = 0; i < num; ++i) {
     int32_t m = 0;
-    if (nwSchMnt(tol, params[i], crv, &m) != 0) return Fail(kName, 5, "Error in nwSchMnt().");
+    if (nwSchMnt(tol, params[i], crv, &m) != 0) return erPushCode(kName, 5, "Error in nwSchMnt().");
     const int32_t missing = crv->mord - m - 1;
     if (missing > 0) {
       values[appended] = params[i];
@@ -336,11 +331,11 @@ int nwInsNtsToBreak(const double tol[2], int32_t num, const double* params, cons
     }
   }
   if (appended == 0) {
-    if (nwCpyNbs(crv, crvpp) != 0) return Fail(kName, 7, "Error in nwCpyNbs().");
+    if (nwCpyNbs(crv, crvpp) != 0) return erPushCode(kName, 7, "Error in nwCpyNbs().");
     return 0;
   }
   if (nwInsNts3(tol, appended, values.get(), counts.get(), crv, crvpp) != 0) {
-    return Fail(kName, 6, "Error in nwInsNts3().");
+    return erPushCode(kName, 6, "Error in nwInsNts3().");
   }
   return 0;
 }

@@ -36,11 +36,6 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<NF_SURFACE, SurfaceFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// A zero block of n doubles, or null (n counts from a record, checked by the caller).
 DoubleBlock Doubles(std::size_t n) {
   double* p = nullptr;
@@ -68,8 +63,8 @@ int ListRaises(const char* name, const char* multName, const double* K, int32_t 
     if (i > 0 && std::fabs(K[i] - taken) < eu) continue;
     taken = K[i];
     int32_t m = 0;
-    if (mult(taken, &m) != 0) return Fail(name, 11, multName);
-    if (m < 1) return Fail(name, 12, "internal error");
+    if (mult(taken, &m) != 0) return erPushCode(name, 11, multName);
+    if (m < 1) return erPushCode(name, 12, "internal error");
     if (m < k - 1) {
       values[*num] = taken;
       counts[*num] = k - 1 - m;
@@ -141,27 +136,27 @@ int st_ValidateKnot(const double tols[2], const NF_SURFACE* surface, int32_t* ch
   using namespace nw_KnotRaise_cpp;
   constexpr const char* kName = "st_ValidateKnot";
   if (changed == nullptr || out == nullptr || tols == nullptr) {
-    return Fail(kName, 1, "NULL pointer");
+    return erPushCode(kName, 1, "NULL pointer");
   }
   *changed = 0;
   int32_t uord = 0, vord = 0, ucpnt = 0, vcpnt = 0, unknot = 0, vnknot = 0;
   if (const int rc = nfGetInt(surface, &uord, &vord, &ucpnt, &vcpnt, &unknot, &vnknot); rc != 0) {
-    return Fail(kName, 11, "nfGetInt");
+    return erPushCode(kName, 11, "nfGetInt");
   }
   std::size_t nPoints = 0;
   std::size_t nDoubles = 0;
   if (!nh_RecordSize_h::Mul(static_cast<std::size_t>(ucpnt), static_cast<std::size_t>(vcpnt),
                             &nPoints) ||
       !nh_RecordSize_h::Mul(nPoints, 4, &nDoubles)) {
-    return Fail(kName, 14, "calloc");
+    return erPushCode(kName, 14, "calloc");
   }
   DoubleBlock uk = Doubles(static_cast<std::size_t>(unknot));
-  if (!uk) return Fail(kName, 12, "calloc");
+  if (!uk) return erPushCode(kName, 12, "calloc");
   DoubleBlock vk = Doubles(static_cast<std::size_t>(vnknot));
-  if (!vk) return Fail(kName, 13, "calloc");
+  if (!vk) return erPushCode(kName, 13, "calloc");
   DoubleBlock pts = Doubles(nDoubles);
-  if (!pts) return Fail(kName, 14, "calloc");
-  if (nfGetDbl(surface, pts.get(), uk.get(), vk.get()) != 0) return Fail(kName, 15, "nfGetDbl");
+  if (!pts) return erPushCode(kName, 14, "calloc");
+  if (nfGetDbl(surface, pts.get(), uk.get(), vk.get()) != 0) return erPushCode(kName, 15, "nfGetDbl");
 
   Net net{pts.get(), ucpnt, vcpnt};
   const double eu = tols[1];
@@ -173,7 +168,7 @@ int st_ValidateKnot(const double tols[2], const NF_SURFACE* surface, int32_t* ch
 
   NF_SURFACE* raw = nullptr;
   if (nfStNURB(uord, vord, net.nu, net.nv, pts.get(), uk.get(), vk.get(), &raw) != 0) {
-    return Fail(kName, 31, "nfStNURB");
+    return erPushCode(kName, 31, "nfStNURB");
   }
   SurfacePtr result(raw);
   NH_MODIFY_TRACKER* const t = &result->tracker;
@@ -193,19 +188,19 @@ int nwMdfKnt(const double tols[2], int32_t* changed, NW_CURVE** pp) {
   using namespace nw_KnotRaise_cpp;
   constexpr const char* kName = "nwMdfKnt";
   if (changed == nullptr || pp == nullptr || *pp == nullptr || tols == nullptr) {
-    return Fail(kName, 1, "NULL input");
+    return erPushCode(kName, 1, "NULL input");
   }
   *changed = 0;
   const NW_CURVE* curve = *pp;
   // The record's counts size the lists; a record that breaks its invariant sizes nothing.
   if (!nh_RecordSize_h::CountsValid(curve->mord, curve->ncpnt)) {
-    return Fail(kName, 5, "illegal inputs ( mord or ncpnt )");
+    return erPushCode(kName, 5, "illegal inputs ( mord or ncpnt )");
   }
   const std::size_t nknot = nh_RecordSize_h::KnotCount(curve->mord, curve->ncpnt);
   DoubleBlock values = Doubles(nknot);
-  if (!values) return Fail(kName, 5, "calloc");
+  if (!values) return erPushCode(kName, 5, "calloc");
   IntBlock counts = Ints(nknot);
-  if (!counts) return Fail(kName, 6, "calloc");
+  if (!counts) return erPushCode(kName, 6, "calloc");
   int32_t num = 0;
   const auto mult = [&](double x, int32_t* m) { return nwSchMnt(tols, x, curve, m); };
   if (const int rc = ListRaises(kName, "nwSchMnt", curve->knot, curve->mord, curve->ncpnt, tols[1],
@@ -217,7 +212,7 @@ int nwMdfKnt(const double tols[2], int32_t* changed, NW_CURVE** pp) {
   NW_CURVE* raw = nullptr;
   if (nwInsNts3(tols, num, values.get(), counts.get(), curve, &raw) != 0) {
     nwFreNbs(&raw);
-    return Fail(kName, 21, "nwInsNts3");
+    return erPushCode(kName, 21, "nwInsNts3");
   }
   nwFreNbs(pp);
   *pp = raw;
@@ -228,17 +223,17 @@ int nwMdfKnt(const double tols[2], int32_t* changed, NW_CURVE** pp) {
 int nfMdfKnt(const double tols[2], int32_t u_or_v, const NF_SURFACE* surface, NF_SURFACE** out) {
   using namespace nw_KnotRaise_cpp;
   constexpr const char* kName = "nfMdfKnt";
-  if (out == nullptr || surface == nullptr || tols == nullptr) return Fail(kName, 1, "NULL input");
-  if (u_or_v != 0 && u_or_v != 1) return Fail(kName, 2, "invalid input (u_or_v)");
+  if (out == nullptr || surface == nullptr || tols == nullptr) return erPushCode(kName, 1, "NULL input");
+  if (u_or_v != 0 && u_or_v != 1) return erPushCode(kName, 2, "invalid input (u_or_v)");
   const int32_t k = u_or_v == 0 ? surface->uord : surface->vord;
   const int32_t n = u_or_v == 0 ? surface->ucpnt : surface->vcpnt;
   // The record's counts size the lists; a record that breaks its invariant sizes nothing.
-  if (!nh_RecordSize_h::CountsValid(k, n)) return Fail(kName, 5, "calloc");
+  if (!nh_RecordSize_h::CountsValid(k, n)) return erPushCode(kName, 5, "calloc");
   const std::size_t nknot = nh_RecordSize_h::KnotCount(k, n);
   DoubleBlock values = Doubles(nknot);
-  if (!values) return Fail(kName, 5, "calloc");
+  if (!values) return erPushCode(kName, 5, "calloc");
   IntBlock counts = Ints(nknot);
-  if (!counts) return Fail(kName, 6, "calloc");
+  if (!counts) return erPushCode(kName, 6, "calloc");
   int32_t num = 0;
   const auto mult = [&](double x, int32_t* m) { return nfSchMnt(tols, u_or_v, x, surface, m); };
   const double* K = u_or_v == 0 ? surface->uknot : surface->vknot;
@@ -249,7 +244,7 @@ int nfMdfKnt(const double tols[2], int32_t u_or_v, const NF_SURFACE* surface, NF
   }
   // With nothing listed nfInsNts hands out a copy: the caller always gets a new record.
   if (nfInsNts(tols, u_or_v, num, values.get(), counts.get(), surface, out) != 0) {
-    return Fail(kName, 21, "nfInsNts");
+    return erPushCode(kName, 21, "nfInsNts");
   }
   return 0;
 }
@@ -257,30 +252,30 @@ int nfMdfKnt(const double tols[2], int32_t u_or_v, const NF_SURFACE* surface, NF
 int nwDupNbs(const double tols[2], int32_t order, NW_CURVE** pp) {
   using namespace nw_KnotRaise_cpp;
   constexpr const char* kName = "nwDupNbs";
-  if (pp == nullptr || *pp == nullptr) return Fail(kName, 1, "illegal inputs ( crvpp == NULL )");
+  if (pp == nullptr || *pp == nullptr) return erPushCode(kName, 1, "illegal inputs ( crvpp == NULL )");
   if (order == (*pp)->mord) return 0;
   // From here on every failure consumes the caller's curve.
   CurvePtr current(*pp);
   *pp = nullptr;
-  if (order < current->mord) return Fail(kName, 2, "illegal order (can not decrease order)");
+  if (order < current->mord) return erPushCode(kName, 2, "illegal order (can not decrease order)");
   int32_t changed = 0;
   NW_CURVE* raw = current.release();
   if (nwMdfKnt(tols, &changed, &raw) != 0) {
     current.reset(raw);
-    return Fail(kName, 3, "err in nwMdfKnt()");
+    return erPushCode(kName, 3, "err in nwMdfKnt()");
   }
   current.reset(raw);
   while (current->mord < order) {
     NW_CURVE* next = nullptr;
     if (nwDu1Nbs(tols, current.get(), &next) != 0) {
       nwFreNbs(&next);
-      return Fail(kName, 4, "err in nwDu1Nbs()");
+      return erPushCode(kName, 4, "err in nwDu1Nbs()");
     }
     CurvePtr raised(next);
     NW_CURVE* previous = current.release();
     if (nwFreNbs(&previous) != 0) {
       current.reset(previous);
-      return Fail(kName, 5, "err in nwFreNbs()");
+      return erPushCode(kName, 5, "err in nwFreNbs()");
     }
     current = std::move(raised);
   }
@@ -292,23 +287,23 @@ int nfDupNbf(const double tols[2], int32_t dir, int32_t order, const NF_SURFACE*
              NF_SURFACE** out) {
   using namespace nw_KnotRaise_cpp;
   constexpr const char* kName = "nfDupNbf";
-  if (surface == nullptr) return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
-  if (out == nullptr || *out != nullptr) return Fail(kName, 2, "illegal inputs ( *srfpp != NULL )");
+  if (surface == nullptr) return erPushCode(kName, 1, "illegal inputs ( srfp == NULL )");
+  if (out == nullptr || *out != nullptr) return erPushCode(kName, 2, "illegal inputs ( *srfpp != NULL )");
   const int32_t uv = dir == 0 ? 0 : 1;
   const int32_t current = uv == 0 ? surface->uord : surface->vord;
   if (order == current) return 0;
-  if (order < current) return Fail(kName, 3, "target order < current order");
+  if (order < current) return erPushCode(kName, 3, "target order < current order");
   NF_SURFACE* raw = nullptr;
   if (nfMdfKnt(tols, uv, surface, &raw) != 0) {
     nfFreNbf(&raw);
-    return Fail(kName, 4, "err in nfMdfKnt()");
+    return erPushCode(kName, 4, "err in nfMdfKnt()");
   }
   SurfacePtr step(raw);
   for (int32_t k = current; k < order; ++k) {
     NF_SURFACE* next = nullptr;
     if (nfDu1Nbf(tols, uv, step.get(), &next) != 0) {
       nfFreNbf(&next);
-      return Fail(kName, 5, "err in nfDu1Nbf()");
+      return erPushCode(kName, 5, "err in nfDu1Nbf()");
     }
     step.reset(next);
   }

@@ -6,11 +6,6 @@
 
 namespace nw_KnotSpan_cpp {
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// Span of t in K of order k with n control points, or false when t lies
 /// outside [K[k - 1], K[n]] by eu or more. NaN is outside: no span describes it.
 bool FindSpan(const double* K, int32_t k, int32_t n, double t, double eu, int32_t* span) {
@@ -44,10 +39,10 @@ int nwGetIs(const double tols[2], double t, int32_t* span, const NW_CURVE* curve
   using namespace nw_KnotSpan_cpp;
   constexpr const char* kName = "nwGetIs";
   if (span != nullptr) *span = 0;
-  if (curve == nullptr) return Fail(kName, 1, "illegal inputs ( crvp == NULL )  ");
-  if (tols == nullptr || span == nullptr) return Fail(kName, 1, "NULL pointer");
+  if (curve == nullptr) return erPushCode(kName, 1, "illegal inputs ( crvp == NULL )  ");
+  if (tols == nullptr || span == nullptr) return erPushCode(kName, 1, "NULL pointer");
   if (!FindSpan(curve->knot, curve->mord, curve->ncpnt, t, tols[1], span)) {
-    return Fail(kName, 2, "Out of Bounds                    ");
+    return erPushCode(kName, 2, "Out of Bounds                    ");
   }
   return 0;
 }
@@ -59,20 +54,20 @@ int nfGetIs(const double tols[2], int32_t reqflg, double u, double v, int32_t* u
   const bool askU = reqflg == 0 || reqflg == 1;
   const bool askV = reqflg == 0 || reqflg == 2;
   if (askU) {
-    if (useg == nullptr) return Fail(kName, 1, "illegal inputs ( useg )");
+    if (useg == nullptr) return erPushCode(kName, 1, "illegal inputs ( useg )");
     *useg = 0;
   }
   if (askV) {
-    if (vseg == nullptr) return Fail(kName, 2, "illegal inputs ( vseg )");
+    if (vseg == nullptr) return erPushCode(kName, 2, "illegal inputs ( vseg )");
     *vseg = 0;
   }
-  if (surface == nullptr || tols == nullptr) return Fail(kName, 3, "illegal inputs ( surfp )");
-  if (!askU && !askV) return Fail(kName, 4, "illegal inputs ( reqflg )");
+  if (surface == nullptr || tols == nullptr) return erPushCode(kName, 3, "illegal inputs ( surfp )");
+  if (!askU && !askV) return erPushCode(kName, 4, "illegal inputs ( reqflg )");
   if (askU && !FindSpan(surface->uknot, surface->uord, surface->ucpnt, u, tols[1], useg)) {
-    return Fail(kName, 5, "illegal inputs ( ut )");
+    return erPushCode(kName, 5, "illegal inputs ( ut )");
   }
   if (askV && !FindSpan(surface->vknot, surface->vord, surface->vcpnt, v, tols[1], vseg)) {
-    return Fail(kName, 6, "illegal inputs ( vt )");
+    return erPushCode(kName, 6, "illegal inputs ( vt )");
   }
   return 0;
 }
@@ -82,10 +77,10 @@ int nwSchMnt(const double tols[2], double t, const NW_CURVE* curve, int32_t* mul
   constexpr const char* kName = "nwSchMnt";
   if (mult != nullptr) *mult = 0;
   if (curve == nullptr || tols == nullptr || mult == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( crvp )          ");
+    return erPushCode(kName, 1, "illegal inputs ( crvp )          ");
   }
   int32_t s = 0;
-  if (nwGetIs(tols, t, &s, curve) != 0) return Fail(kName, 2, "error in nwGetIs()");
+  if (nwGetIs(tols, t, &s, curve) != 0) return erPushCode(kName, 2, "error in nwGetIs()");
   const double eu = tols[1];
   const double* K = curve->knot;
   const int32_t last = curve->mord + curve->ncpnt - 1;
@@ -108,14 +103,14 @@ int nfSchMnt2(const double tols[2], int32_t dirflg, int32_t start, double t,
   using namespace nw_KnotSpan_cpp;
   constexpr const char* kName = "nfSchMnt2";
   if (mult != nullptr) *mult = 0;
-  if (dirflg != 0 && dirflg != 1) return Fail(kName, 1, "illegal inputs ( dirflg )");
+  if (dirflg != 0 && dirflg != 1) return erPushCode(kName, 1, "illegal inputs ( dirflg )");
   if (surface == nullptr || tols == nullptr || mult == nullptr) {
-    return Fail(kName, 2, "illegal inputs ( surfp )");
+    return erPushCode(kName, 2, "illegal inputs ( surfp )");
   }
   const double* K = dirflg == 0 ? surface->uknot : surface->vknot;
   const int64_t nknot = dirflg == 0 ? static_cast<int64_t>(surface->uord) + surface->ucpnt
                                     : static_cast<int64_t>(surface->vord) + surface->vcpnt;
-  if (start < 0 || start >= nknot) return Fail(kName, 3, "invalid input");
+  if (start < 0 || start >= nknot) return erPushCode(kName, 3, "invalid input");
   int32_t count = 0;
   for (int64_t j = start; j < nknot; ++j) {
     if (std::fabs(t - K[j]) < tols[1]) ++count;

@@ -18,11 +18,6 @@ constexpr double kMaxSpeedRatio = 10000.0;
 /// A bisection for the parameter at a length gives up after this many halvings.
 constexpr int kMaxBisection = 10000;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 double Norm(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
 /// |P'(t)| through the everyday evaluation road.
@@ -44,15 +39,15 @@ int st_LenSegGeneral(const double tol[2], double a, double d, int n, const NW_CU
   const double h = 0.5 * w;
   *abandoned = false;
   double s0 = 0.0;
-  if (!Speed(tol, a, curve, &s0)) return Fail(kName, 1, "err in nwGtPtVc()");
+  if (!Speed(tol, a, curve, &s0)) return erPushCode(kName, 1, "err in nwGtPtVc()");
   double sum = 0.0;
   for (int k = 0; k < n; ++k) {
     const double start = a + k * w;
     const double end = k == n - 1 ? d : a + (k + 1) * w;
     double sm = 0.0;
     double s1 = 0.0;
-    if (!Speed(tol, start + h, curve, &sm)) return Fail(kName, 3, "err in nwGtPtVc()");
-    if (!Speed(tol, end, curve, &s1)) return Fail(kName, 5, "err in nwGtPtVc()");
+    if (!Speed(tol, start + h, curve, &sm)) return erPushCode(kName, 3, "err in nwGtPtVc()");
+    if (!Speed(tol, end, curve, &s1)) return erPushCode(kName, 5, "err in nwGtPtVc()");
     const double lo = std::min(s0, s1) <= ctol ? ctol : std::min(s0, s1);
     const double hi = std::max(s0, s1);
     if (hi / lo > kMaxSpeedRatio) {
@@ -70,7 +65,7 @@ int ShortCurve(const double tol[2], double threshold, const NW_CURVE* curve, int
                double t0, double t1, bool skipEstimate, int32_t* isShort, double* length,
                int32_t* exact) {
   constexpr const char* kName = "nwIsShortCurve2";
-  if (isShort == nullptr || tol == nullptr || curve == nullptr) return Fail(kName, 1, "NULL pointer");
+  if (isShort == nullptr || tol == nullptr || curve == nullptr) return erPushCode(kName, 1, "NULL pointer");
   if (whole != 0) {
     if (const int rc = ac_GetNbcParamRange(curve, &t0, &t1); rc != 0) {
       erPush(kName, rc, "ac_GetNbcParamRange");
@@ -108,7 +103,7 @@ int nwLenSeg(const double tol[2], int32_t is, double a, double b, const NW_CURVE
   constexpr const char* kName = "nwLenSeg";
   if (tol == nullptr || curve == nullptr || length == nullptr || is < curve->mord - 1 ||
       is > curve->ncpnt - 1) {
-    return Fail(kName, 4, "illegal inputs");
+    return erPushCode(kName, 4, "illegal inputs");
   }
   *length = 0.0;
   const double eps = tol[1];
@@ -122,7 +117,7 @@ int nwLenSeg(const double tol[2], int32_t is, double a, double b, const NW_CURVE
     double pd[3];
     if (nwGtPtVc(tol, 0, a, curve, pa, nullptr, nullptr) != 0 ||
         nwGtPtVc(tol, 0, d, curve, pd, nullptr, nullptr) != 0) {
-      return Fail(kName, 1, "err in nwGtPtVc()");
+      return erPushCode(kName, 1, "err in nwGtPtVc()");
     }
     const double v[3] = {pd[0] - pa[0], pd[1] - pa[1], pd[2] - pa[2]};
     *length = Norm(v);
@@ -136,10 +131,10 @@ int nwLenSeg(const double tol[2], int32_t is, double a, double b, const NW_CURVE
   bool abandoned = false;
   double sum = 0.0;
   if (st_LenSegGeneral(tol, a, d, n, curve, &sum, &abandoned) != 0) {
-    return Fail(kName, 2, "err in st_LenSegGeneral()");
+    return erPushCode(kName, 2, "err in st_LenSegGeneral()");
   }
   if (abandoned) {
-    if (nwLenNbs2(tol, a, b, curve, &sum) != 0) return Fail(kName, 3, "err in nwLenNbs()");
+    if (nwLenNbs2(tol, a, b, curve, &sum) != 0) return erPushCode(kName, 3, "err in nwLenNbs()");
   }
   *length = sum;
   return 0;
@@ -148,20 +143,20 @@ int nwLenSeg(const double tol[2], int32_t is, double a, double b, const NW_CURVE
 int nwLenNbs(const double tol[2], double t0, double t1, const NW_CURVE* curve, double* length) {
   using namespace nw_Length_cpp;
   constexpr const char* kName = "nwLenNbs";
-  if (tol == nullptr || length == nullptr) return Fail(kName, 4, "NULL pointer");
+  if (tol == nullptr || length == nullptr) return erPushCode(kName, 4, "NULL pointer");
   *length = 0.0;
   const double eps = tol[1];
   if (std::fabs(t0 - t1) < eps) return 0;
   int32_t s0 = 0;
   int32_t s1 = 0;
-  if (nwGetIs(tol, t0, &s0, curve) != 0) return Fail(kName, 1, "err in nwGetIs()");
-  if (nwGetIs(tol, t1, &s1, curve) != 0) return Fail(kName, 2, "err in nwGetIs()");
+  if (nwGetIs(tol, t0, &s0, curve) != 0) return erPushCode(kName, 1, "err in nwGetIs()");
+  if (nwGetIs(tol, t1, &s1, curve) != 0) return erPushCode(kName, 2, "err in nwGetIs()");
   for (int32_t i = s0; i <= s1; ++i) {
     const double start = i == s0 ? t0 : curve->knot[i];
     const double end = i == s1 ? t1 : curve->knot[i + 1] - 0.5 * eps;
     if (std::fabs(end - start) < eps) continue;
     double g = 0.0;
-    if (nwLenSeg(tol, i, start, end, curve, &g) != 0) return Fail(kName, 3, "err in nwLenSeg()");
+    if (nwLenSeg(tol, i, start, end, curve, &g) != 0) return erPushCode(kName, 3, "err in nwLenSeg()");
     *length += g;
   }
   return 0;
@@ -170,16 +165,16 @@ int nwLenNbs(const double tol[2], double t0, double t1, const NW_CURVE* curve, d
 int nwPosLen(const double tol[2], double t0, double dlen, const NW_CURVE* curve, double* t) {
   using namespace nw_Length_cpp;
   constexpr const char* kName = "nwPosLen";
-  if (tol == nullptr || curve == nullptr || t == nullptr) return Fail(kName, 7, "NULL pointer");
+  if (tol == nullptr || curve == nullptr || t == nullptr) return erPushCode(kName, 7, "NULL pointer");
   const double ctol = tol[0];
   const double eps = tol[1];
   if (std::fabs(dlen) < eps) {
     *t = t0;
     return 0;
   }
-  if (dlen < 0.0) return Fail(kName, 1, "illegal inputs ( dlen )");
+  if (dlen < 0.0) return erPushCode(kName, 1, "illegal inputs ( dlen )");
   int32_t s = 0;
-  if (nwGetIs(tol, t0, &s, curve) != 0) return Fail(kName, 2, "err in nwGetIs()");
+  if (nwGetIs(tol, t0, &s, curve) != 0) return erPushCode(kName, 2, "err in nwGetIs()");
   double L = 0.0;
   double lastEnd = curve->knot[curve->ncpnt] - eps;
   for (int32_t i = s; i <= curve->ncpnt - 1; ++i) {
@@ -188,7 +183,7 @@ int nwPosLen(const double tol[2], double t0, double dlen, const NW_CURVE* curve,
     if (std::fabs(d - e) < eps) continue;
     lastEnd = d;
     double g = 0.0;
-    if (nwLenSeg(tol, i, e, d, curve, &g) != 0) return Fail(kName, 3, "err in nwLenSeg()");
+    if (nwLenSeg(tol, i, e, d, curve, &g) != 0) return erPushCode(kName, 3, "err in nwLenSeg()");
     L += g;
     if (std::fabs(L - dlen) < 0.1 * ctol) {
       *t = d;
@@ -204,7 +199,7 @@ int nwPosLen(const double tol[2], double t0, double dlen, const NW_CURVE* curve,
         return 0;
       }
       double gm = 0.0;
-      if (nwLenSeg(tol, i, e, m, curve, &gm) != 0) return Fail(kName, 5, "err in nwLenSeg()");
+      if (nwLenSeg(tol, i, e, m, curve, &gm) != 0) return erPushCode(kName, 5, "err in nwLenSeg()");
       const double Lm = L + gm;
       if (std::fabs(Lm - dlen) < 0.1 * ctol) {
         *t = m;
@@ -217,13 +212,13 @@ int nwPosLen(const double tol[2], double t0, double dlen, const NW_CURVE* curve,
         e = m;
       }
     }
-    return Fail(kName, 6, "max iteration");
+    return erPushCode(kName, 6, "max iteration");
   }
   if (std::fabs(L - dlen) < ctol) {
     *t = lastEnd;
     return 0;
   }
-  return Fail(kName, 4, "illegal inputs ( dlen )");
+  return erPushCode(kName, 4, "illegal inputs ( dlen )");
 }
 
 int nwIsShortCurve(const double tol[2], double threshold, const NW_CURVE* curve, int32_t whole,

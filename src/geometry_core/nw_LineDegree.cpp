@@ -17,11 +17,6 @@ struct CurveFree {
 };
 using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// Knots [from, from + count) are one value within eu (exactly equal when eu is 0).
 bool OneValue(const double* knot, int32_t from, int32_t count, double eu) {
   for (int32_t i = from + 1; i < from + count; ++i) {
@@ -48,10 +43,10 @@ int nwCvLnNb(const double tol[2], int32_t flag, const double p[3], const double 
   using namespace nw_LineDegree_cpp;
   constexpr const char* kName = "nwCvLnNb";
   (void)tol;
-  if (crvpp == nullptr || *crvpp != nullptr) return Fail(kName, 1, "illegal inputs ( crvpp )");
-  if (p == nullptr || q == nullptr) return Fail(kName, 1, "NULL pointer");
+  if (crvpp == nullptr || *crvpp != nullptr) return erPushCode(kName, 1, "illegal inputs ( crvpp )");
+  if (p == nullptr || q == nullptr) return erPushCode(kName, 1, "NULL pointer");
   NW_CURVE* raw = nullptr;
-  if (nwAlcNbs2(2, 2, -1, 0, &raw) != 0) return Fail(kName, 2, "err in nwAlcNbs2()");
+  if (nwAlcNbs2(2, 2, -1, 0, &raw) != 0) return erPushCode(kName, 2, "err in nwAlcNbs2()");
   // dim -1 and ratflg 0 store (x, y, z, w) per point.
   double* cp = raw->cpnt;
   for (int c = 0; c < 3; ++c) {
@@ -69,25 +64,25 @@ int nwCvLnNb(const double tol[2], int32_t flag, const double p[3], const double 
 int nwDu1Nbs(const double tol[2], const NW_CURVE* crvp, NW_CURVE** crvpp) {
   using namespace nw_LineDegree_cpp;
   constexpr const char* kName = "nwDu1Nbs";
-  if (crvp == nullptr) return Fail(kName, 1, "illegal inputs ( crvp  )");
-  if (crvpp == nullptr || *crvpp != nullptr) return Fail(kName, 2, "illegal inputs ( crvpp )");
+  if (crvp == nullptr) return erPushCode(kName, 1, "illegal inputs ( crvp  )");
+  if (crvpp == nullptr || *crvpp != nullptr) return erPushCode(kName, 2, "illegal inputs ( crvpp )");
   const int32_t k = crvp->mord;
   const int32_t n = crvp->ncpnt;
-  if (k < 2 || k > kMaxRaiseOrder) return Fail(kName, 3, "illegal order");
+  if (k < 2 || k > kMaxRaiseOrder) return erPushCode(kName, 3, "illegal order");
   const int32_t p = k - 1;
   const int32_t e = (n - 1) / p;
-  if (n < 2 || e * p + 1 != n) return Fail(kName, 4, "illegal number of control points");
+  if (n < 2 || e * p + 1 != n) return erPushCode(kName, 4, "illegal number of control points");
   // Raising segment by segment is exact only on Bezier segments; any other
   // knot vector would give a different curve without a word.
   const double eu = tol != nullptr ? tol[1] : 0.0;
   if (!BezierKnots(crvp->knot, k, n, e, eu)) {
-    return Fail(kName, 6, "knots are not of Bezier form");
+    return erPushCode(kName, 6, "knots are not of Bezier form");
   }
   int32_t ncomp = 0;
   NW_CURVE* raw = nullptr;
   if (nwGetCmpCtp(crvp, &ncomp) != 0 ||
       nwAlcNbs2(k + 1, n + e, crvp->dim, crvp->ratflg, &raw) != 0) {
-    return Fail(kName, 5, "err in nwAlcNbs2()");
+    return erPushCode(kName, 5, "err in nwAlcNbs2()");
   }
   CurvePtr raised(raw);
 

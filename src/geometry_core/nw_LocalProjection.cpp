@@ -30,11 +30,6 @@ constexpr double kSmallCos = 1e-4;
 
 using CurvePtr = std::unique_ptr<NW_CURVE, nw_CurveCoord_h::CurveFree>;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 double Dist(const double a[3], const double b[3]) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
@@ -100,11 +95,11 @@ int SectionFoot(const Search& q, double lo, double hi, Foot* f) {
 /// The curve point at the start (end 1) or the end (end 2).
 int st_nwGetEnd(const double tol[2], const NW_CURVE* curve, int32_t end, double out[3]) {
   constexpr const char* kName = "st_nwGetEnd";
-  if (curve == nullptr || out == nullptr || tol == nullptr) return Fail(kName, 1, "NULL Input");
-  if (end != 1 && end != 2) return Fail(kName, 1, "illegal flag");
+  if (curve == nullptr || out == nullptr || tol == nullptr) return erPushCode(kName, 1, "NULL Input");
+  if (end != 1 && end != 2) return erPushCode(kName, 1, "illegal flag");
   const double t = end == 1 ? curve->knot[curve->mord - 1] : curve->knot[curve->ncpnt];
   if (const int rc = nwGtPtVc(tol, 0, t, curve, out, nullptr, nullptr); rc != 0) {
-    return Fail(kName, rc, "nwGtPtVc");
+    return erPushCode(kName, rc, "nwGtPtVc");
   }
   return 0;
 }
@@ -119,15 +114,15 @@ int st_GetEndPointAsPerpPoint(const Search& q, int32_t end, double lo, double hi
   double a[4], b[4];
   ac_CurvePoint_h::Point4(q.curve, i0, a);
   ac_CurvePoint_h::Point4(q.curve, i1, b);
-  if (std::fabs(a[3]) < q.tol[1] || std::fabs(b[3]) < q.tol[1]) return Fail(kName, 21, "zero weight");
+  if (std::fabs(a[3]) < q.tol[1] || std::fabs(b[3]) < q.tol[1]) return erPushCode(kName, 21, "zero weight");
   const double ca[3] = {a[0] / a[3], a[1] / a[3], a[2] / a[3]};
   const double cb[3] = {b[0] / b[3], b[1] / b[3], b[2] / b[3]};
   if (Dist(ca, cb) < q.tol[1]) {
-    if (SectionFoot(q, lo, hi, f) != 0) return Fail(kName, 3, "nwPrpSrch");
+    if (SectionFoot(q, lo, hi, f) != 0) return erPushCode(kName, 3, "nwPrpSrch");
     f->endflg = 0;
     return 0;
   }
-  if (st_nwGetEnd(q.tol, q.curve, end, f->point) != 0) return Fail(kName, 4, "st_nwGetEnd");
+  if (st_nwGetEnd(q.tol, q.curve, end, f->point) != 0) return erPushCode(kName, 4, "st_nwGetEnd");
   f->t = end == 1 ? q.start : q.end;
   f->dist = Dist(q.P, f->point);
   f->endflg = end;
@@ -144,7 +139,7 @@ int st_MovePointToTerminal(const Search& q, int32_t s, int dir, Foot* f) {
   if (end == 0) return 0;
   double e[3];
   if (st_nwGetEnd(q.tol, q.curve, end, e) != 0) {
-    return Fail(kName, end == 1 ? 10 : 11, "st_nwGetEnd");
+    return erPushCode(kName, end == 1 ? 10 : 11, "st_nwGetEnd");
   }
   if (Dist(f->point, e) >= q.tol[0]) return 0;
   const double d = Dist(q.P, e);
@@ -201,7 +196,7 @@ int ScanSpan(const Search& q, bool newVariant, const char* name, int32_t s, int3
     if (rc != 0) {
       // The span's last end may be where the next span takes over.
       const bool edge = dir > 0 ? j == q.m - 1 : j == 0;
-      if (!edge) return Fail(name, 3, newVariant ? "nwDotSin2" : "nwDotSin");
+      if (!edge) return erPushCode(name, 3, newVariant ? "nwDotSin2" : "nwDotSin");
       erClear();
       out->status = dir > 0 ? 2 : 1;
       ended = true;
@@ -256,7 +251,7 @@ int ScanSpan(const Search& q, bool newVariant, const char* name, int32_t s, int3
     t = u;
     if (dir > 0) ++j;
   }
-  if (!ended) return Fail(name, -1, "Could not found");
+  if (!ended) return erPushCode(name, -1, "Could not found");
   switch (out->status) {
     case 0:
       out->lo = lo + j * step;
@@ -297,7 +292,7 @@ int st_nwPrpAll(const Search& q, int32_t* s, int32_t j, int dir, const double tp
   for (int32_t pass = 0; pass < q.n - q.k + 1 && !found; ++pass) {
     Scan scan;
     if (ScanSpan(q, true, "st_FindPerpSectionInSegment", *s, j, dir, prev, &scan) != 0) {
-      return Fail(kName, 2, "st_FindPerpSectionInSegment");
+      return erPushCode(kName, 2, "st_FindPerpSectionInSegment");
     }
     if (scan.exact != 0) {
       Copy3(scan.point, f->point);
@@ -305,16 +300,16 @@ int st_nwPrpAll(const Search& q, int32_t* s, int32_t j, int dir, const double tp
       f->dist = Dist(q.P, f->point);
       found = true;
     } else if (scan.status == 0) {
-      if (SectionFoot(q, scan.lo, std::min(q.end, scan.hi), f) != 0) return Fail(kName, 3, "nwPrpSrch");
+      if (SectionFoot(q, scan.lo, std::min(q.end, scan.hi), f) != 0) return erPushCode(kName, 3, "nwPrpSrch");
       found = true;
     } else if (scan.status == 2 && dir > 0 && *s >= q.n - 1) {
       if (st_GetEndPointAsPerpPoint(q, 2, scan.lo, scan.hi, f) != 0) {
-        return Fail(kName, 3, "st_GetEndPointAsPerpPoint");
+        return erPushCode(kName, 3, "st_GetEndPointAsPerpPoint");
       }
       found = true;
     } else if (scan.status == 1 && dir < 0 && *s < q.k) {
       if (st_GetEndPointAsPerpPoint(q, 1, scan.lo, scan.hi, f) != 0) {
-        return Fail(kName, 3, "st_GetEndPointAsPerpPoint");
+        return erPushCode(kName, 3, "st_GetEndPointAsPerpPoint");
       }
       found = true;
     } else {
@@ -323,9 +318,9 @@ int st_nwPrpAll(const Search& q, int32_t* s, int32_t j, int dir, const double tp
       std::copy(scan.tangent, scan.tangent + 3, prev);
     }
   }
-  if (!found) return Fail(kName, -1, "Could not found");
+  if (!found) return erPushCode(kName, -1, "Could not found");
   if (f->endflg == 0 && st_MovePointToTerminal(q, *s, dir, f) != 0) {
-    return Fail(kName, 10, "st_MovePointToTerminal");
+    return erPushCode(kName, 10, "st_MovePointToTerminal");
   }
   return 0;
 }
@@ -337,17 +332,17 @@ int OldEnd(const Search& q, int32_t end, double lo, double hi, Foot* f) {
   double a[4], b[4];
   ac_CurvePoint_h::Point4(q.curve, end == 1 ? 0 : last, a);
   ac_CurvePoint_h::Point4(q.curve, end == 1 ? 1 : last - 1, b);
-  if (std::fabs(a[3]) < q.tol[1] || std::fabs(b[3]) < q.tol[1]) return Fail(kName, 21, "zero weight");
+  if (std::fabs(a[3]) < q.tol[1] || std::fabs(b[3]) < q.tol[1]) return erPushCode(kName, 21, "zero weight");
   const double ca[3] = {a[0] / a[3], a[1] / a[3], a[2] / a[3]};
   const double cb[3] = {b[0] / b[3], b[1] / b[3], b[2] / b[3]};
   if (Dist(ca, cb) < q.tol[1]) {
     if (nwPrpSrch(q.tol, q.curve, q.P, lo, hi, f->point, &f->t, &f->dist) != 0) {
-      return Fail(kName, 3, "nwPrpSrch");
+      return erPushCode(kName, 3, "nwPrpSrch");
     }
     return 0;
   }
   if (st_nwGetEnd(q.tol, q.curve, end, f->point) != 0) {
-    return Fail(kName, end == 2 ? 4 : 5, "st_nwGetEnd");
+    return erPushCode(kName, end == 2 ? 4 : 5, "st_nwGetEnd");
   }
   f->t = end == 1 ? q.start : q.end;
   f->dist = Dist(q.P, f->point);
@@ -363,7 +358,7 @@ int st_nwPrpAll_old(const Search& q, int32_t s, int32_t j, int dir, Foot* f) {
   for (int32_t pass = 0; pass < q.n - q.k + 1 && !found; ++pass) {
     Scan scan;
     if (ScanSpan(q, false, "st_nwPrpSeg_old", s, j, dir, none, &scan) != 0) {
-      return Fail(kName, 2, "st_nwPrpSeg_old");
+      return erPushCode(kName, 2, "st_nwPrpSeg_old");
     }
     if (scan.exact != 0) {
       Copy3(scan.point, f->point);
@@ -373,7 +368,7 @@ int st_nwPrpAll_old(const Search& q, int32_t s, int32_t j, int dir, Foot* f) {
     } else if (scan.status == 0) {
       if (nwPrpSrch(q.tol, q.curve, q.P, scan.lo, std::min(q.end, scan.hi), f->point, &f->t,
                     &f->dist) != 0) {
-        return Fail(kName, 3, "nwPrpSrch");
+        return erPushCode(kName, 3, "nwPrpSrch");
       }
       found = true;
     } else if ((scan.status == 2 && dir > 0 && s >= q.n - 1) || (scan.status == 1 && dir < 0 && s < q.k)) {
@@ -384,7 +379,7 @@ int st_nwPrpAll_old(const Search& q, int32_t s, int32_t j, int dir, Foot* f) {
       j = dir > 0 ? 0 : q.m;
     }
   }
-  if (!found) return Fail(kName, -1, "Could not found");
+  if (!found) return erPushCode(kName, -1, "Could not found");
   if (f->endflg != 0) return 0;
   // The older search snaps onto the end it ran into without comparing distances.
   int32_t end = 0;
@@ -395,7 +390,7 @@ int st_nwPrpAll_old(const Search& q, int32_t s, int32_t j, int dir, Foot* f) {
   if (const int rc = nwGtPtVc(q.tol, 0, end == 1 ? q.start : q.end, q.curve, e, nullptr, nullptr);
       rc != 0) {
     erPush("st_nwGetEnd", rc, "nwGtPtVc");
-    return Fail(kName, end == 1 ? 10 : 11, "st_nwGetEnd");
+    return erPushCode(kName, end == 1 ? 10 : 11, "st_nwGetEnd");
   }
   if (Dist(f->point, e) < q.tol[0]) {
     Copy3(e, f->point);
@@ -459,18 +454,18 @@ int st_CalcNearestPoint(const double tol[2], const double P[3], const NW_CURVE* 
                         double hi, double foot[3], double* u, double* v, double* dist) {
   constexpr const char* kName = "ap_cvprp1";
   NW_CURVE* raw = nullptr;
-  if (nwTrmNbs(tol, lo, hi, iso, &raw) != 0) return Fail(kName, 1, "err in nwTrmNbs()");
+  if (nwTrmNbs(tol, lo, hi, iso, &raw) != 0) return erPushCode(kName, 1, "err in nwTrmNbs()");
   const CurvePtr side(raw);
   double length = 0.0;
-  if (nwLenNbs2(tol, lo, hi, side.get(), &length) != 0) return Fail(kName, 2, "err in nwLenNbs2()");
+  if (nwLenNbs2(tol, lo, hi, side.get(), &length) != 0) return erPushCode(kName, 2, "err in nwLenNbs2()");
   Foot f;
   if (length > tol[0]) {
     if (nwCvPrp1(side.get(), P, t0, f.point, &f.t, &f.dist, nullptr) != 0) {
-      return Fail(kName, 3, "err in nwCvPrp1()");
+      return erPushCode(kName, 3, "err in nwCvPrp1()");
     }
   } else {
     if (nwGtPtVc(tol, 0, lo, side.get(), f.point, nullptr, nullptr) != 0) {
-      return Fail(kName, 4, "err in nwGtPtVc()");
+      return erPushCode(kName, 4, "err in nwGtPtVc()");
     }
     f.t = lo;
     f.dist = Dist(P, f.point);
@@ -489,17 +484,17 @@ template <class IsoBuilder>
 int PatchSide(const char* name, const char* isoText, IsoBuilder build, const double P[3],
               int32_t edgflg, double umin, double umax, double vmin, double vmax, double su,
               double sv, double foot[3], double* u, double* v, double* dist) {
-  if (edgflg < 1 || edgflg > 4) return Fail(name, 1, "invalid edgflg");
+  if (edgflg < 1 || edgflg > 4) return erPushCode(name, 1, "invalid edgflg");
   double tol[2];
   nfGetTol(tol, nullptr);
   const bool alongV = edgflg <= 2;
   const double value = edgflg == 1 ? umin : edgflg == 2 ? umax : edgflg == 3 ? vmin : vmax;
   NW_CURVE* raw = nullptr;
-  if (build(tol, alongV ? 1 : 2, value, &raw) != 0) return Fail(name, 2, isoText);
+  if (build(tol, alongV ? 1 : 2, value, &raw) != 0) return erPushCode(name, 2, isoText);
   const CurvePtr iso(raw);
   if (st_CalcNearestPoint(tol, P, iso.get(), edgflg, alongV ? sv : su, umin, umax, vmin, vmax,
                           alongV ? vmin : umin, alongV ? vmax : umax, foot, u, v, dist) != 0) {
-    return Fail(name, 3, "err in st_CalcNearestPoint()");
+    return erPushCode(name, 3, "err in st_CalcNearestPoint()");
   }
   return 0;
 }
@@ -524,7 +519,7 @@ int nwCvPrp1WithTol(const double tol[2], double dtol, const NW_CURVE* curve, con
                     double t0, double foot[3], double* param, double* dist, int32_t* endflg) {
   using namespace nw_LocalProjection_cpp;
   constexpr const char* kName = "nwCvPrp1";
-  if (curve == nullptr || pnt == nullptr) return Fail(kName, 1, "NULL_Input");
+  if (curve == nullptr || pnt == nullptr) return erPushCode(kName, 1, "NULL_Input");
   double pair[2];
   if (tol != nullptr) {
     pair[0] = tol[0];
@@ -535,7 +530,7 @@ int nwCvPrp1WithTol(const double tol[2], double dtol, const NW_CURVE* curve, con
   const double P[3] = {pnt[0], pnt[1], pnt[2]};
   const Search q = MakeSearch(pair, dtol, curve, P);
   int32_t s = 0;
-  if (nwGetIs(q.tol, t0, &s, curve) != 0) return Fail(kName, 2, "nwGetIs");
+  if (nwGetIs(q.tol, t0, &s, curve) != 0) return erPushCode(kName, 2, "nwGetIs");
   const double step = q.Step(s);
   int32_t j = 0;
   if (!(std::fabs(step) < q.tol[1])) {
@@ -548,7 +543,7 @@ int nwCvPrp1WithTol(const double tol[2], double dtol, const NW_CURVE* curve, con
     bool direct = true;  // a foot found here still gets the end snap
     double c0 = 0.0;
     int32_t on0 = 0;
-    if (nwDotSin(curve, P, t0, f.point, &c0, &on0) != 0) return Fail(kName, 10, "nwDotSin");
+    if (nwDotSin(curve, P, t0, f.point, &c0, &on0) != 0) return erPushCode(kName, 10, "nwDotSin");
     if (Perpendicular(on0, c0)) {
       f.t = t0;
       f.dist = Dist(P, f.point);
@@ -556,34 +551,34 @@ int nwCvPrp1WithTol(const double tol[2], double dtol, const NW_CURVE* curve, con
       double qh[3], th[3];
       double ch = 0.0;
       int32_t onh = 0;
-      if (nwDotSin2(curve, P, h, qh, th, &ch, &onh) != 0) return Fail(kName, 11, "nwDotSin2");
+      if (nwDotSin2(curve, P, h, qh, th, &ch, &onh) != 0) return erPushCode(kName, 11, "nwDotSin2");
       if (Perpendicular(onh, ch)) {
         Copy3(qh, f.point);
         f.t = h;
         f.dist = Dist(P, qh);
       } else if (c0 < 0.0 && ch > 0.0) {
         if (SectionFoot(q, std::max(q.start, h), std::min(q.end, h + step), &f) != 0) {
-          return Fail(kName, 3, "nwPrpSrch");
+          return erPushCode(kName, 3, "nwPrpSrch");
         }
       } else {
         direct = false;
         const int dir = c0 > 0.0 || ch > 0.0 ? 1 : -1;
-        if (st_nwPrpAll(q, &s, j, dir, th, &f) != 0) return Fail(kName, 4, "st_nwPrpAll");
+        if (st_nwPrpAll(q, &s, j, dir, th, &f) != 0) return erPushCode(kName, 4, "st_nwPrpAll");
       }
     }
     if (direct) {
       const int dir = q.end - f.t > f.t - q.start ? -1 : 1;
-      if (st_MovePointToTerminal(q, s, dir, &f) != 0) return Fail(kName, 3, "st_MovePointToTerminal");
+      if (st_MovePointToTerminal(q, s, dir, &f) != 0) return erPushCode(kName, 3, "st_MovePointToTerminal");
     }
   } else {
     double ch = 0.0;
     int32_t onh = 0;
-    if (nwDotSin(curve, P, h, f.point, &ch, &onh) != 0) return Fail(kName, 3, "nwDotSin");
+    if (nwDotSin(curve, P, h, f.point, &ch, &onh) != 0) return erPushCode(kName, 3, "nwDotSin");
     if (Perpendicular(onh, ch)) {
       f.t = h;
       f.dist = Dist(P, f.point);
     } else if (st_nwPrpAll_old(q, s, j, ch > 0.0 ? 1 : -1, &f) != 0) {
-      return Fail(kName, 4, "st_nwPrpAll_old");
+      return erPushCode(kName, 4, "st_nwPrpAll_old");
     }
   }
 
@@ -627,10 +622,10 @@ int gn_cvprp1_2(const double tol[2], double fitTol, double dtol, NW_CURVE* curve
   constexpr double kMinCoincident = 1e-6;
   const ToleranceGuard guard;
   if (curve == nullptr || pnt == nullptr || tol == nullptr) {
-    return Fail(kName, 1, "No input NURBS curve ??\n");
+    return erPushCode(kName, 1, "No input NURBS curve ??\n");
   }
   const double work[2] = {std::max(tol[0], kMinCoincident), tol[1]};
-  if (nfSetTol(work, std::max(work[0], fitTol)) != 0) return Fail(kName, 2, "err in nfSetTol\n");
+  if (nfSetTol(work, std::max(work[0], fitTol)) != 0) return erPushCode(kName, 2, "err in nfSetTol\n");
   if (const int rc = ac_PrepareNbcPolynomial(curve); rc != 0) {
     erPush(kName, rc, "ac_PrepareNbcPolynomial");
     erPrint();
@@ -639,7 +634,7 @@ int gn_cvprp1_2(const double tol[2], double fitTol, double dtol, NW_CURVE* curve
   bool degenerate = false;
   double first[3];
   if (st_CheckDegenCvPrp(tol[1], curve, &degenerate, first) != 0) {
-    return Fail(kName, 3, "err in ac_CheckNbcPolynomial\n");
+    return erPushCode(kName, 3, "err in ac_CheckNbcPolynomial\n");
   }
   Foot f;
   if (degenerate) {
@@ -653,7 +648,7 @@ int gn_cvprp1_2(const double tol[2], double fitTol, double dtol, NW_CURVE* curve
     if (rc != 0) {
       erClear();
       if (nwCvPrp0(curve, pnt, f.point, &f.t, &f.dist, nullptr) != 0) {
-        return Fail(kName, 4, "err in nwCvPrp1 and nwCvPrp0\n");
+        return erPushCode(kName, 4, "err in nwCvPrp1 and nwCvPrp0\n");
       }
     }
   }
@@ -695,7 +690,7 @@ int apStEPST(const double tol[2], int32_t s, const NW_CURVE* curve, double* step
   constexpr const char* kName = "apStEPST";
   if (tol == nullptr || curve == nullptr || step == nullptr || s < curve->mord - 1 ||
       s > curve->ncpnt - 1) {
-    return Fail(kName, 4, "illegal inputs ( span )");
+    return erPushCode(kName, 4, "illegal inputs ( span )");
   }
   // Empty ratio (parameter per length) when the span has no length to measure.
   constexpr double kNoLengthStep = 1000.0;
@@ -705,7 +700,7 @@ int apStEPST(const double tol[2], int32_t s, const NW_CURVE* curve, double* step
   double p[3][3];
   for (int k = 0; k < 3; ++k) {
     if (nwGtPtVc(tol, 0, at[k], curve, p[k], nullptr, nullptr) != 0) {
-      return Fail(kName, k + 1, "err in nwGtPtVc()                ");
+      return erPushCode(kName, k + 1, "err in nwGtPtVc()                ");
     }
   }
   const double length = 1.1 * (Dist(p[0], p[1]) + Dist(p[1], p[2]));
@@ -720,12 +715,12 @@ int apCalCos(const double tol[2], const double pnt[3], int32_t span, double t, N
   constexpr const char* kName = "apCalCos";
   if (cosine != nullptr) *cosine = 1.0;
   if (tol == nullptr || pnt == nullptr || curve == nullptr || point == nullptr || cosine == nullptr) {
-    return Fail(kName, 1, "err in nwSetBf()                 ");
+    return erPushCode(kName, 1, "err in nwSetBf()                 ");
   }
-  if (nwSetBf(tol, t, span, curve) != 0) return Fail(kName, 1, "err in nwSetBf()                 ");
-  if (nwCalVc(tol, span, 1, curve) != 0) return Fail(kName, 2, "err in nwCalVc()                 ");
+  if (nwSetBf(tol, t, span, curve) != 0) return erPushCode(kName, 1, "err in nwSetBf()                 ");
+  if (nwCalVc(tol, span, 1, curve) != 0) return erPushCode(kName, 2, "err in nwCalVc()                 ");
   const NW_DEBOOR* dbr = curve->deBoorCox;
-  if (dbr == nullptr) return Fail(kName, 3, "no de Boor work area             ");
+  if (dbr == nullptr) return erPushCode(kName, 3, "no de Boor work area             ");
   const double* q = dbr->pt;
   const double* d = dbr->pt + 3;
   Copy3(q, point);
@@ -736,7 +731,7 @@ int apCalCos(const double tol[2], const double pnt[3], int32_t span, double t, N
     return 0;
   }
   const double speed = std::hypot(d[0], d[1], d[2]);
-  if (speed < tol[1]) return Fail(kName, 6, "tangent vector was zero vector   ");
+  if (speed < tol[1]) return erPushCode(kName, 6, "tangent vector was zero vector   ");
   double c = (d[0] * r[0] + d[1] * r[1] + d[2] * r[2]) / (speed * dist);
   if (std::fabs(c) < tol[1] || std::fabs(c) * dist < tol[0]) c = 0.0;
   *cosine = c;

@@ -26,11 +26,6 @@ constexpr double kDiffTol[2] = {1e-4, 1e-7};
 constexpr int kMaxNewton = 100;
 constexpr int kMaxHalving = 50;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 void Sub(const double a[3], const double b[3], double out[3]) {
@@ -121,10 +116,10 @@ int Bisect(int mode, double dist, const NW_CURVE* curve, const double P[3], doub
   constexpr const char* kName = "nwBisrch";
   if (curve == nullptr || P == nullptr ||
       (mode == 1 ? (foot == nullptr || param == nullptr || distOut == nullptr) : found == nullptr)) {
-    return mode == 1 ? Fail(kName, 1, "illegal inputs (from nwBisrch)")
-                     : Fail(kName, 2, "illegal inputs (from nwBisrch2)");
+    return mode == 1 ? erPushCode(kName, 1, "illegal inputs (from nwBisrch)")
+                     : erPushCode(kName, 2, "illegal inputs (from nwBisrch2)");
   }
-  if (t0 >= t1) return Fail(kName, 3, "illegal inputs ( t0 >= t1 )");
+  if (t0 >= t1) return erPushCode(kName, 3, "illegal inputs ( t0 >= t1 )");
   if (found != nullptr) *found = 0;
   const double knotTol = nhGetKnotTol();
   for (int iter = 0; iter < kMaxHalving; ++iter) {
@@ -132,7 +127,7 @@ int Bisect(int mode, double dist, const NW_CURVE* curve, const double P[3], doub
     double pt[3];
     double c = 0.0;
     int32_t on = 0;
-    if (nwDotSin(curve, P, h, pt, &c, &on) != 0) return Fail(kName, 4, "err in nwDotSin()");
+    if (nwDotSin(curve, P, h, pt, &c, &on) != 0) return erPushCode(kName, 4, "err in nwDotSin()");
     const double d = Dist(P, pt);
     const bool near = mode == 0 && d < dist;
     if (near || on != 0 || std::fabs(c) < kPerpCos || t1 - t0 < knotTol) {
@@ -149,7 +144,7 @@ int Bisect(int mode, double dist, const NW_CURVE* curve, const double P[3], doub
       t1 = h;
     }
   }
-  return Fail(kName, 5, "can not converge");
+  return erPushCode(kName, 5, "can not converge");
 }
 
 bool SearchArgsMissing(const double tol[2], int32_t mode, const NW_CURVE* curve, const double P[3],
@@ -168,14 +163,14 @@ int stDotSin2(const NW_CURVE* curve, const double pnt[3], double t, double point
   constexpr const char* kName = "stDotSin2";
   if (curve == nullptr || pnt == nullptr || point == nullptr || tangent == nullptr ||
       cosine == nullptr || onCurve == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( crvp == NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( crvp == NULL )");
   }
   double p[3];
   double d1[3];
   if (const int rc = nwCvVect(curve, t, 1, p, d1); rc != 0) {
     char msg[64];
     std::snprintf(msg, sizeof msg, "err in nwCvVect() = %d", rc);
-    return Fail(kName, 2, msg);
+    return erPushCode(kName, 2, msg);
   }
   double v[3];
   double u[3];
@@ -202,11 +197,11 @@ int stDotSin2(const NW_CURVE* curve, const double pnt[3], double t, double point
     if (const int rc = nwCvDiff(kDiffTol, 2, t, curve, nullptr, nullptr, d2); rc != 0) {
       char msg[64];
       std::snprintf(msg, sizeof msg, "err in nwCvDiff = %d", rc);
-      return Fail(kName, 4, msg);
+      return erPushCode(kName, 4, msg);
     }
     if (bfVecUnt(kUnitTol, d2, tau) != 0) {
       Copy3(p, point);
-      return Fail(kName, -1, "singular point on curve");
+      return erPushCode(kName, -1, "singular point on curve");
     }
   }
   Copy3(p, point);
@@ -220,10 +215,10 @@ int nwDotSin2(const NW_CURVE* curve, const double pnt[3], double t, double point
               double tangent[3], double* cosine, int32_t* onCurve) {
   using namespace nw_PointProjection_cpp;
   constexpr const char* kName = "nwDotSin2";
-  if (curve == nullptr || pnt == nullptr) return Fail(kName, 1, "illegal inputs ( crvp == NULL )");
+  if (curve == nullptr || pnt == nullptr) return erPushCode(kName, 1, "illegal inputs ( crvp == NULL )");
   const int rc = stDotSin2(curve, pnt, t, point, tangent, cosine, onCurve);
   if (rc == 0) return 0;
-  if (rc > 0) return Fail(kName, 2, "err in nwDotSin2()");
+  if (rc > 0) return erPushCode(kName, 2, "err in nwDotSin2()");
   erClear();
   // A singular point has no tangent: take the cosine a parameter tolerance to
   // one side, skipping a side where P itself sits on the curve.
@@ -245,7 +240,7 @@ int nwDotSin2(const NW_CURVE* curve, const double pnt[3], double t, double point
     bool coincides = false;
     if (pointCoincides(s, &coincides) && coincides) {
       int32_t span = 0;
-      if (nwGetIs(tols, s, &span, curve) != 0) return Fail(kName, 4, "unknown error");
+      if (nwGetIs(tols, s, &span, curve) != 0) return erPushCode(kName, 4, "unknown error");
       if (span > curve->mord - 1) s = curve->knot[span] - p;
     }
     candidate[n++] = s;
@@ -255,7 +250,7 @@ int nwDotSin2(const NW_CURVE* curve, const double pnt[3], double t, double point
     bool coincides = false;
     if (pointCoincides(s, &coincides) && coincides) {
       int32_t span = 0;
-      if (nwGetIs(tols, s, &span, curve) != 0) return Fail(kName, 4, "unknown error");
+      if (nwGetIs(tols, s, &span, curve) != 0) return erPushCode(kName, 4, "unknown error");
       s = curve->knot[span + 1] + p;
       if (s > end) s = end;
     }
@@ -267,7 +262,7 @@ int nwDotSin2(const NW_CURVE* curve, const double pnt[3], double t, double point
     if (stDotSin2(curve, pnt, candidate[k], point, tangent, cosine, onCurve) == 0) return 0;
     erClear();
   }
-  return Fail(kName, 3, "cannot find good location");
+  return erPushCode(kName, 3, "cannot find good location");
 }
 
 int nwDotSin(const NW_CURVE* curve, const double pnt[3], double t, double point[3], double* cosine,
@@ -276,11 +271,11 @@ int nwDotSin(const NW_CURVE* curve, const double pnt[3], double t, double point[
   constexpr const char* kName = "nwDotSin";
   if (curve == nullptr || pnt == nullptr || point == nullptr || cosine == nullptr ||
       onCurve == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( crvp == NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( crvp == NULL )");
   }
   double tangent[3];
   if (nwDotSin2(curve, pnt, t, point, tangent, cosine, onCurve) != 0) {
-    return Fail(kName, 2, "err in nwDotSin2()");
+    return erPushCode(kName, 2, "err in nwDotSin2()");
   }
   return 0;
 }
@@ -302,9 +297,9 @@ int st_NewtonSrch(const double tol[2], double dist, int32_t mode, const NW_CURVE
   using namespace nw_PointProjection_cpp;
   constexpr const char* kName = "st_NewtonSrch";
   if (SearchArgsMissing(tol, mode, curve, pnt, foot, param, distOut, found)) {
-    return Fail(kName, mode == 1 ? 1 : 2, "NULL Input");
+    return erPushCode(kName, mode == 1 ? 1 : 2, "NULL Input");
   }
-  if (t0 >= t1) return Fail(kName, 3, "Illegal Range");
+  if (t0 >= t1) return erPushCode(kName, 3, "Illegal Range");
   const double ctol = tol[0];
   const double eps = tol[1];
   const double zero = nhGetUnderflowTol();
@@ -320,11 +315,11 @@ int st_NewtonSrch(const double tol[2], double dist, int32_t mode, const NW_CURVE
     double d1[3];
     double d2[3] = {0.0, 0.0, 0.0};
     if (nwCvDiff(tol, reqflg, g, curve, pt, d1, reqflg == 2 ? d2 : nullptr) != 0) {
-      return Fail(kName, iter == 0 ? 4 : 5, "nwCvDiff");
+      return erPushCode(kName, iter == 0 ? 4 : 5, "nwCvDiff");
     }
     double d1sq = Dot(d1, d1);
     if (d1sq < eps) {
-      if (curve->mord == 2 || Dot(d2, d2) < eps) return Fail(kName, 6, "zero tangent");
+      if (curve->mord == 2 || Dot(d2, d2) < eps) return erPushCode(kName, 6, "zero tangent");
       Copy3(d2, d1);
       d1sq = Dot(d1, d1);
     }
@@ -349,7 +344,7 @@ int st_NewtonSrch(const double tol[2], double dist, int32_t mode, const NW_CURVE
       return 0;
     }
     const double denom = d1sq - Dot(v, d2);
-    if (std::fabs(denom) < eps) return Fail(kName, 7, "zero divide");
+    if (std::fabs(denom) < eps) return erPushCode(kName, 7, "zero divide");
     const double s = dot / denom;
     const double s1 = dot / d1sq;
     const bool newtonOk = lo <= g + s && g + s <= hi && std::fabs(s) >= zero && s * c > 0.0;
@@ -364,7 +359,7 @@ int st_NewtonSrch(const double tol[2], double dist, int32_t mode, const NW_CURVE
     Copy3(pt, prev);
     g = next;
   }
-  return Fail(kName, -1, "Not Converged");
+  return erPushCode(kName, -1, "Not Converged");
 }
 
 int st_NwPrpSrch(const double tol[2], double dist, int32_t mode, const NW_CURVE* curve,
@@ -373,29 +368,29 @@ int st_NwPrpSrch(const double tol[2], double dist, int32_t mode, const NW_CURVE*
   using namespace nw_PointProjection_cpp;
   constexpr const char* kName = "st_NwPrpSrch";
   if (SearchArgsMissing(tol, mode, curve, pnt, foot, param, distOut, found)) {
-    return Fail(kName, mode == 1 ? 1 : 2, "NULL Input");
+    return erPushCode(kName, mode == 1 ? 1 : 2, "NULL Input");
   }
   const int rc = st_NewtonSrch(tol, dist, mode, curve, pnt, t0, t1, foot, param, distOut, found);
   if (rc == 0) return 0;
-  if (rc != -1 && rc != 6) return Fail(kName, 15, "st_NewtonSrch");
+  if (rc != -1 && rc != 6) return erPushCode(kName, 15, "st_NewtonSrch");
   double p[3];
   double c0 = 0.0;
   double c1 = 0.0;
   int32_t on = 0;
-  if (nwDotSin(curve, pnt, t0, p, &c0, &on) != 0) return Fail(kName, 11, "nwDotSin");
-  if (nwDotSin(curve, pnt, t1, p, &c1, &on) != 0) return Fail(kName, 12, "nwDotSin");
+  if (nwDotSin(curve, pnt, t0, p, &c0, &on) != 0) return erPushCode(kName, 11, "nwDotSin");
+  if (nwDotSin(curve, pnt, t1, p, &c1, &on) != 0) return erPushCode(kName, 12, "nwDotSin");
   const bool wantsFoot = mode == 1 || foot != nullptr || param != nullptr || distOut != nullptr;
   if (wantsFoot) {
     double f[3];
     double t = 0.0;
     double d = 0.0;
-    if (nwBisrch(curve, pnt, t0, t1, c0, c1, f, &t, &d) != 0) return Fail(kName, 13, "nwBisrch");
+    if (nwBisrch(curve, pnt, t0, t1, c0, c1, f, &t, &d) != 0) return erPushCode(kName, 13, "nwBisrch");
     Copy3(f, foot);
     if (param != nullptr) *param = t;
     if (distOut != nullptr) *distOut = d;
     if (mode == 0) *found = d < dist ? 1 : 0;
   } else if (nwBisrch2(dist, curve, pnt, t0, t1, c0, c1, found) != 0) {
-    return Fail(kName, 14, "nwBisrch2");
+    return erPushCode(kName, 14, "nwBisrch2");
   }
   erClear();
   return 0;
@@ -410,7 +405,7 @@ int nwCvPrp0WithTol(const double tol[2], double dtol, const NW_CURVE* curve, con
                     double foot[3], double* param, double* dist, int32_t* endflg) {
   using namespace nw_PointProjection_cpp;
   constexpr const char* kName = "nwCvPrp0";
-  if (curve == nullptr || pnt == nullptr) return Fail(kName, 1, "illegal inputs ( crvp == NULL )");
+  if (curve == nullptr || pnt == nullptr) return erPushCode(kName, 1, "illegal inputs ( crvp == NULL )");
   const double tols[2] = {tol != nullptr ? tol[0] : nhGetCoincidentTol(),
                           tol != nullptr ? tol[1] : nhGetUnderflowTol()};
   const double eps = tols[1];
@@ -430,7 +425,7 @@ int nwCvPrp0WithTol(const double tol[2], double dtol, const NW_CURVE* curve, con
   const std::size_t perInterval = 2 * static_cast<std::size_t>(mord);
   const std::size_t nSample = (nDistinct - 1) * perInterval + 1;
   std::unique_ptr<double[]> samples(new (std::nothrow) double[nSample]);
-  if (samples == nullptr) return Fail(kName, 2, "memory allocation error");
+  if (samples == nullptr) return erPushCode(kName, 2, "memory allocation error");
   {
     std::size_t n = 0;
     double a = K[0];
@@ -448,7 +443,7 @@ int nwCvPrp0WithTol(const double tol[2], double dtol, const NW_CURVE* curve, con
   Best best;
   Sample m;
   m.t = samples[0];
-  if (!EvalSample(curve, P, &m)) return Fail(kName, 3, "err in nwCvVect()");
+  if (!EvalSample(curve, P, &m)) return erPushCode(kName, 3, "err in nwCvVect()");
   bool stop = false;
   if (Dist(P, m.point) < dtol) {
     best.Offer(m.point, m.t, Dist(P, m.point), 0);
@@ -457,7 +452,7 @@ int nwCvPrp0WithTol(const double tol[2], double dtol, const NW_CURVE* curve, con
   for (std::size_t k = 1; k < nSample && !stop; ++k) {
     Sample g;
     g.t = samples[k];
-    if (!EvalSample(curve, P, &g)) return Fail(kName, 4, "err in nwCvVect()");
+    if (!EvalSample(curve, P, &g)) return erPushCode(kName, 4, "err in nwCvVect()");
     const double dg = Dist(P, g.point);
     if (dg < dtol) {
       best.Offer(g.point, g.t, dg, 0);
@@ -502,7 +497,7 @@ int nwCvPrp0WithTol(const double tol[2], double dtol, const NW_CURVE* curve, con
         double t = 0.0;
         double d = 0.0;
         if (nwPrpSrch(tols, curve, P, mm.t, gg.t, f, &t, &d) != 0) {
-          return Fail(kName, 21, "err in nwPrpSrch()");
+          return erPushCode(kName, 21, "err in nwPrpSrch()");
         }
         best.Offer(f, t, d, 0);
       }
@@ -518,12 +513,12 @@ int nwCvPrp0WithTol(const double tol[2], double dtol, const NW_CURVE* curve, con
     double e0[3];
     double e1[3];
     if (!EndPoint(curve, false, eps, e0) || !EndPoint(curve, true, eps, e1)) {
-      return Fail(kName, 6, "control point with zero weight");
+      return erPushCode(kName, 6, "control point with zero weight");
     }
     best.Offer(e0, first, Dist(P, e0), 1);
     best.Offer(e1, last, Dist(P, e1), 2);
   }
-  if (!best.found) return Fail(kName, 7, "not find answer");
+  if (!best.found) return erPushCode(kName, 7, "not find answer");
   if (std::fabs(best.t - first) < eps) {
     best.t = first;
     best.endflg = 1;

@@ -22,11 +22,6 @@
 
 namespace nw_RecordFlag_cpp {
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 double Dist(const double a[3], const double b[3]) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
@@ -96,7 +91,7 @@ int CheckDegenerate(const double tols[2], const Walk& w, bool* degenerate) {
       const double v = w.alongU ? c : params[k];
       if (nfGtPtVc(tols, 0, u, v, s, p[k], nullptr, nullptr) != 0) {
         erPush(kName, 2 + k, "Error in nfGtPtVc()");
-        return Fail("nfStClsF", 11, "unknown error");
+        return erPushCode("nfStClsF", 11, "unknown error");
       }
     }
     if (Dist(p[0], p[1]) > tols[0]) {
@@ -120,7 +115,7 @@ int TangentFlag(const double tols[2], const Walk& w, int firstCode, int32_t* fla
     double c[4][3];
     for (int k = 0; k < 4; ++k) {
       const double* p = w.Point(at[k], j);
-      if (tols[1] > std::fabs(p[3])) return Fail("nfStClsF", firstCode + k, "zero weight.");
+      if (tols[1] > std::fabs(p[3])) return erPushCode("nfStClsF", firstCode + k, "zero weight.");
       for (int d = 0; d < 3; ++d) c[k][d] = p[d] / p[3];
     }
     double t0[3], t1[3];
@@ -181,12 +176,12 @@ int RotationalRatFlags(const double tols[2], const char* name, const NF_SURFACE*
         return 0;
       }
       if (ap_CheckRatGeneral(tols[1], s, uflag) != 0) {
-        return Fail(name, 11, "error in ap_CheckRatGeneral()");
+        return erPushCode(name, 11, "error in ap_CheckRatGeneral()");
       }
       *vflag = *uflag;
       return 0;
     default:
-      return Fail(name, 3, "Rotation flag is illegal.");
+      return erPushCode(name, 3, "Rotation flag is illegal.");
   }
 }
 
@@ -195,25 +190,25 @@ int RotationalRatFlags(const double tols[2], const char* name, const NF_SURFACE*
 int nwStClsF(const double tols[2], double closeTol, NW_CURVE* curve) {
   using namespace nw_RecordFlag_cpp;
   constexpr const char* kName = "nwStClsF";
-  if (curve == nullptr || tols == nullptr) return Fail(kName, 1, "No input NURBS curve ?");
+  if (curve == nullptr || tols == nullptr) return erPushCode(kName, 1, "No input NURBS curve ?");
   if (curve->clsflg != -1) return 0;
   const double t0 = curve->knot[curve->mord - 1];
   const double t1 = curve->knot[curve->ncpnt];
   double p0[3], p1[3];
   if (nwGtPtVc(tols, 0, t0, curve, p0, nullptr, nullptr) != 0) {
-    return Fail(kName, 2, "Error in nwGtPtVc");
+    return erPushCode(kName, 2, "Error in nwGtPtVc");
   }
   if (nwGtPtVc(tols, 0, t1, curve, p1, nullptr, nullptr) != 0) {
-    return Fail(kName, 3, "Error in nwGtPtVc");
+    return erPushCode(kName, 3, "Error in nwGtPtVc");
   }
   const double gap = Dist(p0, p1);
   int32_t closed = 0;
   if (gap <= closeTol) {
     double length = 0.0;
-    if (nwLenNbs2(tols, t0, t1, curve, &length) != 0) return Fail(kName, 4, "Error in nwLenNbs2");
+    if (nwLenNbs2(tols, t0, t1, curve, &length) != 0) return erPushCode(kName, 4, "Error in nwLenNbs2");
     // The chord sum never exceeds the arc; below twice the gap it may be too short to decide.
     if (length < 2.0 * gap && nwLenNbs(tols, t0, t1, curve, &length) != 0) {
-      return Fail(kName, 5, "Error in nwLenNbs");
+      return erPushCode(kName, 5, "Error in nwLenNbs");
     }
     closed = length > tols[1] && gap / length <= 0.5 ? 1 : 0;
   }
@@ -224,7 +219,7 @@ int nwStClsF(const double tols[2], double closeTol, NW_CURVE* curve) {
 int nwStRatF(const double tols[2], NW_CURVE* curve) {
   using namespace nw_RecordFlag_cpp;
   constexpr const char* kName = "nwStRatF";
-  if (curve == nullptr || tols == nullptr) return Fail(kName, 1, "No input NURBS curve ?");
+  if (curve == nullptr || tols == nullptr) return erPushCode(kName, 1, "No input NURBS curve ?");
   if (curve->ratflg != -1) return 0;
   // An unknown flag stores the weight, so every point has one to read.
   int32_t rational = 0;
@@ -233,14 +228,14 @@ int nwStRatF(const double tols[2], NW_CURVE* curve) {
     if (std::fabs(1.0 - w) > tols[1]) rational = 1;
   }
   if (nwMdDmRtCp(tols, curve->dim, rational, curve) != 0) {
-    return Fail(kName, 2, "err in nwMdDmRtCp()");
+    return erPushCode(kName, 2, "err in nwMdDmRtCp()");
   }
   return 0;
 }
 
 int nfStClsF(const double tols[2], NF_SURFACE* surface) {
   using namespace nw_RecordFlag_cpp;
-  if (surface == nullptr || tols == nullptr) return Fail("nfStClsF", 1, "No input NURBS surface ?");
+  if (surface == nullptr || tols == nullptr) return erPushCode("nfStClsF", 1, "No input NURBS surface ?");
   if (surface->uclsflg != -1 && surface->vclsflg != -1) return 0;
   int32_t uflag = 0;
   int32_t vflag = 0;
@@ -254,7 +249,7 @@ int nfStClsF(const double tols[2], NF_SURFACE* surface) {
 int nfStRatF(const double tols[2], NF_SURFACE* surface) {
   using namespace nw_RecordFlag_cpp;
   constexpr const char* kName = "nfStRatF";
-  if (surface == nullptr || tols == nullptr) return Fail(kName, 1, "No input NURBS surface ?");
+  if (surface == nullptr || tols == nullptr) return erPushCode(kName, 1, "No input NURBS surface ?");
   if (surface->uratflg != -1 && surface->vratflg != -1) return 0;
   int32_t uflag = 0;
   int32_t vflag = 0;
@@ -263,22 +258,22 @@ int nfStRatF(const double tols[2], NF_SURFACE* surface) {
       break;
     case 2:
       if (RotationalRatFlags(tols, "ap_CheckRatCyl", surface, &uflag, &vflag) != 0) {
-        return Fail(kName, 4, "unknown error");
+        return erPushCode(kName, 4, "unknown error");
       }
       break;
     case 3:
       if (RotationalRatFlags(tols, "ap_CheckRatCone", surface, &uflag, &vflag) != 0) {
-        return Fail(kName, 5, "unknown error");
+        return erPushCode(kName, 5, "unknown error");
       }
       break;
     case 6:
-      if (ap_CheckRatRvl(tols, surface, &uflag, &vflag) != 0) return Fail(kName, 6, "unknown error");
+      if (ap_CheckRatRvl(tols, surface, &uflag, &vflag) != 0) return erPushCode(kName, 6, "unknown error");
       break;
     case 7:
-      if (ap_CheckRatTcl(tols, surface, &uflag, &vflag) != 0) return Fail(kName, 7, "unknown error");
+      if (ap_CheckRatTcl(tols, surface, &uflag, &vflag) != 0) return erPushCode(kName, 7, "unknown error");
       break;
     default:
-      if (ap_CheckRatGeneral(tols[1], surface, &uflag) != 0) return Fail(kName, 3, "unknown error");
+      if (ap_CheckRatGeneral(tols[1], surface, &uflag) != 0) return erPushCode(kName, 3, "unknown error");
       vflag = uflag;
       break;
   }
@@ -290,12 +285,12 @@ int nfStRatF(const double tols[2], NF_SURFACE* surface) {
 int nfStPolF(const double tols[2], NF_SURFACE* surface) {
   using namespace nw_RecordFlag_cpp;
   constexpr const char* kName = "nfStPolF";
-  if (surface == nullptr || tols == nullptr) return Fail(kName, 1, "nfsurf == NULL");
+  if (surface == nullptr || tols == nullptr) return erPushCode(kName, 1, "nfsurf == NULL");
   int32_t uflag = surface->upolflg;
   int32_t vflag = surface->vpolflg;
   if (st_GetPoleFlag(tols, surface, uflag == -1 ? &uflag : nullptr,
                      vflag == -1 ? &vflag : nullptr) != 0) {
-    return Fail(kName, 11, "err in st_GetPoleFlag()");
+    return erPushCode(kName, 11, "err in st_GetPoleFlag()");
   }
   nhTrackedSet(&surface->tracker, &surface->upolflg, uflag);
   nhTrackedSet(&surface->tracker, &surface->vpolflg, vflag);
@@ -305,10 +300,10 @@ int nfStPolF(const double tols[2], NF_SURFACE* surface) {
 int nfStAllF(const double tols[2], NF_SURFACE* surface) {
   using namespace nw_RecordFlag_cpp;
   constexpr const char* kName = "nfStAllF";
-  if (surface == nullptr || tols == nullptr) return Fail(kName, 1, "No input NURBS surface ?");
-  if (nfStClsF(tols, surface) != 0) return Fail(kName, 2, "err in nfStClsF()");
-  if (nfStPolF(tols, surface) != 0) return Fail(kName, 3, "err in nfStPolF()");
-  if (nfStRatF(tols, surface) != 0) return Fail(kName, 4, "err in nfStRatF()");
+  if (surface == nullptr || tols == nullptr) return erPushCode(kName, 1, "No input NURBS surface ?");
+  if (nfStClsF(tols, surface) != 0) return erPushCode(kName, 2, "err in nfStClsF()");
+  if (nfStPolF(tols, surface) != 0) return erPushCode(kName, 3, "err in nfStPolF()");
+  if (nfStRatF(tols, surface) != 0) return erPushCode(kName, 4, "err in nfStRatF()");
   return 0;
 }
 
@@ -316,9 +311,9 @@ int nwStEPST(const double tols[2], double t, const NW_CURVE* curve, double* eps)
   using namespace nw_RecordFlag_cpp;
   constexpr const char* kName = "nwStEPST";
   if (eps != nullptr) *eps = 0.0;
-  if (tols == nullptr || eps == nullptr) return Fail(kName, 1, "NULL pointer");
+  if (tols == nullptr || eps == nullptr) return erPushCode(kName, 1, "NULL pointer");
   int32_t s = 0;
-  if (nwGetIs(tols, t, &s, curve) != 0) return Fail(kName, 1, "err in nwGetIs()                 ");
+  if (nwGetIs(tols, t, &s, curve) != 0) return erPushCode(kName, 1, "err in nwGetIs()                 ");
   const double a = curve->knot[s];
   const double b = curve->knot[s + 1];
   const double c = (b - a) / 3.0;
@@ -326,7 +321,7 @@ int nwStEPST(const double tols[2], double t, const NW_CURVE* curve, double* eps)
   const double at[4] = {a, a + c, a + 2.0 * c, b};
   for (int k = 0; k < 4; ++k) {
     if (nwGtPtVc(tols, 0, at[k], curve, q[k], nullptr, nullptr) != 0) {
-      return Fail(kName, 2 + k, "err in nwGtPtVc()                ");
+      return erPushCode(kName, 2 + k, "err in nwGtPtVc()                ");
     }
   }
   const double length = Dist(q[0], q[1]) + Dist(q[1], q[2]) + Dist(q[2], q[3]);
@@ -341,19 +336,19 @@ int nfStEPSU(const double tols[2], int32_t reqflg, double u, double v, const NF_
   const bool askU = reqflg <= 1;
   const bool askV = reqflg == 0 || reqflg == 2;
   if (askU) {
-    if (epsu == nullptr) return Fail(kName, 1, "illegal inputs ( epsu )");
+    if (epsu == nullptr) return erPushCode(kName, 1, "illegal inputs ( epsu )");
     *epsu = 0.0;
   }
   if (askV) {
-    if (epsv == nullptr) return Fail(kName, 2, "illegal inputs ( epsv )");
+    if (epsv == nullptr) return erPushCode(kName, 2, "illegal inputs ( epsv )");
     *epsv = 0.0;
   }
-  if (surface == nullptr || tols == nullptr) return Fail(kName, 3, "illegal inputs ( surfp )");
-  if (reqflg > 2) return Fail(kName, 4, "illegal inputs ( reqflg )");
+  if (surface == nullptr || tols == nullptr) return erPushCode(kName, 3, "illegal inputs ( surfp )");
+  if (reqflg > 2) return erPushCode(kName, 4, "illegal inputs ( reqflg )");
   int32_t useg = 0;
   int32_t vseg = 0;
   if (nfGetIs(tols, reqflg, u, v, &useg, &vseg, surface) != 0) {
-    return Fail(kName, 5, "err in nwGetIs()");
+    return erPushCode(kName, 5, "err in nwGetIs()");
   }
   // Three points across the span [a, b] of one direction, the other parameter fixed.
   const auto step = [&](bool alongU, int32_t span, int firstCode, double* out) {
@@ -366,7 +361,7 @@ int nfStEPSU(const double tols[2], int32_t reqflg, double u, double v, const NF_
       const double pu = alongU ? at[k] : u;
       const double pv = alongU ? v : at[k];
       if (nfGtPtVc(tols, 0, pu, pv, surface, p[k], nullptr, nullptr) != 0) {
-        return Fail(kName, firstCode + k, "err in nwGtPtVc()");
+        return erPushCode(kName, firstCode + k, "err in nwGtPtVc()");
       }
     }
     *out = StepForLength(a, b, Dist(p[0], p[1]) + Dist(p[1], p[2]), tols);
@@ -385,7 +380,7 @@ int nfParTol(const NF_SURFACE* surface, double* utol, double* vtol) {
   using namespace nw_RecordFlag_cpp;
   constexpr const char* kName = "nfParTol";
   if (surface == nullptr || utol == nullptr || vtol == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( srfp == NULL )");
   }
   const double u0 = surface->uknot[0];
   const double du = surface->uknot[surface->uord + surface->ucpnt - 1] - u0;
@@ -397,15 +392,15 @@ int nfParTol(const NF_SURFACE* surface, double* utol, double* vtol) {
     for (const double sv : {0.25, 0.5, 0.75}) {
       double p[3], dsu[3], dsv[3];
       if (nfSfVect(surface, u0 + su * du, v0 + sv * dv, 3, p, dsu, dsv) != 0) {
-        return Fail(kName, 2, "err in nfSfVect()");
+        return erPushCode(kName, 2, "err in nfSfVect()");
       }
       e = std::max(e, std::hypot(dsu[0], dsu[1], dsu[2]));
       f = std::max(f, std::hypot(dsv[0], dsv[1], dsv[2]));
     }
   }
   // Exactly zero is the one value the divisions below cannot take.
-  if (e * du == 0.0) return Fail(kName, 3, "Surface degenerate in u.");
-  if (f * dv == 0.0) return Fail(kName, 4, "Surface degenerate in v.");
+  if (e * du == 0.0) return erPushCode(kName, 3, "Surface degenerate in u.");
+  if (f * dv == 0.0) return erPushCode(kName, 4, "Surface degenerate in v.");
   // The record's knot field itself: the getters' names follow another numbering.
   const NhThreadPrivate* block = nhGetThreadPrivateBlock();
   const double knotTol = block != nullptr ? block->dKnotTol : 0.0;
@@ -418,13 +413,13 @@ int nfParTol(const NF_SURFACE* surface, double* utol, double* vtol) {
 int nwStPlcv(NW_CURVE* curve) {
   using namespace nw_RecordFlag_cpp;
   constexpr const char* kName = "nwStPlcv";
-  if (curve == nullptr) return Fail(kName, 1, "illegal inputs ( crvp == NULL )  ");
-  if (curve->plcurv != nullptr) return Fail(kName, 11, "poly. curve data already exist");
+  if (curve == nullptr) return erPushCode(kName, 1, "illegal inputs ( crvp == NULL )  ");
+  if (curve->plcurv != nullptr) return erPushCode(kName, 11, "poly. curve data already exist");
   NW_PLCURV* form = nullptr;
   if (nwXcnfPl(curve, &form) != 0) {
     nwFreCvP(&form);
     // The placeholder stays unfilled: the message is kept as it has always read.
-    return Fail(kName, 3, "err in nwXcnfPl() = %d           ");
+    return erPushCode(kName, 3, "err in nwXcnfPl() = %d           ");
   }
   curve->plcurv = form;
   return 0;
@@ -433,17 +428,17 @@ int nwStPlcv(NW_CURVE* curve) {
 int nfStPlsf(NF_SURFACE* surface) {
   using namespace nw_RecordFlag_cpp;
   constexpr const char* kName = "nfStPlsf";
-  if (surface == nullptr) return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
-  if (surface->plsurf != nullptr) return Fail(kName, 11, "poly. surf data already exist");
+  if (surface == nullptr) return erPushCode(kName, 1, "illegal inputs ( srfp == NULL )");
+  if (surface->plsurf != nullptr) return erPushCode(kName, 11, "poly. surf data already exist");
   NF_PLSURF* form = nullptr;
   if (nfXfnfPl(surface, &form) != 0) {
     nfFreSfP(&form);
-    return Fail(kName, 3, "err in nfXfnfPl()");
+    return erPushCode(kName, 3, "err in nfXfnfPl()");
   }
   if (form == nullptr) {
     erPush(kName, 11, "poly. surf data does not exist");
     // The message names another routine; callers match it as it stands.
-    return Fail(kName, 4, "err in nfSetCrvt()");
+    return erPushCode(kName, 4, "err in nfSetCrvt()");
   }
   surface->plsurf = form;
   return 0;
@@ -451,7 +446,7 @@ int nfStPlsf(NF_SURFACE* surface) {
 
 int nfChkPlsf(const NF_SURFACE* surface) {
   using namespace nw_RecordFlag_cpp;
-  if (surface == nullptr) return Fail("nfStPlsf", 1, "illegal inputs ( srfp == NULL )");
-  if (surface->plsurf == nullptr) return Fail("nfStPlsf", 11, "poly. surf data does not exist");
+  if (surface == nullptr) return erPushCode("nfStPlsf", 1, "illegal inputs ( srfp == NULL )");
+  if (surface->plsurf == nullptr) return erPushCode("nfStPlsf", 11, "poly. surf data does not exist");
   return 0;
 }

@@ -27,11 +27,6 @@ constexpr double kFirstWeightTol = 1e-14;
 /// Model-space extent below which a control polygon has collapsed to a point.
 constexpr double kDegenerateExtent = 1e-4;
 
-int Fail(const char* name, int code, const char* message) {
-  erPush(name, code, message);
-  return code;
-}
-
 /// Two boxes overlap on every axis once widened by tol.
 bool BoxesOverlap(const double lo1[3], const double hi1[3], const double lo2[3], const double hi2[3],
                   double tol) {
@@ -45,9 +40,9 @@ bool BoxesOverlap(const double lo1[3], const double hi1[3], const double lo2[3],
 int PieceBox(const double tol[2], double a, double b, NW_CURVE* curve, int spanCode, double lo[3],
              double hi[3]) {
   int32_t span = 0;
-  if (nwGetIs(tol, a, &span, curve) != 0) return Fail("ap_CheckOpnCls", spanCode, "nwGetIs");
+  if (nwGetIs(tol, a, &span, curve) != 0) return erPushCode("ap_CheckOpnCls", spanCode, "nwGetIs");
   if (nwBoxSeg(tol, span, a, b, curve, lo, hi) != 0) {
-    return Fail("ap_CheckOpnCls", spanCode + 1, "nwBoxSeg");
+    return erPushCode("ap_CheckOpnCls", spanCode + 1, "nwBoxSeg");
   }
   return 0;
 }
@@ -62,11 +57,11 @@ struct BreakFree {
 int nwRevNbs(const NW_CURVE* crvp, NW_CURVE** revcrvpp) {
   using namespace nw_WholeCurve_cpp;
   constexpr const char* kName = "nwRevNbs";
-  if (crvp == nullptr) return Fail(kName, 1, "illegal inputs ( crvp==NULL )");
-  if (revcrvpp == nullptr || *revcrvpp != nullptr) return Fail(kName, 2, "illegal inputs (revcrvpp != NULL)");
+  if (crvp == nullptr) return erPushCode(kName, 1, "illegal inputs ( crvp==NULL )");
+  if (revcrvpp == nullptr || *revcrvpp != nullptr) return erPushCode(kName, 2, "illegal inputs (revcrvpp != NULL)");
   NW_CURVE* raw = nullptr;
   if (nwAlcNbs2(crvp->mord, crvp->ncpnt, crvp->dim, crvp->ratflg, &raw) != 0) {
-    return Fail(kName, 3, "err in nwAlcNbs2()");
+    return erPushCode(kName, 3, "err in nwAlcNbs2()");
   }
   CurvePtr rev(raw);
   const std::size_t nknot = nw_CurveCoord_h::KnotCount(crvp);
@@ -90,7 +85,7 @@ int nwRevNbs(const NW_CURVE* crvp, NW_CURVE** revcrvpp) {
 int nwCvDegn(const NW_CURVE* crvp, int32_t* degn) {
   using namespace nw_WholeCurve_cpp;
   constexpr const char* kName = "nwCvDegn";
-  if (crvp == nullptr || degn == nullptr) return Fail(kName, 1, "illegal inputs ( crvp == NULL )");
+  if (crvp == nullptr || degn == nullptr) return erPushCode(kName, 1, "illegal inputs ( crvp == NULL )");
   const double zero = nhGetUnderflowTol();
   double lo[3] = {0.0, 0.0, 0.0};
   double hi[3] = {0.0, 0.0, 0.0};
@@ -98,7 +93,7 @@ int nwCvDegn(const NW_CURVE* crvp, int32_t* degn) {
     double h[4];
     ac_CurvePoint_h::Point4(crvp, i, h);
     if (std::fabs(h[3]) < (i == 0 ? kFirstWeightTol : zero)) {
-      return Fail(kName, i == 0 ? 2 : 3, "invalid weight (zero or negative)");
+      return erPushCode(kName, i == 0 ? 2 : 3, "invalid weight (zero or negative)");
     }
     for (int c = 0; c < 3; ++c) {
       const double x = h[c] / h[3];
@@ -117,7 +112,7 @@ int nwSclNbs(const double /*tol*/[2], NW_CURVE* crvp, const double fixed[3], con
   using namespace nw_WholeCurve_cpp;
   constexpr const char* kName = "nwSclNbs";
   if (crvp == nullptr || fixed == nullptr || factors == nullptr) {
-    return Fail(kName, 1, "illegal inputs ( crvp==NULL )");
+    return erPushCode(kName, 1, "illegal inputs ( crvp==NULL )");
   }
   for (std::size_t i = 0; i < static_cast<std::size_t>(crvp->ncpnt); ++i) {
     double h[4];
@@ -126,38 +121,38 @@ int nwSclNbs(const double /*tol*/[2], NW_CURVE* crvp, const double fixed[3], con
     for (int j = 0; j < 3; ++j) h[j] = h[3] * fixed[j] + factors[j] * (h[j] - fixed[j] * h[3]);
     nw_CurveCoord_h::WritePoint4(crvp, i, h);
   }
-  if (nwFreeCachedData(crvp) != 0) return Fail(kName, 2, "nwFreeCachedData");
+  if (nwFreeCachedData(crvp) != 0) return erPushCode(kName, 2, "nwFreeCachedData");
   return 0;
 }
 
 int nwMovNbs(const double /*tol*/[2], NW_CURVE* crvp, const double vec[3]) {
   using namespace nw_WholeCurve_cpp;
   constexpr const char* kName = "nwMovNbs";
-  if (crvp == nullptr || vec == nullptr) return Fail(kName, 1, "illegal inputs ( crvp )");
+  if (crvp == nullptr || vec == nullptr) return erPushCode(kName, 1, "illegal inputs ( crvp )");
   for (std::size_t i = 0; i < static_cast<std::size_t>(crvp->ncpnt); ++i) {
     double h[4];
     ac_CurvePoint_h::Point4(crvp, i, h);
     for (int j = 0; j < 3; ++j) h[j] += h[3] * vec[j];
     nw_CurveCoord_h::WritePoint4(crvp, i, h);
   }
-  if (nwFreeCachedData(crvp) != 0) return Fail(kName, 2, "error in nwFreeCachedData()");
+  if (nwFreeCachedData(crvp) != 0) return erPushCode(kName, 2, "error in nwFreeCachedData()");
   return 0;
 }
 
 int ap_CheckOpnCls(const double tol[2], double dtol, NW_CURVE* curve, int32_t* closed) {
   using namespace nw_WholeCurve_cpp;
   constexpr const char* kName = "ap_CheckOpnCls";
-  if (tol == nullptr) return Fail(kName, 1, "NULL pointer");
+  if (tol == nullptr) return erPushCode(kName, 1, "NULL pointer");
   int32_t m = 0;
   double* raw = nullptr;
-  if (nwGetNbcKnots(tol[1], curve, &m, &raw) != 0) return Fail(kName, 1, "nwGetNbcKnots");
+  if (nwGetNbcKnots(tol[1], curve, &m, &raw) != 0) return erPushCode(kName, 1, "nwGetNbcKnots");
   const std::unique_ptr<double, BreakFree> knots(raw);
   const double b = raw[0];
   const double a = raw[m - 1];
   double S[3], E[3];
   if (nwGtPtVc(tol, 0, b, curve, S, nullptr, nullptr) != 0 ||
       nwGtPtVc(tol, 0, a, curve, E, nullptr, nullptr) != 0) {
-    return Fail(kName, 21, "nwGtPtVc");
+    return erPushCode(kName, 21, "nwGtPtVc");
   }
   int32_t result = 0;
   const auto answer = [&](int32_t value) {
@@ -175,9 +170,9 @@ int ap_CheckOpnCls(const double tol[2], double dtol, NW_CURVE* curve, int32_t* c
   double g = 0.0;
   double df = 0.0;
   double dg = 0.0;
-  if (nwCvPrp1(curve, S, a, nullptr, &f, &df, nullptr) != 0) return Fail(kName, 23, "nwCvPrp1");
+  if (nwCvPrp1(curve, S, a, nullptr, &f, &df, nullptr) != 0) return erPushCode(kName, 23, "nwCvPrp1");
   if (df < dtol && f - b > 2.0 * (a - f)) {
-    if (nwCvPrp1(curve, E, b, nullptr, &g, &dg, nullptr) != 0) return Fail(kName, 24, "nwCvPrp1");
+    if (nwCvPrp1(curve, E, b, nullptr, &g, &dg, nullptr) != 0) return erPushCode(kName, 24, "nwCvPrp1");
     result = dg < dtol && a - g > 2.0 * (g - b) ? 1 : 0;
   }
   return answer(result);
