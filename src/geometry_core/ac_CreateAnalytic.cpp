@@ -14,11 +14,6 @@ constexpr const char* kNullOut = "NULL pointer for output arg";
 constexpr const char* kNullInput = "NULL input";
 constexpr const char* kNoMemory = "Cannot allocate memory";
 
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
 void Copy3(const double in[3], double out[3]) {
   for (int k = 0; k < 3; ++k) out[k] = in[k];
 }
@@ -71,7 +66,7 @@ void StoreFrame(const Frame& f, Form* form) {
 }
 
 /// Copies the profile curve into *copy; 0 or nwCpyNbs's code pushed under name.
-int CopyProfile(const char* name, const NW_CURVE* profile, CurvePtr* copy) {
+int CopyProfile(const char* name, const NW_CURVE* profile, NwCurvePtr* copy) {
   NW_CURVE* raw = nullptr;
   const int rc = nwCpyNbs(profile, &raw);
   copy->reset(raw);
@@ -294,7 +289,7 @@ int ac_CreateRevolution(const double origin[3], const double u[3], const double 
   Frame f;
   const double* vectors[] = {u, v, n};
   if (const int rc = ReadFrame(kName, origin, vectors, true, &f); rc != 0) return rc;
-  CurvePtr curve;
+  NwCurvePtr curve;
   if (const int rc = CopyProfile(kName, profile, &curve); rc != 0) return rc;
   NF_REVSRF* form = NewForm<NF_REVSRF>(NF_TYPE_REVOLUTION);
   if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
@@ -318,7 +313,7 @@ int ac_CreateTabCyl(const double sweep[3], double bgnheight, double endheight, d
   if (const int rc = bfVecUnt(nhGetUnderflowTol(), sweep, swpvec); rc != 0) {
     return erPushCode(kName, rc, "bfVecUnt");
   }
-  CurvePtr curve;
+  NwCurvePtr curve;
   if (const int rc = CopyProfile(kName, profile, &curve); rc != 0) return rc;
   NF_TABCYL* form = NewForm<NF_TABCYL>(NF_TYPE_TABCYL);
   if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
@@ -352,7 +347,7 @@ int ac_CreateHelix2(const double origin[3], const double u[3], const double v[3]
       return erPushCode(kName, 4 + k, "bfVecUnt");
     }
   }
-  CurvePtr curve;
+  NwCurvePtr curve;
   {
     NW_CURVE* raw = nullptr;
     const int rc = nwCpyNbs(profile, &raw);

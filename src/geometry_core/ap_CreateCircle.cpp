@@ -14,11 +14,6 @@
 
 namespace ap_CreateCircle_cpp {
 
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
 struct BlockFree {
   void operator()(double* p) const { bfFreeMem(&p); }
 };
@@ -64,7 +59,7 @@ int ap_CreateCircle(const double tol[2], const double o[3], const double v1[3], 
       nwAlcNbs2(3, 2 * n + 1, -1, 1, &raw) != 0) {
     return erPushCode(kName, 2, "err in nwAlcNbs2()");
   }
-  CurvePtr arc(raw);
+  NwCurvePtr arc(raw);
   double normal[3];
   Cross(v1, v2, normal);
   if (bfVecUnt(tol[1], normal, normal) != 0) return erPushCode(kName, 3, "invalid vector length");
@@ -100,7 +95,7 @@ int ap_CreateCircleDim5(const double tol[2], const double o[3], const double v1[
   }
   NW_CURVE* raw = nullptr;
   if (nwCirNbs(tol, 5, n, phi, &raw) != 0) return erPushCode(kName, 2, "err in nwCirNbs()");
-  CurvePtr arc(raw);
+  NwCurvePtr arc(raw);
   if (nwStdKnt(tol, arc.get()) != 0) return erPushCode(kName, 6, "err in nwStdKnt()");
   double u1[3];
   double u2[3];

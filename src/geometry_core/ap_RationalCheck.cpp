@@ -12,7 +12,6 @@
 
 namespace ap_RationalCheck_cpp {
 
-using CurvePtr = std::unique_ptr<NW_CURVE, nw_CurveCoord_h::CurveFree>;
 
 /// The failure codes and messages that differ between the two analytic checks.
 struct Kind {
@@ -32,7 +31,7 @@ int IsoCurveFlag(const double tol[2], const Kind& kind, NF_SURFACE* s, int32_t d
   if (nfNbsUvv(tol, dirflg, u0, v0, s, &raw) != 0) {
     return erPushCode(kind.name, isoCode, "Erro in nfNbsUvv().");
   }
-  const CurvePtr iso(raw);
+  const NwCurvePtr iso(raw);
   if (ap_CheckRatCrv(tol[1], iso.get(), flag) != 0) {
     return erPushCode(kind.name, isoCode + 1, "Error in ap_CheckRatCrv().");
   }

@@ -7,11 +7,6 @@
 
 namespace nf_AnalyticForm_cpp {
 
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
 void Copy3(const double in[3], double out[3]) {
   for (int k = 0; k < 3; ++k) out[k] = in[k];
 }
@@ -47,7 +42,7 @@ void StoreFrame(const double* origin, const double* u, const double* v, const do
 }
 
 /// Copies the profile into *copy; 0 or code 3 pushed under name.
-int CopyProfile(const char* name, const NW_CURVE* profile, CurvePtr* copy) {
+int CopyProfile(const char* name, const NW_CURVE* profile, NwCurvePtr* copy) {
   NW_CURVE* raw = nullptr;
   const int rc = nwCpyNbs(profile, &raw);
   copy->reset(raw);
@@ -169,7 +164,7 @@ int nfSetRev(const double origin[3], const double u[3], const double v[3], const
       rc != 0) {
     return rc;
   }
-  CurvePtr curve;
+  NwCurvePtr curve;
   if (const int rc = CopyProfile(kName, profile, &curve); rc != 0) return rc;
   NF_REVSRF* form = nullptr;
   if (const int rc = NewForm(kName, NF_TYPE_REVOLUTION, &form); rc != 0) return rc;
@@ -189,7 +184,7 @@ int nfSetTab(const double swpvec[3], const NW_CURVE* profile, double botprm, dou
   constexpr const char* kName = "nfSetTab";
   if (out == nullptr) return erPushCode(kName, 1, "illegal inputs ( tabptr )");
   if (swpvec == nullptr) return erPushCode(kName, 1, "NULL pointer");
-  CurvePtr curve;
+  NwCurvePtr curve;
   if (const int rc = CopyProfile(kName, profile, &curve); rc != 0) return rc;
   NF_TABCYL* form = nullptr;
   if (const int rc = NewForm(kName, NF_TYPE_TABCYL, &form); rc != 0) return rc;

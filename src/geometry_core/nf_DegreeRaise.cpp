@@ -15,16 +15,6 @@ namespace nf_DegreeRaise_cpp {
 using nf_SurfaceLines_h::Lines;
 using nf_SurfaceLines_h::LinesOf;
 
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
-struct SurfaceFree {
-  void operator()(NF_SURFACE* s) const { nfFreNbf(&s); }
-};
-using SurfacePtr = std::unique_ptr<NF_SURFACE, SurfaceFree>;
-
 struct DoubleFree {
   void operator()(double* p) const { bfFreeMem(&p); }
 };
@@ -62,12 +52,12 @@ int nfDu1Nbf(const double tols[2], int32_t dir, const NF_SURFACE* surface, NF_SU
                            : nfAlcNbf(surface->uord, surface->vord + 1, surface->ucpnt,
                                       surface->vcpnt + e, &rawSurface);
   if (rcAlc != 0) return erPushCode(kName, 3, "err in nfAlcNbf()");
-  SurfacePtr raised(rawSurface);
+  NfSurfacePtr raised(rawSurface);
   NW_CURVE* rawWork = nullptr;
   if (nwAlcNbs2(from.ord, from.cnt, -1, -1, &rawWork) != 0) {
     return erPushCode(kName, 4, "err in nwAlcNbs2()");
   }
-  CurvePtr work(rawWork);
+  NwCurvePtr work(rawWork);
   std::memcpy(work->knot, nf_SurfaceLines_h::KnotsOf(surface, d),
               nh_RecordSize_h::KnotCount(from.ord, from.cnt) * sizeof(double));
   const int32_t other = 1 - d;
@@ -76,7 +66,7 @@ int nfDu1Nbf(const double tols[2], int32_t dir, const NF_SURFACE* surface, NF_SU
               nf_SurfaceLines_h::KnotsOf(surface, other),
               nh_RecordSize_h::KnotCount(across.ord, across.cnt) * sizeof(double));
 
-  CurvePtr line;
+  NwCurvePtr line;
   for (int32_t j = 0; j < from.nlines; ++j) {
     nf_SurfaceLines_h::GetLine(surface, d, j, work->cpnt);
     line.reset();

@@ -14,7 +14,6 @@ namespace nf_IsoBasis_cpp {
 
 constexpr const char* kName = "nfNbsUvv";
 
-using CurvePtr = std::unique_ptr<NW_CURVE, nw_CurveCoord_h::CurveFree>;
 
 /// The fixed direction (whose basis is evaluated) and the running one, with
 /// the failure codes that differ between them.
@@ -96,7 +95,7 @@ int st_nfNbsUvv(const double tol[2], int32_t dirflg, double u, double v, const N
   if (nwAlcNbs2(r.runOrd, r.runCnt, -1, r.runRat, &raw) != 0) {
     return erPushCode(kName, r.allocCode, "err in nwAlcNbs2()");
   }
-  CurvePtr curve(raw);
+  NwCurvePtr curve(raw);
   const std::size_t nknot = nw_CurveCoord_h::KnotCount(curve.get());
   for (std::size_t k = 0; k < nknot; ++k) nw_CurveCoord_h::WriteKnot(curve.get(), k, r.runKnot[k]);
 

@@ -13,7 +13,6 @@
 
 namespace nf_IsoCurve_cpp {
 
-using CurvePtr = std::unique_ptr<NW_CURVE, nw_CurveCoord_h::CurveFree>;
 
 constexpr int32_t kMaxOrder = 25;
 
@@ -83,7 +82,7 @@ int IsoCurve(const char* name, const char* rangeText, const NF_SURFACE* surface,
   if (nwAlcNbs2(w.AlongOrd(), w.AlongCnt(), -1, -1, &raw) != 0) {
     return erPushCode(name, 7, "err in nwAlcNbs2()");
   }
-  CurvePtr curve(raw);
+  NwCurvePtr curve(raw);
   const std::size_t nknot = nw_CurveCoord_h::KnotCount(curve.get());
   for (std::size_t k = 0; k < nknot; ++k) nw_CurveCoord_h::WriteKnot(curve.get(), k, w.AlongKnot()[k]);
   for (int32_t i = 0; i < w.AlongCnt(); ++i) {
@@ -129,14 +128,14 @@ NW_CURVE* const* SurfaceSlot(const NF_SURFACE* s, int32_t edgflg) {
 }
 
 /// A new boundary curve of edge edgflg; 0 or 4 pushed.
-int BuildEdge(const NF_SURFACE* s, int32_t edgflg, CurvePtr* out) {
+int BuildEdge(const NF_SURFACE* s, int32_t edgflg, NwCurvePtr* out) {
   const IsoView w{s, edgflg >= 3};
   const int32_t rational = s->uratflg == 0 && s->vratflg == 0 ? 0 : -1;
   NW_CURVE* raw = nullptr;
   if (nwAlcNbs2(w.AlongOrd(), w.AlongCnt(), -1, rational, &raw) != 0) {
     return erPushCode("nfEdgeCv", 4, "err in nwAlcNbs2()");
   }
-  CurvePtr curve(raw);
+  NwCurvePtr curve(raw);
   const std::size_t nknot = nw_CurveCoord_h::KnotCount(curve.get());
   for (std::size_t k = 0; k < nknot; ++k) nw_CurveCoord_h::WriteKnot(curve.get(), k, w.AlongKnot()[k]);
   const int32_t row = edgflg == 1 || edgflg == 3 ? 0 : w.AcrossCnt() - 1;
@@ -191,13 +190,13 @@ int nfwEdgeCv(NF_WORK_SURF* work, int32_t edgflg, NW_CURVE** out, int32_t* degen
 
   NW_CURVE*& workSlot = work->bndcv[edgflg - 1];
   const NW_CURVE* edge = workSlot != nullptr ? workSlot : *SurfaceSlot(s, edgflg);
-  CurvePtr copy;
+  NwCurvePtr copy;
   if (edge != nullptr) {
     NW_CURVE* raw = nullptr;
     if (out != nullptr && nwCpyNbs(edge, &raw) != 0) return erPushCode(kName, 11, "err in nwCpyNbs()");
     copy.reset(raw);
   } else {
-    CurvePtr built;
+    NwCurvePtr built;
     if (const int rc = BuildEdge(s, edgflg, &built); rc != 0) return rc;
     workSlot = built.release();
     edge = workSlot;

@@ -19,16 +19,6 @@ using nf_SurfaceLines_h::Lines;
 using nf_SurfaceLines_h::LinesOf;
 using nf_SurfaceLines_h::PointIndex;
 
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
-struct SurfaceFree {
-  void operator()(NF_SURFACE* s) const { nfFreNbf(&s); }
-};
-using SurfacePtr = std::unique_ptr<NF_SURFACE, SurfaceFree>;
-
 struct DoubleFree {
   void operator()(double* p) const { bfFreeMem(&p); }
 };
@@ -135,7 +125,7 @@ int nfInsNt(const double tols[2], int32_t dir, double t, int32_t* is, NF_SURFACE
   const int rcAlc = d == 0 ? nfAlcNbf(old->uord, old->vord, old->ucpnt + 1, old->vcpnt, &raw)
                            : nfAlcNbf(old->uord, old->vord, old->ucpnt, old->vcpnt + 1, &raw);
   if (rcAlc != 0) return 10 * rcAlc + 2;
-  SurfacePtr refined(raw);
+  NfSurfacePtr refined(raw);
   const Lines to = LinesOf(refined.get(), d);
   const double* K = nf_SurfaceLines_h::KnotsOf(old, d);
   const int32_t p = from.ord - 1;
@@ -189,7 +179,7 @@ int nfInsNts(const double tols[2], int32_t eUv, int32_t n, const double* params,
   if (nwAlcNbs2(from.ord, from.cnt, -1, ratflg, &rawWork) != 0) {
     return erPushCode(kName, eUv == 0 ? 11 : 15, "nwAlcNbs2");
   }
-  CurvePtr work(rawWork);
+  NwCurvePtr work(rawWork);
   CopyKnots(nf_SurfaceLines_h::KnotsOf(surface, eUv), from.ord + from.cnt, work->knot);
   nf_SurfaceLines_h::GetLine(surface, eUv, 0, work->cpnt);
   NW_CURVE* rawRefined = nullptr;
@@ -197,7 +187,7 @@ int nfInsNts(const double tols[2], int32_t eUv, int32_t n, const double* params,
     nwFreNbs(&rawRefined);
     return erPushCode(kName, 21, "nwInsNts3");
   }
-  CurvePtr refinedLine(rawRefined);
+  NwCurvePtr refinedLine(rawRefined);
 
   NF_SURFACE* rawSurface = nullptr;
   const int rcAlc = eUv == 0 ? nfAlcNbf(refinedLine->mord, surface->vord, refinedLine->ncpnt,
@@ -205,7 +195,7 @@ int nfInsNts(const double tols[2], int32_t eUv, int32_t n, const double* params,
                              : nfAlcNbf(surface->uord, refinedLine->mord, surface->ucpnt,
                                         refinedLine->ncpnt, &rawSurface);
   if (rcAlc != 0) return erPushCode(kName, 31, "nfAlcNbf");
-  SurfacePtr refined(rawSurface);
+  NfSurfacePtr refined(rawSurface);
   CopyKnots(refinedLine->knot, refinedLine->mord + refinedLine->ncpnt,
             nf_SurfaceLines_h::KnotsOf(refined.get(), eUv));
   const int32_t other = 1 - eUv;

@@ -16,11 +16,6 @@ using namespace nh_RecordSize_h;
 constexpr int32_t kMinOrder = 2;
 constexpr int32_t kMaxOrder = 25;
 
-struct SurfaceFree {
-  void operator()(NF_SURFACE* s) const { nfFreNbf(&s); }
-};
-using SurfacePtr = std::unique_ptr<NF_SURFACE, SurfaceFree>;
-
 /// One direction of a record is usable and its knot count fits an int32.
 bool DirectionValid(int32_t ord, int32_t ncpnt) {
   return CountsValid(ord, ncpnt) && KnotCountFitsInt32(ord, ncpnt);
@@ -89,7 +84,7 @@ void CopyCounts(const NF_SURFACE* src, NF_SURFACE* dst) {
 
 /// Steps shared by both copies: checks, allocation and the integer members.
 /// Returns 0 with *copy set, or the failing code after pushing under name.
-int StartCopy(const char* name, const NF_SURFACE* src, NF_SURFACE** out, SurfacePtr* copy) {
+int StartCopy(const char* name, const NF_SURFACE* src, NF_SURFACE** out, NfSurfacePtr* copy) {
   if (out != nullptr) *out = nullptr;
   if (src == nullptr || out == nullptr) {
     erPush(name, 1, "illegal inputs ( orgsfp )");
@@ -230,7 +225,7 @@ int nfStNURB(int32_t uord, int32_t vord, int32_t ucpnt, int32_t vcpnt, const dou
     erPush(kName, 10, "err in nfAlcNbf()");
     return 10;
   }
-  SurfacePtr s(raw);
+  NfSurfacePtr s(raw);
   WriteFromArray(s.get(), cpnt);
   WriteTracked(&s->tracker, s->uknot, kntu, KnotCount(uord, ucpnt));
   WriteTracked(&s->tracker, s->vknot, kntv, KnotCount(vord, vcpnt));
@@ -308,7 +303,7 @@ int nfFreNbf(NF_SURFACE** pp) {
 int nfCpyNbf(const NF_SURFACE* src, NF_SURFACE** out) {
   using namespace nf_Surface_cpp;
   constexpr const char* kName = "nfCpyNbf";
-  SurfacePtr copy;
+  NfSurfacePtr copy;
   int rc = StartCopy(kName, src, out, &copy);
   if (rc == 0) rc = CheckSourceArrays(kName, src);
   if (rc != 0) return rc;
@@ -345,7 +340,7 @@ int nfCpyNbf(const NF_SURFACE* src, NF_SURFACE** out) {
 int nfCpyNURBS(const NF_SURFACE* src, NF_SURFACE** out) {
   using namespace nf_Surface_cpp;
   constexpr const char* kName = "nfCpyNURBS";
-  SurfacePtr copy;
+  NfSurfacePtr copy;
   int rc = StartCopy(kName, src, out, &copy);
   if (rc == 0) rc = CheckSourceArrays(kName, src);
   if (rc != 0) return rc;

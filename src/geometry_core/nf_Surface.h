@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "geometry_core/nf_CachedData.h"
 #include "geometry_core/nh_ModifyTracker.h"
@@ -92,3 +93,9 @@ int nfGetDbl(const NF_SURFACE* surface, double* cpnt, double* uknot, double* vkn
 /// Overwrites the control points (v fastest) and both knot vectors; each optional.
 /// Status: 0; 1 null surface.
 int nfSetDbl(NF_SURFACE* surface, const double* cpnt, const double* uknot, const double* vknot);
+
+/// Owns a surface record; the deleter is nfFreNbf.
+struct NfSurfaceFree {
+  void operator()(NF_SURFACE* s) const { nfFreNbf(&s); }
+};
+using NfSurfacePtr = std::unique_ptr<NF_SURFACE, NfSurfaceFree>;

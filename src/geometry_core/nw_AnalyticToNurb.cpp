@@ -21,11 +21,6 @@ namespace nw_AnalyticToNurb_cpp {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kHalfPi = std::numbers::pi / 2.0;
 
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
 /// Codes of the type and form steps of one converter.
 struct FormCodes {
   int type;
@@ -77,7 +72,7 @@ int nwLineToNURB(const double tol[2], const NW_LINE* geo, NW_CURVE** crvpp) {
   NW_CURVE* raw = nullptr;
   if (nwCvLnNb(tol, 0, start, end, &raw) != 0) return erPushCode(kName, 5, "nwCvLnNb");
   if (raw == nullptr) return erPushCode(kName, 6, "nwCvLnNb");
-  CurvePtr curve(raw);
+  NwCurvePtr curve(raw);
   if (const int rc = TypeAndForm(kName, curve.get(), NW_TYPE_LINE, geo, FormCodes{21, 22, 23},
                                  [](NW_CURVE* c, NW_LINE* f) { ac_SetNbcLine(c, f); });
       rc != 0) {
@@ -110,7 +105,7 @@ int nwCircleToNURB(const double tol[2], double closetol, const NW_CIRCLE* geo, N
   NW_CURVE* raw = nullptr;
   if (nwCvCrNb(tol, origin, u, v, bgnang, endang, &raw) != 0) return erPushCode(kName, 4, "nwCvCrNb");
   if (raw == nullptr) return erPushCode(kName, 5, "nwCvCrNb");
-  CurvePtr curve(raw);
+  NwCurvePtr curve(raw);
   if (const int rc = TypeAndForm(kName, curve.get(), NW_TYPE_CIRCLE, geo, FormCodes{21, 22, 23},
                                  [](NW_CURVE* c, NW_CIRCLE* f) { ac_SetNbcCircle(c, f); });
       rc != 0) {
@@ -169,7 +164,7 @@ int nwParabolaToNURB(const double tol[2], const NW_PARABOLA* geo, NW_CURVE** crv
     return erPushCode(kName, 18, "nwCvPrNb");
   }
   if (raw == nullptr) return erPushCode(kName, 19, "nwCvPrNb");
-  CurvePtr curve(raw);
+  NwCurvePtr curve(raw);
   if (const int rc = TypeAndForm(kName, curve.get(), NW_TYPE_PARABOLA, geo, FormCodes{21, 22, 23},
                                  [](NW_CURVE* c, NW_PARABOLA* p) { ac_SetNbcParabora(c, p); });
       rc != 0) {
@@ -217,7 +212,7 @@ int nwEllipseToNURB(const double tol[2], double closetol, const NW_ELLIPSE* geo,
     return erPushCode(kName, 6, "nwCvElNb");
   }
   if (raw == nullptr) return erPushCode(kName, 7, "nwCvElNb");
-  CurvePtr curve(raw);
+  NwCurvePtr curve(raw);
   if (const int rc = TypeAndForm(kName, curve.get(), NW_TYPE_ELLIPSE, geo, FormCodes{21, 22, 23},
                                  [](NW_CURVE* c, NW_ELLIPSE* e) { ac_SetNbcEllipse(c, e); });
       rc != 0) {
@@ -291,11 +286,11 @@ int nwHyperbolaToNURB(const double tol[2], const NW_HYPERBOLA* geo, NW_CURVE** c
     nwFreNbs(&rawArc);
     return erPushCode(kName, 19, "nwCvHpNb");
   }
-  CurvePtr arc(rawArc);
+  NwCurvePtr arc(rawArc);
   NW_CURVE* raw = nullptr;
   if (nwRevNbs(arc.get(), &raw) != 0) return erPushCode(kName, 20, "nwRevNbs");
   if (raw == nullptr) return erPushCode(kName, 21, "nwRevNbs");
-  CurvePtr curve(raw);
+  NwCurvePtr curve(raw);
   if (const int rc = TypeAndForm(kName, curve.get(), NW_TYPE_HYPERBOLA, geo, FormCodes{22, 23, 24},
                                  [](NW_CURVE* cv, NW_HYPERBOLA* h) { ac_SetNbcHyperbola(cv, h); });
       rc != 0) {

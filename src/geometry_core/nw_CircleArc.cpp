@@ -20,11 +20,6 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // the polynomial form doubles its segments.
 constexpr double kQuinticRadiusLimit = 50.0;
 
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
 struct BlockFree {
   void operator()(double* p) const { bfFreeMem(&p); }
 };
@@ -107,7 +102,7 @@ int nwCvElNb(const double tol[2], const double o[3], const double e1[3], const d
   constexpr double kY[3] = {0.0, 1.0, 0.0};
   NW_CURVE* raw = nullptr;
   if (nwCvCrNb(tol, kOrigin, kX, kY, ta, tb, &raw) != 0) return erPushCode(kName, 5, "err in nwCvCrNb()");
-  CurvePtr arc(raw);
+  NwCurvePtr arc(raw);
   double m[16] = {0.0};
   for (int r = 0; r < 3; ++r) {
     m[r * 4 + 0] = e1[r];

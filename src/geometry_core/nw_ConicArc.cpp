@@ -13,11 +13,6 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Sweep limits of one and two segments (2π/3 and 4π/3).
 constexpr double kSegmentAngle = 2.0943951023931953;
 
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
 double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 void Cross(const double a[3], const double b[3], double out[3]) {
@@ -185,7 +180,7 @@ int MakeArc(const double tol[2], const Codes& codes, bool parabola, const double
   if (nwAlcNbs2(3, 2 * k + 1, -1, -1, &raw) != 0) {
     return erPushCode(codes.name, codes.alloc, "err in nwAlcNbs2()");
   }
-  CurvePtr arc(raw);
+  NwCurvePtr arc(raw);
   double normal[3];
   Cross(e1, e2, normal);
   if (std::sqrt(Dot(normal, normal)) < u) {

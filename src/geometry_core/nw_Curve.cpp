@@ -15,11 +15,6 @@ using namespace nh_RecordSize_h;
 constexpr int32_t kMinOrder = 2;
 constexpr int32_t kMaxOrder = 25;
 
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
 struct BlockFree {
   void operator()(void* p) const { bfFreeMem(&p); }
 };
@@ -179,7 +174,7 @@ int nwStNURB2(int32_t mord, int32_t ncpnt, const double* cpnt, const double* kno
     erPush(kName, 6, "err in nwAlcNbs2()");
     return 6;
   }
-  CurvePtr curve(raw);
+  NwCurvePtr curve(raw);
   for (std::size_t i = 0; i < static_cast<std::size_t>(ncpnt); ++i) {
     for (int comp = 0; comp < 4; ++comp) WriteComponent(curve.get(), i, comp, cpnt[i * 4 + comp]);
   }
@@ -255,7 +250,7 @@ int nwCpyNbs(const NW_CURVE* src, NW_CURVE** out) {
     erPush(kName, 3, "  err in nwAlcNbs2()               ");
     return 3;
   }
-  CurvePtr copy(raw);
+  NwCurvePtr copy(raw);
   NH_MODIFY_TRACKER* t = &copy->tracker;
   nhTrackedSet(t, &copy->type, src->type);
   nhTrackedSet(t, &copy->clsflg, src->clsflg);
@@ -313,7 +308,7 @@ int nwCpyNURBS(const NW_CURVE* src, NW_CURVE** out) {
     erPush(kName, 3, "  err in nwAlcNbs2()               ");
     return 3;
   }
-  CurvePtr copy(raw);
+  NwCurvePtr copy(raw);
   NH_MODIFY_TRACKER* t = &copy->tracker;
   nhTrackedSet(t, &copy->type, src->type);
   nhTrackedSet(t, &copy->clsflg, src->clsflg);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "geometry_core/nh_ModifyTracker.h"
 #include "geometry_core/nw_CachedData.h"
@@ -87,3 +88,9 @@ int nwSetDbl(NW_CURVE* curve, const double* cpnt, const double* knot);
 /// the knots; both optional. Status: 0; 1 null curve; 2 nwGetCmpCtp failed;
 /// 3 ncomp is not the stored count.
 int nwSetDblRaw(NW_CURVE* curve, int32_t ncomp, const double* cpnt, const double* knot);
+
+/// Owns a curve record; the deleter is nwFreNbs.
+struct NwCurveFree {
+  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
+};
+using NwCurvePtr = std::unique_ptr<NW_CURVE, NwCurveFree>;

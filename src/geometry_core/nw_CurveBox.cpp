@@ -13,8 +13,6 @@
 
 namespace nw_CurveBox_cpp {
 
-using nw_CurveCoord_h::CurveFree;
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
 /// Starts the six extreme points at p (first) or lets p replace those it
 /// strictly passes in their own coordinate.
@@ -144,7 +142,7 @@ int st_BoxSeg1(const double tol[2], int32_t span, double tb, double te, const NW
   }
   NW_CURVE* raw = nullptr;
   if (nwInsNts3(tol, 2, params, counts, curve, &raw) != 0) return erPushCode(kName, 4, "nwInsNts3");
-  const CurvePtr refined(raw);
+  const NwCurvePtr refined(raw);
   const int32_t lastKnot = refined->mord + refined->ncpnt - 1;
   int32_t ib = 0;
   int32_t ie = 0;

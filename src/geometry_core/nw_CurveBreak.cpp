@@ -16,8 +16,6 @@
 
 namespace nw_CurveBreak_cpp {
 
-using nw_CurveCoord_h::CurveFree;
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
 /// The smallest coincident tolerance a careful split accepts (model length).
 constexpr double kMinCoincidentTol = 1e-7;
@@ -68,7 +66,7 @@ bool Position(const NW_CURVE* c, int32_t i, double u, double out[3]) {
 }
 
 /// Frees a discarded piece; false when its attachments could not be freed.
-bool Discard(CurvePtr* piece) {
+bool Discard(NwCurvePtr* piece) {
   NW_CURVE* raw = piece->release();
   return nwFreNbs(&raw) == 0;
 }
@@ -91,7 +89,7 @@ int nwBrkNb2(const double tol[2], double t, const NW_CURVE* crv, NW_CURVE** crvp
   }
   NW_CURVE* raw = nullptr;
   if (nwCpyNbs(crv, &raw) != 0) return erPushCode(kName, 5, "err in nwCpyNbs()");
-  CurvePtr work(raw);
+  NwCurvePtr work(raw);
 
   // Knots within u of t become t, so that t's multiplicity counts them.
   int32_t c = 0;
@@ -116,9 +114,9 @@ int nwBrkNb2(const double tol[2], double t, const NW_CURVE* crv, NW_CURVE** crvp
     work.reset(next);
   }
   // t now has multiplicity mord: the knot vector falls apart into two clamped ones at k.
-  CurvePtr first(Piece(work.get(), crv, 0, k));
+  NwCurvePtr first(Piece(work.get(), crv, 0, k));
   if (first == nullptr) return erPushCode(kName, 8, "err in nwAlcNbs2()");
-  CurvePtr second(Piece(work.get(), crv, k, work->ncpnt - k));
+  NwCurvePtr second(Piece(work.get(), crv, k, work->ncpnt - k));
   if (second == nullptr) return erPushCode(kName, 9, "err in nwAlcNbs2()");
   if (!Discard(&work)) return erPushCode(kName, 10, "err in nwFreNbs()");
   *crvpp1 = first.release();
@@ -183,8 +181,8 @@ int nwBrkNb3(const double tol[2], double t, const NW_CURVE* crv, NW_CURVE** crvp
   NW_CURVE* raw1 = nullptr;
   NW_CURVE* raw2 = nullptr;
   if (nwBrkNb2(tol, cut, crv, &raw1, &raw2) != 0) return erPushCode(kName, 10, "err in nwBrkNb2()");
-  CurvePtr first(raw1);
-  CurvePtr second(raw2);
+  NwCurvePtr first(raw1);
+  NwCurvePtr second(raw2);
   // The cut moved onto a knot (cut is t itself otherwise, so exact): the pieces
   // still meet at the parameter asked for.
   if (cut != t) {
@@ -231,28 +229,28 @@ int nwTrmNbs(const double tol[2], double ts, double te, const NW_CURVE* crv, NW_
   NW_CURVE* raw2 = nullptr;
   if (startHit) {
     if (nwBrkNb2(tol, te, crv, &raw1, &raw2) != 0) return erPushCode(kName, 6, "err in nwBrkNb2()");
-    CurvePtr keep(raw1);
-    CurvePtr drop(raw2);
+    NwCurvePtr keep(raw1);
+    NwCurvePtr drop(raw2);
     if (!Discard(&drop)) return erPushCode(kName, 7, "err in nwFreNbs()");
     *crvpp = keep.release();
     return 0;
   }
   if (endHit) {
     if (nwBrkNb2(tol, ts, crv, &raw1, &raw2) != 0) return erPushCode(kName, 8, "err in nwBrkNb2()");
-    CurvePtr drop(raw1);
-    CurvePtr keep(raw2);
+    NwCurvePtr drop(raw1);
+    NwCurvePtr keep(raw2);
     if (!Discard(&drop)) return erPushCode(kName, 9, "err in nwFreNbs()");
     *crvpp = keep.release();
     return 0;
   }
   if (nwBrkNb2(tol, te, crv, &raw1, &raw2) != 0) return erPushCode(kName, 10, "err in nwBrkNb2()");
-  CurvePtr head(raw1);
-  CurvePtr tail(raw2);
+  NwCurvePtr head(raw1);
+  NwCurvePtr tail(raw2);
   if (!Discard(&tail)) return erPushCode(kName, 11, "err in nwFreNbs()");
   raw1 = raw2 = nullptr;
   if (nwBrkNb2(tol, ts, head.get(), &raw1, &raw2) != 0) return erPushCode(kName, 12, "err in nwBrkNb2()");
-  CurvePtr before(raw1);
-  CurvePtr piece(raw2);
+  NwCurvePtr before(raw1);
+  NwCurvePtr piece(raw2);
   if (!Discard(&before)) return erPushCode(kName, 13, "err in nwFreNbs()");
   if (!Discard(&head)) return erPushCode(kName, 14, "err in nwFreNbs()");
   *crvpp = piece.release();
@@ -306,7 +304,7 @@ int nwExtractNbcByParameters(const double tol[2], const NW_CURVE* crv, const dou
   const int32_t n = m1 - m0 + 1;
   NW_CURVE* raw = nullptr;
   if (nwAlcNbs(mord, n, &raw) != 0) return erPushCode(kName, 8, "Error in nwAlcNbs().");
-  CurvePtr piece(raw);
+  NwCurvePtr piece(raw);
   std::size_t at = 0;
   for (int32_t i = 0; i < mord; ++i) nw_CurveCoord_h::WriteKnot(piece.get(), at++, a);
   for (int32_t i = m0 + 1; i <= m1 - mord + 1; ++i) nw_CurveCoord_h::WriteKnot(piece.get(), at++, crv->knot[i]);
@@ -332,7 +330,7 @@ int nwBreakNbcIntoParts(const double tol[2], const NW_CURVE* crv, int32_t num, c
   const int rc = nwInsNtsToBreak(tol, num, params, crv, &raw);
   if (rc == -1) return erPushCode(kName, -1, "Too small curve would be created because of input param.");
   if (rc != 0) return erPushCode(kName, 2, "Error in nwInsNtsToBreak().");
-  const CurvePtr refined(raw);
+  const NwCurvePtr refined(raw);
   const double s = crv->knot[crv->mord - 1];
   const double e = crv->knot[crv->ncpnt];
   for (int32_t i = 0; i <= num; ++i) {

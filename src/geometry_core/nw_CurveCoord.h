@@ -36,9 +36,4 @@ inline std::size_t KnotCount(const NW_CURVE* c) {
   return static_cast<std::size_t>(c->mord) + static_cast<std::size_t>(c->ncpnt);
 }
 
-/// Owning holder of a curve record that frees it on every exit.
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-
 }  // namespace nw_CurveCoord_h

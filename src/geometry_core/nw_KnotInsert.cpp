@@ -16,8 +16,6 @@
 
 namespace nw_KnotInsert_cpp {
 
-using nw_CurveCoord_h::CurveFree;
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
 /// Blending windows up to this many points live on the stack.
 constexpr int32_t kLocalWindowPoints = 24;
@@ -184,7 +182,7 @@ int nwInsNt(const double tol[2], double t, int32_t* is, NW_CURVE** crvpp) {
   if (nwAlcNbs2(old->mord, ncpnt + 1, old->dim, old->ratflg, &raw) != 0) {
     return erPushCode(kName, 3, "err in nwAlcNbs2()");
   }
-  CurvePtr refined(raw);
+  NwCurvePtr refined(raw);
   CopyArrays(old, refined.get());
 
   // Boehm's rule: points right of the span move up one place, the p points of
@@ -249,7 +247,7 @@ int nwInsNts(const double tol[2], double t, int32_t r, const NW_CURVE* crv, NW_C
   if (nwAlcNbs2(crv->mord, crv->ncpnt + r, crv->dim, crv->ratflg, &raw) != 0) {
     return erPushCode(kName, 3, "err in nwAlcNbs2()");
   }
-  CurvePtr refined(raw);
+  NwCurvePtr refined(raw);
   if (nwInsNts2(tol, t, r, crv, refined.get()) != 0) return erPushCode(kName, 4, "err in nwInsNts2()");
   *crvpp = refined.release();
   return 0;
@@ -284,7 +282,7 @@ int nwInsNts3(const double tol[2], int32_t num_param, const double* params, cons
       nwAlcNbs2(crv->mord, crv->ncpnt + static_cast<int32_t>(sum), crv->dim, crv->ratflg, &raw) != 0) {
     return erPushCode(kName, 5, "err in nwAlcNbs2()");
   }
-  CurvePtr refined(raw);
+  NwCurvePtr refined(raw);
   NW_INSNTS_CURSOR cursor{crv, refined.get(), 0, 0, 0};
   for (int32_t i = 0; i < num_param; ++i) {
     if (st_InsNts(tol, params[i], ir[i], &cursor) != 0) return erPushCode(kName, 6, "err in st_InsNts()");

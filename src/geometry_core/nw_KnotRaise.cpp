@@ -21,20 +21,10 @@ struct BlockFree {
 };
 using DoubleBlock = std::unique_ptr<double, BlockFree>;
 
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
 struct IntFree {
   void operator()(int32_t* p) const { bfFreeMem(&p); }
 };
 using IntBlock = std::unique_ptr<int32_t, IntFree>;
-
-struct SurfaceFree {
-  void operator()(NF_SURFACE* s) const { nfFreNbf(&s); }
-};
-using SurfacePtr = std::unique_ptr<NF_SURFACE, SurfaceFree>;
 
 /// A zero block of n doubles, or null (n counts from a record, checked by the caller).
 DoubleBlock Doubles(std::size_t n) {
@@ -170,7 +160,7 @@ int st_ValidateKnot(const double tols[2], const NF_SURFACE* surface, int32_t* ch
   if (nfStNURB(uord, vord, net.nu, net.nv, pts.get(), uk.get(), vk.get(), &raw) != 0) {
     return erPushCode(kName, 31, "nfStNURB");
   }
-  SurfacePtr result(raw);
+  NfSurfacePtr result(raw);
   NH_MODIFY_TRACKER* const t = &result->tracker;
   nhTrackedSet(t, &result->type, surface->type);
   nhTrackedSet(t, &result->uclsflg, surface->uclsflg);
@@ -255,7 +245,7 @@ int nwDupNbs(const double tols[2], int32_t order, NW_CURVE** pp) {
   if (pp == nullptr || *pp == nullptr) return erPushCode(kName, 1, "illegal inputs ( crvpp == NULL )");
   if (order == (*pp)->mord) return 0;
   // From here on every failure consumes the caller's curve.
-  CurvePtr current(*pp);
+  NwCurvePtr current(*pp);
   *pp = nullptr;
   if (order < current->mord) return erPushCode(kName, 2, "illegal order (can not decrease order)");
   int32_t changed = 0;
@@ -271,7 +261,7 @@ int nwDupNbs(const double tols[2], int32_t order, NW_CURVE** pp) {
       nwFreNbs(&next);
       return erPushCode(kName, 4, "err in nwDu1Nbs()");
     }
-    CurvePtr raised(next);
+    NwCurvePtr raised(next);
     NW_CURVE* previous = current.release();
     if (nwFreNbs(&previous) != 0) {
       current.reset(previous);
@@ -298,7 +288,7 @@ int nfDupNbf(const double tols[2], int32_t dir, int32_t order, const NF_SURFACE*
     nfFreNbf(&raw);
     return erPushCode(kName, 4, "err in nfMdfKnt()");
   }
-  SurfacePtr step(raw);
+  NfSurfacePtr step(raw);
   for (int32_t k = current; k < order; ++k) {
     NF_SURFACE* next = nullptr;
     if (nfDu1Nbf(tols, uv, step.get(), &next) != 0) {

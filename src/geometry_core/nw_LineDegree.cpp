@@ -12,11 +12,6 @@ namespace nw_LineDegree_cpp {
 // orders that the polynomial forms and the de Boor tables serve.
 constexpr int32_t kMaxRaiseOrder = 20;
 
-struct CurveFree {
-  void operator()(NW_CURVE* c) const { nwFreNbs(&c); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
 /// Knots [from, from + count) are one value within eu (exactly equal when eu is 0).
 bool OneValue(const double* knot, int32_t from, int32_t count, double eu) {
   for (int32_t i = from + 1; i < from + count; ++i) {
@@ -84,7 +79,7 @@ int nwDu1Nbs(const double tol[2], const NW_CURVE* crvp, NW_CURVE** crvpp) {
       nwAlcNbs2(k + 1, n + e, crvp->dim, crvp->ratflg, &raw) != 0) {
     return erPushCode(kName, 5, "err in nwAlcNbs2()");
   }
-  CurvePtr raised(raw);
+  NwCurvePtr raised(raw);
 
   const double* K = crvp->knot;
   double* R = raised->knot;

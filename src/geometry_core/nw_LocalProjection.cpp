@@ -28,7 +28,6 @@ namespace nw_LocalProjection_cpp {
 /// as perpendicular to the tangent: the foot is reached.
 constexpr double kSmallCos = 1e-4;
 
-using CurvePtr = std::unique_ptr<NW_CURVE, nw_CurveCoord_h::CurveFree>;
 
 double Dist(const double a[3], const double b[3]) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
@@ -455,7 +454,7 @@ int st_CalcNearestPoint(const double tol[2], const double P[3], const NW_CURVE* 
   constexpr const char* kName = "ap_cvprp1";
   NW_CURVE* raw = nullptr;
   if (nwTrmNbs(tol, lo, hi, iso, &raw) != 0) return erPushCode(kName, 1, "err in nwTrmNbs()");
-  const CurvePtr side(raw);
+  const NwCurvePtr side(raw);
   double length = 0.0;
   if (nwLenNbs2(tol, lo, hi, side.get(), &length) != 0) return erPushCode(kName, 2, "err in nwLenNbs2()");
   Foot f;
@@ -491,7 +490,7 @@ int PatchSide(const char* name, const char* isoText, IsoBuilder build, const dou
   const double value = edgflg == 1 ? umin : edgflg == 2 ? umax : edgflg == 3 ? vmin : vmax;
   NW_CURVE* raw = nullptr;
   if (build(tol, alongV ? 1 : 2, value, &raw) != 0) return erPushCode(name, 2, isoText);
-  const CurvePtr iso(raw);
+  const NwCurvePtr iso(raw);
   if (st_CalcNearestPoint(tol, P, iso.get(), edgflg, alongV ? sv : su, umin, umax, vmin, vmax,
                           alongV ? vmin : umin, alongV ? vmax : umax, foot, u, v, dist) != 0) {
     return erPushCode(name, 3, "err in st_CalcNearestPoint()");

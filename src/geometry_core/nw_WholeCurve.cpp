@@ -19,8 +19,6 @@
 
 namespace nw_WholeCurve_cpp {
 
-using nw_CurveCoord_h::CurveFree;
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
 /// Weight magnitude below which the first control point counts as weightless.
 constexpr double kFirstWeightTol = 1e-14;
@@ -63,7 +61,7 @@ int nwRevNbs(const NW_CURVE* crvp, NW_CURVE** revcrvpp) {
   if (nwAlcNbs2(crvp->mord, crvp->ncpnt, crvp->dim, crvp->ratflg, &raw) != 0) {
     return erPushCode(kName, 3, "err in nwAlcNbs2()");
   }
-  CurvePtr rev(raw);
+  NwCurvePtr rev(raw);
   const std::size_t nknot = nw_CurveCoord_h::KnotCount(crvp);
   const double end = crvp->knot[crvp->ncpnt];
   for (std::size_t k = 0; k < nknot; ++k) {
