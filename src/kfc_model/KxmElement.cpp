@@ -9,6 +9,7 @@
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nv_Volume.h"
 #include "geometry_core/nw_Curve.h"
+#include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmDefaultPolygonSet.h"
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementOwner.h"
@@ -26,6 +27,9 @@ constexpr const char* kPersistIdKey = "$PersistId";
 
 constexpr int32_t kEventPropertyModified = 6;
 constexpr int32_t kEventDetached = 9;
+constexpr int32_t kEventPostSerialize = 8;
+// Archives whose "KxmElement" schema (top bit cleared) is below this carry no element id.
+constexpr uint32_t kFirstSchemaWithElementId = 50;
 constexpr int32_t kEventPersistIdChanged = 10;
 
 // A null output or input of a typed accessor.
@@ -179,6 +183,82 @@ void KxmElement::OnPersistIdChanged(const KxuString& strOldPersistId, const KxuS
     SendModelEvent(zEvent);
   }
   KXU_CATCH_RETHROW("KxmElement::OnPersistIdChanged", kSrc)
+}
+
+// ---- archive hooks ---------------------------------------------------------
+
+void KxmElement::SerializeContents(KxmArchive& ar) {
+  using namespace KxmElement_cpp;
+  try {
+    KxmObject::SerializeContents(ar);
+    Serialize(ar);
+    if (ar.IsStoring()) {
+      ar.WriteCompactCount64(static_cast<uint64_t>(m_iAliasIndex));
+    } else {
+      m_iAliasIndex = static_cast<int64_t>(ar.ReadCompactCount64());
+    }
+    const uint32_t nSchema = ar.GetObjectSchema(KxmElement::StaticRuntimeClass()) & 0x7FFFFFFFu;
+    if (ar.IsRawArchive() || nSchema >= kFirstSchemaWithElementId) {
+      if (ar.IsStoring()) {
+        ar.WriteCompactCount(static_cast<uint32_t>(m_iElementId));
+      } else {
+        m_iElementId = static_cast<int32_t>(ar.ReadCompactCount());
+      }
+    }
+    if (ar.IsLoading()) ReconcileLoadedPersistId();
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SerializeContents", kSrc, 84)
+}
+
+void KxmElement::ReconcileLoadedPersistId() {
+  if (!IsPersistIdSupported()) return;
+  std::string strStored;
+  const bool bStored = GetPersistIdProperty(&strStored) && !strStored.empty();
+  bool bDuplicated = false;
+  CachePersistIdFromPropertyToObjHeader(&bDuplicated);
+  if (bStored && !bDuplicated) return;
+  if (!IsObjectWithPersistId()) return;
+  if (!bDuplicated) KxmObjectHeader::AssignNewUuid(KxmObject::GetHeaderForPersistId(GetObjectHeader()));
+  StorePersistIdFromObjHeaderToProperty(true);
+}
+
+void KxmElement::SerializeRelations(KxmArchive& ar) {
+  using namespace KxmElement_cpp;
+  try {
+    KxmObject::SerializeRelations(ar);
+    m_zAliasRUH.DelaySerialize(ar);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SerializeRelations", kSrc, 92)
+}
+
+void KxmElement::SerializeGenericRelations(KxmArchive& ar) {
+  using namespace KxmElement_cpp;
+  try {
+    KxmObject::SerializeGenericRelations(ar);
+    // A file archive first gathers its objects; nothing is written or read then.
+    const bool bGatheringPass = !ar.IsRawArchive() && ar.IsSerializeContentsPhase();
+    if (ar.IsStoring()) {
+      if (bGatheringPass) {
+        if (m_pGenericRUHList != nullptr) m_pGenericRUHList->Serialize(ar);
+        return;
+      }
+      ar.WriteByte(m_pGenericRUHList != nullptr ? 1 : 0);
+      if (m_pGenericRUHList != nullptr) m_pGenericRUHList->Serialize(ar);
+      return;
+    }
+    if (bGatheringPass) return;
+    if (ar.ReadByte() == 1) GetGenericRUHList()->Serialize(ar);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::SerializeGenericRelations", kSrc, 128)
+}
+
+void KxmElement::OnPostSerialize(KxmArchive& ar) {
+  using namespace KxmElement_cpp;
+  try {
+    KxmObject::OnPostSerialize(ar);
+    SendModelEvent(KxmModelEvent{kEventPostSerialize, this});
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::OnPostSerialize", kSrc, 1433)
 }
 
 // ---- the element ----------------------------------------------------------

@@ -82,6 +82,18 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
   /// element's change notification), unless persistent ids are off for the
   /// process or the class has none.
   void StorePersistIdFromObjHeaderToProperty(bool bSilent) override;
+  /// The properties, the alias index and (in raw archives, or when the
+  /// archive's "KxmElement" schema is 50 or more) the element id. A loaded
+  /// element's stored persistent id is taken into its header; one that is
+  /// missing or taken by another object is replaced by a new id in both places.
+  void SerializeContents(KxmArchive& ar) override;
+  /// Queues the alias link with the archive's delayed relation steps.
+  void SerializeRelations(KxmArchive& ar) override;
+  /// A presence byte (1: the generic relation list follows, 0: none), then the
+  /// list. In a file archive's gathering pass the list only gathers its elements.
+  void SerializeGenericRelations(KxmArchive& ar) override;
+  /// Sends model event 8 for the element once the archive's relations are in place.
+  void OnPostSerialize(KxmArchive& ar) override;
 
   // ---- operations added by the element, in the order of its virtual table ----
 
@@ -219,6 +231,8 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
 
  private:
   void DeleteGenericRUHList();
+  /// Loading: the persistent-id steps of SerializeContents.
+  void ReconcileLoadedPersistId();
   int32_t CopyPropertiesImpl(const KxmSmartPtr<KxmElement>& pzSourceElement, bool bOverwrite);
   /// The session's code of "$PersistId"; no session fails with "pzModel != NULL".
   int32_t GetPersistIdCode() const;

@@ -2,9 +2,12 @@
 // once, the observers that notify and count, and the list's operations.
 #include "kfc_model/KxmGenericRUHList.h"
 
+#include <limits>
 #include <memory>
 
+#include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmObjectPlugin.h"
 #include "kfc_model/KxmRelationReference.h"
 #include "kfc_utility/KxuException.h"
 
@@ -36,6 +39,49 @@ void st_DeleteHook(KxmGenericRUHListRelationHook* pHook) {
 
 void st_CheckSlave(const kfc::KxmSmartPtr<KxmElement>& pzSlaveElement) {
   if (pzSlaveElement.IsNull()) throw kfc::KxuRuntimeError("!pzSlaveElement.IsNull()", kSrc, __LINE__);
+}
+
+using MasterIterator = kfc::KxmLinkedListIterator<kfc::KxmGenericRUHListRelationHook, KxmGenericRUHListRelation,
+                                                  kfc::KxmGenericRUHListObserver, 0>;
+using SlaveIterator = kfc::KxmLinkedListIterator<kfc::KxmGenericRUHListRelationHook, KxmGenericRUHListRelation,
+                                                 kfc::KxmGenericRUHListObserver, 1>;
+
+constexpr uint8_t kHoldMasterBit = 1;
+constexpr uint8_t kHoldSlaveBit = 2;
+
+// One stored entry: the flags byte and the element at the other end, or 0 and
+// a null reference when the relation may not be stored.
+void st_WriteEntry(kfc::KxmArchive& ar, const KxmGenericRUHListRelation& zRelation, KxmElement* pzMaster,
+                   KxmElement* pzSlave, KxmElement* pzOther) {
+  const kfc::KxmSmartPtr<kfc::KxmObject> pNull;
+  bool bOmit = pzOther == nullptr || pzOther->IsDeletedObject();
+  if (!bOmit) {
+    kfc::KxmObjectPlugin* const pzPlugin = pzMaster->GetObjectPlugin();
+    if (pzPlugin == nullptr) throw kfc::KxuRuntimeError("pzPlugin != NULL", kSrc, __LINE__);
+    bOmit = !pzPlugin->OnCanLinkToGenericRUHList(kfc::KxmSmartPtr<KxmElement>(pzMaster),
+                                                 kfc::KxmSmartPtr<KxmElement>(pzSlave));
+  }
+  if (bOmit) {
+    ar.WriteByte(0);
+    ar.WriteXmObject(pNull);
+    return;
+  }
+  const uint8_t nFlags = static_cast<uint8_t>((zRelation.m_bHoldMaster ? kHoldMasterBit : 0) |
+                                              (zRelation.m_bHoldSlave ? kHoldSlaveBit : 0));
+  ar.WriteByte(nFlags);
+  // An element this archive does not carry cannot be named: the link is dropped.
+  if (!ar.TryToWriteXmObject(kfc::KxmSmartPtr<kfc::KxmObject>(pzOther))) ar.WriteXmObject(pNull);
+}
+
+struct st_Entry {
+  uint8_t m_nFlags;
+  kfc::KxmSmartPtr<KxmElement> m_pElement;
+};
+
+st_Entry st_ReadEntry(kfc::KxmArchive& ar) {
+  st_Entry zEntry{ar.ReadByte(), nullptr};
+  ar >> zEntry.m_pElement;
+  return zEntry;
 }
 }  // namespace KxmGenericRUHList_cpp
 
@@ -618,6 +664,84 @@ void KxmGenericRUHList::GetAllMeaningCodes(const KxmElement* pzElement, std::vec
       vecMeaningCodes.push_back(it->GetMeaningCode());
   }
   KXU_CATCH_RETHROW("KxmGenericRUHList::GetAllMeaningCodes", kSrc)
+}
+
+void KxmGenericRUHList::Serialize(KxmArchive& ar) {
+  using namespace KxmGenericRUHList_cpp;
+  try {
+    // Relations made or dropped on the way must not take the element with them.
+    const KxmSmartPtr<KxmElement> pKeep(m_pOwnerElement);
+    if (!ar.IsStoring())
+      LoadRelations(ar);
+    else if (!ar.IsRawArchive() && ar.IsSerializeContentsPhase())
+      CollectHeldElements(ar);
+    else
+      StoreRelations(ar);
+  }
+  KXU_CATCH_RETHROW("KxmGenericRUHList::Serialize", kSrc)
+}
+
+void KxmGenericRUHList::StoreRelations(KxmArchive& ar) {
+  using namespace KxmGenericRUHList_cpp;
+  const uint64_t nHooks = GetCount();
+  if (nHooks > std::numeric_limits<uint32_t>::max())
+    throw KxuRuntimeError("nHooks <= UINT32_MAX", kSrc, __LINE__);
+  ar.WriteCompactCount(static_cast<uint32_t>(nHooks));
+  for (KxmLinkedListIterator<KxmGenericRUHList, KxmGenericRUHListRelationHook, KxmGenericRUHListObserver, 0> it(*this);
+       !it.IsEnd(); ++it) {
+    KxmGenericRUHListRelationHook& zHook = *it;
+    ar.WriteMeaningCode(zHook.GetMeaningCode());
+    ar.WriteCompactCount64(zHook.GetMasterCount());
+    for (MasterIterator itMaster(zHook.GetMasterList()); !itMaster.IsEnd(); ++itMaster) {
+      KxmElement* const pzSlave = itMaster->GetSlaveElement();
+      st_WriteEntry(ar, *itMaster, m_pOwnerElement, pzSlave, pzSlave);
+    }
+    ar.WriteCompactCount64(zHook.GetSlaveCount());
+    for (SlaveIterator itSlave(zHook.GetSlaveList()); !itSlave.IsEnd(); ++itSlave) {
+      KxmElement* const pzMaster = itSlave->GetMasterElement();
+      if (pzMaster == nullptr) throw KxuRuntimeError("pzMaster != NULL", kSrc, __LINE__);
+      st_WriteEntry(ar, *itSlave, pzMaster, m_pOwnerElement, pzMaster);
+    }
+  }
+}
+
+void KxmGenericRUHList::CollectHeldElements(KxmArchive& ar) {
+  using namespace KxmGenericRUHList_cpp;
+  for (KxmLinkedListIterator<KxmGenericRUHList, KxmGenericRUHListRelationHook, KxmGenericRUHListObserver, 0> it(*this);
+       !it.IsEnd(); ++it) {
+    for (MasterIterator itMaster(it->GetMasterList()); !itMaster.IsEnd(); ++itMaster) {
+      if (itMaster->m_bHoldSlave) ar.WriteXmObject(KxmSmartPtr<KxmObject>(itMaster->GetSlaveElement()));
+    }
+    for (SlaveIterator itSlave(it->GetSlaveList()); !itSlave.IsEnd(); ++itSlave) {
+      if (itSlave->m_bHoldMaster) ar.WriteXmObject(KxmSmartPtr<KxmObject>(itSlave->GetMasterElement()));
+    }
+  }
+}
+
+void KxmGenericRUHList::LoadRelations(KxmArchive& ar) {
+  using namespace KxmGenericRUHList_cpp;
+  const KxmSmartPtr<KxmElement> pThis(m_pOwnerElement);
+  // Every entry consumes bytes, so damaged counts end at the end of the data;
+  // none of them sizes anything.
+  const uint32_t nHooks = ar.ReadCompactCount();
+  for (uint32_t iHook = 0; iHook < nHooks; ++iHook) {
+    const int32_t iCode = ar.ReadMeaningCode();
+    const uint64_t nMasters = ar.ReadCompactCount64();
+    for (uint64_t i = 0; i < nMasters; ++i) {
+      const st_Entry zEntry = st_ReadEntry(ar);
+      if (zEntry.m_pElement.IsNull()) continue;
+      MakeRelation(zEntry.m_pElement, iCode, (zEntry.m_nFlags & kHoldMasterBit) != 0,
+                   (zEntry.m_nFlags & kHoldSlaveBit) != 0, nullptr, nullptr, true, false);
+    }
+    const uint64_t nSlaves = ar.ReadCompactCount64();
+    for (uint64_t i = 0; i < nSlaves; ++i) {
+      const st_Entry zEntry = st_ReadEntry(ar);
+      if (zEntry.m_pElement.IsNull()) continue;
+      zEntry.m_pElement->GetGenericRUHList()->MakeRelation(pThis, iCode, (zEntry.m_nFlags & kHoldMasterBit) != 0,
+                                                           (zEntry.m_nFlags & kHoldSlaveBit) != 0, nullptr, nullptr,
+                                                           false, true);
+    }
+  }
 }
 
 }  // namespace kfc

@@ -27,6 +27,7 @@
 
 namespace kfc {
 
+class KxmArchive;
 class KxmElement;
 class KxmGenericRUHList;
 class KxmGenericRUHListObserver;
@@ -241,7 +242,21 @@ class KxmGenericRUHList : public KxmGenericRUHListHookList, public KxmGenericRUH
   /// element without a list adds nothing.
   static void GetAllMeaningCodes(const KxmElement* pzElement, std::vector<int32_t>& vecMeaningCodes);
 
+  /// Writes or reads the element's relations; called by the owning element
+  /// after its own "a list follows" byte. Storing: per hook its code and its
+  /// master and slave entries (flags byte, other element), an entry omitted
+  /// (0 and a null reference) when the other element is deleted or the master's
+  /// plug-in refuses the link. In the object pass of a file archive nothing is
+  /// written: the elements that relations hold are handed to the archive.
+  /// Loading makes each relation from whichever end is read first and puts it
+  /// at the end of the list of the end being read; relations made before a
+  /// failure stay.
+  void Serialize(KxmArchive& ar);
+
  private:
+  void StoreRelations(KxmArchive& ar);
+  void CollectHeldElements(KxmArchive& ar);
+  void LoadRelations(KxmArchive& ar);
   // Unlinks and deletes every hook; the element's reference is not touched.
   void DeleteAllHooks();
 

@@ -2,9 +2,13 @@
 // insertion order, with the owner's hooks around every change.
 #include "kfc_model/KxmPropertyContainer.h"
 
+#include <deque>
 #include <limits>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmObject.h"
 #include "kfc_model/KxmSingleton.h"
@@ -29,6 +33,28 @@ bool st_IsCopiableMajorType(kfc::KxmPropertyType eMajor) {
 }
 
 bool st_IsEmptyText(const kfc::KxuString& strText) { return strText.GetUTF8String().empty(); }
+
+constexpr const char* kWriteName = "operator<<(KxmArchive& ar, const KxmPropertyContainer& container)";
+constexpr const char* kReadName = "operator>>(KxmArchive& ar, KxmPropertyContainer& container)";
+
+// Whether a file archive's readers know the value: readers of library version 1
+// stop at FLOATING_POINT_2. A target table without the library counts as current.
+bool st_IsKnownToArchiveReaders(const kfc::KxmArchive& ar, kfc::KxmPropertyType eMajor) {
+  if (eMajor <= kfc::KXM_PROPTYPE_FLOATING_POINT_2) return true;
+  const kfc::KxmLibInfoTable& zTable = ar.GetTargetLibInfoTable();
+  const auto cit = zTable.find(kfc::kKfcLibraryName);
+  return cit == zTable.end() || cit->second >= 2;
+}
+
+// Whether a file archive carries the entry. A hatching pattern is written as the
+// symbol of a pattern found in the model's hatching-pattern container; without
+// such a container no pattern is found, so none is written.
+bool st_IsWrittenToFile(const kfc::KxmArchive& ar, const kfc::KxmPropertyValue& zValue) {
+  const kfc::KxmPropertyType eMajor = zValue.GetPropertyMajorType();
+  if (eMajor == kfc::KXM_PROPTYPE_UNKNOWN) return false;
+  if (eMajor == kfc::KXM_PROPTYPE_HATCHING_PATTERN) return false;
+  return st_IsKnownToArchiveReaders(ar, eMajor);
+}
 }  // namespace KxmPropertyContainer_cpp
 
 namespace kfc {
@@ -450,6 +476,83 @@ void KxmPropertyContainer::RemoveKeyFromMapByIndex(std::size_t iIndex) {
     m_nCapacity = nRemaining;
   }
   KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KxmPropertyContainer::Serialize(KxmArchive& ar) {
+  using namespace KxmPropertyContainer_cpp;
+  constexpr const char* kName = "KxmPropertyContainer::Serialize";
+  try {
+    if (ar.IsStoring()) {
+      ar << *this;
+      return;
+    }
+    ar >> *this;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyContainer& container) {
+  using namespace KxmPropertyContainer_cpp;
+  try {
+    const std::size_t nCount = container.m_nCount;
+    if (nCount > 0xFFFFFFFF) throw KxuRuntimeError("nCount <= 0xFFFFFFFF", kSrc, __LINE__);
+    if (ar.IsRawArchive()) {
+      ar.WriteCompactCount(static_cast<uint32_t>(nCount));
+      for (std::size_t i = 0; i < nCount; ++i) {
+        const KxmPropertyValue& zEntry = container.m_pValues[i];
+        ar.WriteCompactCount(static_cast<uint32_t>(zEntry.GetMeaningCode()));
+        ar << zEntry;
+      }
+      return ar;
+    }
+    // Keys go out in byte order of their texts, so that equal containers give equal files.
+    std::map<std::string, std::size_t> mapKeyToIndex;
+    for (std::size_t i = 0; i < nCount; ++i) {
+      const KxmPropertyValue& zEntry = container.m_pValues[i];
+      if (!st_IsWrittenToFile(ar, zEntry)) continue;
+      KxuString strKey = container.GetKeyFromMeaningCode(zEntry.GetMeaningCode());
+      mapKeyToIndex.emplace(strKey.GetString(), i);
+    }
+    ar.WriteCompactCount(static_cast<uint32_t>(mapKeyToIndex.size()));
+    for (const auto& [strKey, iIndex] : mapKeyToIndex) {
+      ar << strKey;
+      ar << container.m_pValues[iIndex];
+    }
+    return ar;
+  }
+  KXU_CATCH_RETHROW(kWriteName, kSrc)
+}
+
+KxmArchive& operator>>(KxmArchive& ar, KxmPropertyContainer& container) {
+  using namespace KxmPropertyContainer_cpp;
+  try {
+    // The count only believed as far as entries arrive: nothing is sized by it,
+    // and the stored entries stay until every entry has been read.
+    const uint32_t nCount = ar.ReadCompactCount();
+    std::deque<KxmPropertyValue> zRead;
+    for (uint32_t i = 0; i < nCount; ++i) {
+      int32_t iMeaningCode = 0;
+      if (ar.IsRawArchive()) {
+        iMeaningCode = static_cast<int32_t>(ar.ReadCompactCount());
+      } else {
+        std::string strKey;
+        ar >> strKey;
+        iMeaningCode = st_PreparePropertyKeyCode(strKey);
+      }
+      KxmPropertyValue& zEntry = zRead.emplace_back();
+      ar >> zEntry;
+      zEntry.m_iMeaningCode = iMeaningCode;
+    }
+    std::unique_ptr<KxmPropertyValue[]> pValues;
+    if (!zRead.empty()) pValues = std::make_unique<KxmPropertyValue[]>(zRead.size());
+    for (std::size_t i = 0; i < zRead.size(); ++i) pValues[i].SwapForKfcInternalUse(zRead[i]);
+    container.ReleaseValueMap();
+    container.m_pValues = std::move(pValues);
+    container.m_nCount = zRead.size();
+    container.m_nCapacity = zRead.size();
+    return ar;
+  }
+  KXU_CATCH_RETHROW(kReadName, kSrc)
 }
 
 void KxmPropertyContainer::ReleaseValueMap() noexcept {

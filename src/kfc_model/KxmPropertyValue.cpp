@@ -2,20 +2,25 @@
 // access, and the reaction of each type to a transform or a length-unit change.
 #include "kfc_model/KxmPropertyValue.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "geometry_core/ac_CurveAccessor.h"
 #include "geometry_core/bf_Matrix.h"
 #include "geometry_core/nf_WholeTransform.h"
 #include "geometry_core/nw_Transform.h"
+#include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmDefaultPolygonSet.h"
 #include "kfc_model/KxmHatchingPattern.h"
 #include "kfc_model/KxmMaterialColor.h"
+#include "kfc_model/KxmSymbolDefinable.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace kfc {
 
@@ -931,6 +936,210 @@ void KxmPropertyValue::ScaleToConvertLengthUnitForVizInternalUse(double dZeroTol
     }
   }
   KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+}  // namespace kfc
+
+// ===========================================================================
+// Archive form
+// ===========================================================================
+
+namespace KxmPropertyValue_cpp {
+
+constexpr const char* kWriteName = "operator<<(KxmArchive, KxmPropertyValue)";
+constexpr const char* kReadName = "operator>>(KxmArchive, KxmPropertyValue)";
+// A count read from the stream reserves no more than this many doubles ahead;
+// the rest grows only as the bytes actually arrive.
+constexpr uint32_t kMaxReserveDoubles = 4096;
+// The address whose identity marks colour pointers in an archive's void-pointer map.
+constexpr char kColorPointerKind = 0;
+
+bool st_IsInvalidMajorType(KxmPropertyType eMajor) {
+  return eMajor == kfc::KXM_PROPTYPE_UNKNOWN || eMajor >= kfc::KXM_PROPTYPE_MAJOR_TYPE_END;
+}
+
+void st_WriteDoubles(kfc::KxmArchive& ar, const double* adValues, std::size_t nCount) {
+  for (std::size_t i = 0; i < nCount; ++i) ar.WriteValue<double>(adValues[i]);
+}
+
+// An empty sized block (nothing at all in a raw archive).
+void st_WriteEmptyBlock(kfc::KxmArchive& ar) {
+  kfc::KxmArchiveSizedBlock zBlock(ar);
+  zBlock.End();
+}
+
+void st_SkipBlock(kfc::KxmArchive& ar) {
+  kfc::KxmArchiveSizedBlock zBlock(ar);
+  zBlock.End();
+}
+
+}  // namespace KxmPropertyValue_cpp
+
+namespace kfc {
+
+const void* KxmPropertyValue::GetColorPointerKindForKfcInternalUse() {
+  return &KxmPropertyValue_cpp::kColorPointerKind;
+}
+
+KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyValue& zValue) {
+  using namespace KxmPropertyValue_cpp;
+  try {
+    const KxmPropertyType eType = zValue.GetEnumPropertyType().GetValue();
+    const KxmPropertyType eMajor = zValue.GetPropertyMajorType();
+    if (eMajor == KXM_PROPTYPE_REFERENCE) throw KxuRuntimeError("Invalid property type", kSrc, __LINE__);
+    ar.WriteCompactCount(static_cast<uint32_t>(eType));
+    switch (eMajor) {
+      case KXM_PROPTYPE_TEXT:
+        ar << zValue.GetText();
+        break;
+      case KXM_PROPTYPE_INTEGER:
+        ar.WriteCompactCount(static_cast<uint32_t>(zValue.GetInteger()));
+        break;
+      case KXM_PROPTYPE_FLOATING_POINT:
+        ar.WriteValue<double>(zValue.GetFloatingPoint());
+        break;
+      case KXM_PROPTYPE_FLOATING_POINT_2:
+        st_WriteDoubles(ar, zValue.GetFloatingPoint2(), 2);
+        break;
+      case KXM_PROPTYPE_FLOATING_POINT_3:
+        st_WriteDoubles(ar, zValue.GetFloatingPoint3(), 3);
+        break;
+      case KXM_PROPTYPE_TRANSFORMATION:
+        st_WriteDoubles(ar, zValue.GetTransformation(), 16);
+        break;
+      case KXM_PROPTYPE_BOOL:
+        ar.WriteByte(zValue.GetBool() ? 1 : 0);
+        break;
+      case KXM_PROPTYPE_FLOATING_ARRAY:
+        ar.WriteCompactCount(zValue.GetFloatingArraySize());
+        st_WriteDoubles(ar, zValue.GetFloatingArray(), zValue.GetFloatingArraySize());
+        break;
+      case KXM_PROPTYPE_COLOR:
+        ar.WriteVoidPointer(zValue.GetColor());
+        break;
+      case KXM_PROPTYPE_CANCELLED:
+        st_WriteEmptyBlock(ar);
+        break;
+      case KXM_PROPTYPE_INTEGER_64: {
+        KxmArchiveSizedBlock zBlock(ar);
+        ar.WriteCompactCount64(static_cast<uint64_t>(zValue.GetInteger64()));
+        zBlock.End();
+        break;
+      }
+      case KXM_PROPTYPE_HATCHING_PATTERN:
+      case KXM_PROPTYPE_CURVE:
+      case KXM_PROPTYPE_SURFACE:
+      case KXM_PROPTYPE_POLYGON_SET:
+      case KXM_PROPTYPE_VOLUME_NURBS:
+        // Their archive forms belong to the hatching-pattern container and the
+        // geometry-record and polygon-set archive code, which this library lacks.
+        KfxThrowNotSupportedException();
+      default:
+        erLog(kWriteName, 0, "Invalid property value", kSrc, __LINE__);
+        st_WriteEmptyBlock(ar);
+        break;
+    }
+    return ar;
+  }
+  KXU_CATCH_RETHROW(kWriteName, kSrc)
+}
+
+KxmArchive& operator>>(KxmArchive& ar, KxmPropertyValue& zValue) {
+  using namespace KxmPropertyValue_cpp;
+  try {
+    if (zValue.m_eType != KXM_PROPTYPE_UNKNOWN)
+      throw KxuRuntimeError("GetPropertyMajorType() == KXM_PROPTYPE_UNKNOWN", kSrc, __LINE__);
+    const auto eType = static_cast<KxmPropertyType>(ar.ReadCompactCount());
+    const KxmPropertyType eMajor = GetPropertyMajorType(eType);
+    if (st_IsInvalidMajorType(eMajor)) {
+      st_SkipBlock(ar);
+      return ar;
+    }
+    // Each payload is read aside and installed whole, so that a damaged stream
+    // leaves the value empty.
+    KxmPropertyValue::Payload zPayload;
+    zPayload.pNone = nullptr;
+    switch (eMajor) {
+      case KXM_PROPTYPE_REFERENCE:
+      case KXM_PROPTYPE_CANCELLED:
+        st_SkipBlock(ar);
+        break;
+      case KXM_PROPTYPE_TEXT: {
+        auto pzText = std::make_unique<KxuString>("", kKxuEncodingUTF8);
+        ar >> *pzText;
+        zPayload.pTextValue = pzText.release();
+        break;
+      }
+      case KXM_PROPTYPE_INTEGER:
+        zPayload.iIntegerValue = static_cast<int32_t>(ar.ReadCompactCount());
+        break;
+      case KXM_PROPTYPE_FLOATING_POINT:
+        zPayload.dFloatingPointValue = ar.ReadValue<double>();
+        break;
+      case KXM_PROPTYPE_FLOATING_POINT_2:
+      case KXM_PROPTYPE_FLOATING_POINT_3:
+      case KXM_PROPTYPE_TRANSFORMATION: {
+        const std::size_t nCount = st_FixedDoubleCount(eMajor);
+        auto adValues = std::make_unique<double[]>(nCount);
+        for (std::size_t i = 0; i < nCount; ++i) adValues[i] = ar.ReadValue<double>();
+        zPayload.adDoubleValue = adValues.release();
+        break;
+      }
+      case KXM_PROPTYPE_BOOL:
+        zPayload.cBoolValue = ar.ReadByte() != 0 ? 1 : 0;
+        break;
+      case KXM_PROPTYPE_FLOATING_ARRAY: {
+        const uint32_t nCount = ar.ReadCompactCount();
+        std::vector<double> vecValues;
+        vecValues.reserve(std::min(nCount, kMaxReserveDoubles));
+        for (uint32_t i = 0; i < nCount; ++i) vecValues.push_back(ar.ReadValue<double>());
+        auto pzRecord = std::make_unique<KxmPropertyValue::FloatingArrayRecord>();
+        pzRecord->pData = st_CopyDoubles(vecValues.data(), vecValues.size());
+        pzRecord->nCount = nCount;
+        zPayload.pFloatingArrayValue = pzRecord.release();
+        break;
+      }
+      case KXM_PROPTYPE_COLOR: {
+        void* const pColor = ar.ReadVoidPointerOfKind(KxmPropertyValue::GetColorPointerKindForKfcInternalUse());
+        // Null or a colour the reader could not recreate would leave a value
+        // that points nowhere.
+        if (pColor == nullptr || pColor == KxmUnknownPointer<void>())
+          throw KxuRuntimeError("pColor != NULL", kSrc, __LINE__);
+        zPayload.pColorValue = static_cast<const KxmMaterialColor*>(pColor);
+        break;
+      }
+      case KXM_PROPTYPE_INTEGER_64: {
+        KxmArchiveSizedBlock zBlock(ar);
+        zPayload.iInteger64Value = static_cast<int64_t>(ar.ReadCompactCount64());
+        zBlock.End();
+        break;
+      }
+      case KXM_PROPTYPE_HATCHING_PATTERN:
+        if (!ar.IsRawArchive()) {
+          KxmSymbolDefinable* const pzSymbolDefinable = ar.ReadPointerAsSymbol();
+          if (!(pzSymbolDefinable == nullptr ||
+                pzSymbolDefinable->GetSymbolType() == KxmSymbolDefinable::HatchingPattern))
+            throw KxuRuntimeError(
+                "pzSymbolDefinable == NULL || pzSymbolDefinable->GetSymbolType() == KxmSymbolDefinable::HatchingPattern",
+                kSrc, __LINE__);
+          // No pattern can be looked up without the model's hatching-pattern
+          // container: the value refers to none.
+          zPayload.pHatchingPatternValue = std::make_unique<KxmPropertyValue::HatchingPatternReference>().release();
+          break;
+        }
+        KfxThrowNotSupportedException();
+      case KXM_PROPTYPE_CURVE:
+      case KXM_PROPTYPE_SURFACE:
+      case KXM_PROPTYPE_POLYGON_SET:
+      case KXM_PROPTYPE_VOLUME_NURBS:
+        KfxThrowNotSupportedException();
+      default:
+        break;
+    }
+    zValue.Install(eType, zPayload);
+    return ar;
+  }
+  KXU_CATCH_RETHROW(kReadName, kSrc)
 }
 
 }  // namespace kfc

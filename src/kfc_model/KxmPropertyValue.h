@@ -12,6 +12,7 @@
 
 namespace kfc {
 
+class KxmArchive;
 class KxmDefaultPolygonSet;
 class KxmHatchingPattern;
 class KxmMaterialColor;
@@ -169,6 +170,11 @@ class KxmPropertyValue {
   /// model of the stored session, null for id 0 or an unknown id.
   KxuRefCountPtr<KxmHatchingPattern> GetHatchingPattern() const;
 
+  /// The kind under which archives map material colours
+  /// (KxmArchive::MapVoidPointerOfKind), so that a colour reference read back
+  /// can only name a colour.
+  static const void* GetColorPointerKindForKfcInternalUse();
+
   /// The share count of a shared payload, 0 for other types.
   int64_t GetShareCountForKfcInternalUse() const;
 
@@ -206,6 +212,8 @@ class KxmPropertyValue {
 
  private:
   friend class KxmPropertyContainer;
+  friend KxmArchive& operator>>(KxmArchive& ar, KxmPropertyValue& zValue);
+  friend KxmArchive& operator>>(KxmArchive& ar, KxmPropertyContainer& container);
 
   union Payload {
     KxuString* pTextValue;
@@ -242,5 +250,15 @@ class KxmPropertyValue {
   KxmPropertyType m_eType = KXM_PROPTYPE_UNKNOWN;
   Payload m_zValue;
 };
+
+/// Archive form of one value: the full type as a compact count, then the
+/// payload by major type. File archives frame CANCELLED, INTEGER_64 and invalid
+/// types in sized blocks, so that a reader skips what it does not know.
+/// Writing a REFERENCE value fails with "Invalid property type"; a colour not
+/// mapped in the archive beforehand fails with "TryToWriteVoidPtr(pVoid)".
+KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyValue& zValue);
+/// Reads into an empty value. Unknown and newer major types are skipped and
+/// leave an empty value; damaged data ends with KxmArchiveException.
+KxmArchive& operator>>(KxmArchive& ar, KxmPropertyValue& zValue);
 
 }  // namespace kfc

@@ -2,9 +2,14 @@
 // embedded in each element, the two pointing at each other.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 
+#include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmArchiveException.h"
+#include "kfc_model/KxmArchiveOutputRedirect.h"
 #include "kfc_model/KxmObject.h"
+#include "kfc_model/KxmRUHNTo1.h"
 #include "kfc_model/KxmRUHObserverForEfcBackNet.h"
 #include "kfc_model/KxmRelationReference.h"
 #include "kfc_model/KxmSmartPtr.h"
@@ -30,6 +35,11 @@
 // the link gives it up, which deletes the held element when it was the last.
 // Unreferenced relations (an element and its alias) are two plain pointers.
 // Observer::OnPreChange is the shape pre-change of the holding element.
+//
+// In archives the holding end gathers the held element in the object pass, and
+// each end writes its link in the delayed step. A relation whose file archives
+// carry the link from the holding end alone (the scope relations) says so:
+//   static constexpr bool kFileLinkFromHoldingEnd = true;
 
 namespace KxmRUH1To1_h {
 constexpr const char* kSrc = "src/kfc_model/KxmRUH1To1";
@@ -86,6 +96,24 @@ class KxmRUH1To1 {
   /// events. Nothing when not set.
   void Detach(bool bNotify);
 
+  /// Called from the element's SerializeRelations: in the object pass,
+  /// announces this handler (its partner writes it by that symbol), then queues
+  /// Serialize. The held end of a relation whose file link is written by the
+  /// holding end alone only announces itself, as if set, outside raw archives.
+  void DelaySerialize(KxmArchive& ar);
+  /// The queued step: tag 0 (not set), or tag 1 and the partner, by its symbol
+  /// (file archives; a partner without one is written as not set) or by its
+  /// element and locator (raw archives). Reading links with SetPair. Throws
+  /// "invalid tag"; a symbol of another relation's handler is the archive
+  /// exception badClass, a damaged locator badIndex.
+  void Serialize(KxmArchive& ar);
+  static void OnDelaySerialize(void* pHandler, KxmArchive& ar) { static_cast<KxmRUH1To1*>(pHandler)->Serialize(ar); }
+  /// Identifies this end of this relation among the void pointers of an archive.
+  static const void* GetArchiveKind() {
+    static char s_cKind = 0;
+    return &s_cKind;
+  }
+
  private:
   friend Partner;
 
@@ -101,6 +129,15 @@ class KxmRUH1To1 {
     KxmRUHObserverForEfcBackNet::OnPostAttach(pzHolding, pzHeld);
   }
   static void PostDetach(KxmObject* pzObject) { KxmRUHObserverForEfcBackNet::OnPostAttach(pzObject); }
+
+  static constexpr bool FileLinkFromHoldingEnd() {
+    if constexpr (requires { Relation::kFileLinkFromHoldingEnd; })
+      return Relation::kFileLinkFromHoldingEnd;
+    else
+      return false;
+  }
+  void WriteLink(KxmArchive& ar);
+  void ReadLink(KxmArchive& ar);
 
   void SetPairUnreferenced(Partner* pzNew);
   void SetPairHolding(Partner* pzNew);
@@ -331,6 +368,80 @@ void KxmRUH1To1<Relation, End>::Detach(bool bNotify) {
     }
   }
   KXU_CATCH_RETHROW("KxmRUH1To1::Detach", kSrc)
+}
+
+template <class Relation, KxmRUH1To1End End>
+void KxmRUH1To1<Relation, End>::DelaySerialize(KxmArchive& ar) {
+  using namespace KxmRUH1To1_h;
+  try {
+    if (kHeld && FileLinkFromHoldingEnd() && !ar.IsRawArchive()) {
+      if (ar.IsSerializeContentsPhase()) ar.MapVoidPointerOfKind(this, true, GetArchiveKind());
+      return;
+    }
+    if (ar.IsSerializeContentsPhase()) ar.MapVoidPointerOfKind(this, m_pzPair != nullptr, GetArchiveKind());
+    ar.AddDelaySerialize(&KxmRUH1To1::OnDelaySerialize, this);
+  }
+  KXU_CATCH_RETHROW("KxmRUH1To1::DelaySerialize", kSrc)
+}
+
+template <class Relation, KxmRUH1To1End End>
+void KxmRUH1To1<Relation, End>::Serialize(KxmArchive& ar) {
+  using namespace KxmRUH1To1_h;
+  try {
+    if (ar.IsStoring())
+      WriteLink(ar);
+    else
+      ReadLink(ar);
+  }
+  KXU_CATCH_RETHROW("KxmRUH1To1::Serialize", kSrc)
+}
+
+template <class Relation, KxmRUH1To1End End>
+void KxmRUH1To1<Relation, End>::WriteLink(KxmArchive& ar) {
+  if (ar.IsSerializeContentsPhase()) {
+    if (kHolding && m_pzPair != nullptr) ar.WriteXmObject(KxmSmartPtr<KxmObject>(m_pzPair->m_pzOwner));
+    return;
+  }
+  if (m_pzPair == nullptr) {
+    ar.WriteByte(0);
+    return;
+  }
+  if (ar.IsRawArchive()) {
+    ar.WriteByte(1);
+    ar.WriteXmObject(KxmSmartPtr<KxmObject>(m_pzPair->m_pzOwner));
+    ar.WriteCompactCount64(KfxHandlerOffset(m_pzPair->m_pzOwner, m_pzPair));
+    return;
+  }
+  // A partner outside this archive has no symbol: the link is left out.
+  KxmArchiveOutputRedirect zRedirect(ar);
+  const bool bWritten = ar.TryToWriteVoidPtr(m_pzPair);
+  zRedirect.Restore();
+  ar.WriteByte(bWritten ? 1 : 0);
+  if (bWritten) zRedirect.CopyToArchive();
+}
+
+template <class Relation, KxmRUH1To1End End>
+void KxmRUH1To1<Relation, End>::ReadLink(KxmArchive& ar) {
+  using namespace KxmRUH1To1_h;
+  const uint8_t nTag = ar.ReadByte();
+  if (nTag == 0) return;
+  if (nTag != 1) throw KxuRuntimeError("invalid tag", kSrc, 233);
+  Partner* pzPartner = nullptr;
+  if (ar.IsRawArchive()) {
+    KxmSmartPtr<KxmObject> pObject;
+    ar.ReadXmObject(pObject, nullptr);
+    const uint64_t nOffset = ar.ReadCompactCount64();
+    if (pObject.IsNull()) return;
+    Other* const pzOther = dynamic_cast<Other*>(pObject.GetPointer());
+    pzPartner = KfxHandlerAtOffset<Partner>(pzOther, nOffset);
+    if (pzPartner == nullptr || pzPartner->m_pzOwner != pzOther)
+      KfxThrowArchiveException(KxmArchiveException::badIndex, ar);
+  } else {
+    void* const pVoid = ar.ReadVoidPointerOfKind(Partner::GetArchiveKind());
+    if (pVoid == KxmUnknownPointer<void>()) return;
+    pzPartner = static_cast<Partner*>(pVoid);
+  }
+  if (pzPartner != nullptr) SetPair(pzPartner);
 }
 
 }  // namespace kfc

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <iterator>
 
+#include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmArchiveException.h"
+#include "kfc_model/KxmArchiveOutputRedirect.h"
 #include "kfc_model/KxmRUHNTo1.h"
 #include "kfc_model/KxmRelationReference.h"
 #include "kfc_model/KxmSmartPtr.h"
@@ -108,7 +111,35 @@ class KxmRUH1ToN {
   /// the count; under member holds owner, releases the owner (which may delete it).
   void RemoveRUH(MemberRUH* pRUH, bool bNotifyOwner, bool bNotifyObserver);
 
+  /// Appends a member that is not in this ring without assertions, owner
+  /// notification or observer (the member is told of the change, an old owner
+  /// loses it quietly); the policy's references as for Insert. Rebuilds rings
+  /// from archives.
+  void QuietAppend(MemberRUH* pzPairRUH);
+
+  /// Called from the owner's SerializeRelations: in the object pass, announces
+  /// this handler, then queues Serialize.
+  void DelaySerialize(KxmArchive& ar);
+  /// The queued step. Object pass (file archives): an owner that holds its
+  /// members writes each of them. File archives: the count of members that have
+  /// a symbol in this archive, then their symbols, in ring order. Raw archives:
+  /// the count, then per member the element and the locator of its handler.
+  /// Reading appends every member read (QuietAppend); a symbol of a handler of
+  /// another relation is the archive exception badClass, a damaged locator badIndex.
+  void Serialize(KxmArchive& ar);
+  static void OnDelaySerialize(void* pHandler, KxmArchive& ar) { static_cast<KxmRUH1ToN*>(pHandler)->Serialize(ar); }
+  /// Identifies this relation's owner handlers among the void pointers of an archive.
+  static const void* GetArchiveKind() {
+    static char s_cKind = 0;
+    return &s_cKind;
+  }
+  /// This handler is the live ring of pzOwner: checks a handler found by a locator.
+  bool IsOwnRing(const Owner* pzOwner) const { return m_pOwner == pzOwner && m_zEndRUH.m_pzPairRUH == this; }
+
  private:
+  void WriteMembers(KxmArchive& ar);
+  void ReadMembers(KxmArchive& ar);
+
   friend MemberRUH;
 
   Owner* m_pOwner;
@@ -250,6 +281,94 @@ void KxmRUH1ToN<Relation>::RemoveRUH(MemberRUH* pRUH, bool bNotifyOwner, bool bN
   if (bNotifyObserver) Observer::OnOwnerPostDetach(m_pOwner);
   if constexpr (Relation::kPolicy == KxmRUHPolicy::kMemberHoldsOwner)
     KfxReleaseRelationReference(m_pOwner);  // may delete the owner and this handler
+}
+
+template <class Relation>
+void KxmRUH1ToN<Relation>::QuietAppend(MemberRUH* pzPairRUH) {
+  if (pzPairRUH == nullptr || pzPairRUH->m_pzPairRUH == this) return;
+  pzPairRUH->AttachTo(this, m_zEndRUH.m_pzPrevRUH, &m_zEndRUH, false, false);
+  ++m_nCount;
+  if constexpr (Relation::kPolicy == KxmRUHPolicy::kMemberHoldsOwner) KfxAddRelationReference(m_pOwner);
+}
+
+template <class Relation>
+void KxmRUH1ToN<Relation>::DelaySerialize(KxmArchive& ar) {
+  using namespace KxmRUH1ToN_h;
+  try {
+    if (ar.IsSerializeContentsPhase()) ar.MapVoidPointerOfKind(this, m_nCount != 0, GetArchiveKind());
+    ar.AddDelaySerialize(&KxmRUH1ToN::OnDelaySerialize, this);
+  }
+  KXU_CATCH_RETHROW("KxmRUH1ToN::DelaySerialize", kSrc)
+}
+
+template <class Relation>
+void KxmRUH1ToN<Relation>::Serialize(KxmArchive& ar) {
+  using namespace KxmRUH1ToN_h;
+  try {
+    if (ar.IsStoring())
+      WriteMembers(ar);
+    else
+      ReadMembers(ar);
+  }
+  KXU_CATCH_RETHROW("KxmRUH1ToN::Serialize", kSrc)
+}
+
+template <class Relation>
+void KxmRUH1ToN<Relation>::WriteMembers(KxmArchive& ar) {
+  using namespace KxmRUH1ToN_h;
+  MemberRUH* const pEnd = &m_zEndRUH;
+  if (ar.IsSerializeContentsPhase()) {
+    if constexpr (Relation::kPolicy == KxmRUHPolicy::kOwnerHoldsMember) {
+      for (MemberRUH* pRUH = pEnd->m_pzNextRUH; pRUH != pEnd; pRUH = pRUH->m_pzNextRUH) {
+        if (pRUH == nullptr) throw KxuRuntimeError("m_pCurrentRUH != NULL", kSrc, 80);
+        ar.WriteXmObject(KxmSmartPtr<KxmObject>(pRUH->GetObject()));
+      }
+    }
+    return;
+  }
+  if (ar.IsRawArchive()) {
+    ar.WriteCompactCount64(m_nCount);
+    for (MemberRUH* pRUH = pEnd->m_pzNextRUH; pRUH != pEnd; pRUH = pRUH->m_pzNextRUH) {
+      if (pRUH == nullptr) throw KxuRuntimeError("m_pCurrentRUH != NULL", kSrc, 80);
+      ar.WriteXmObject(KxmSmartPtr<KxmObject>(pRUH->GetObject()));
+      ar.WriteCompactCount64(KfxHandlerOffset(pRUH->GetObject(), pRUH));
+    }
+    return;
+  }
+  // The count is known only once the members outside this archive are left out.
+  uint64_t nWritten = 0;
+  KxmArchiveOutputRedirect zRedirect(ar);
+  for (MemberRUH* pRUH = pEnd->m_pzNextRUH; pRUH != pEnd; pRUH = pRUH->m_pzNextRUH) {
+    if (pRUH == nullptr) throw KxuRuntimeError("m_pCurrentRUH != NULL", kSrc, 49);
+    if (ar.TryToWriteVoidPtr(pRUH)) ++nWritten;
+  }
+  zRedirect.Restore();
+  ar.WriteCompactCount64(nWritten);
+  zRedirect.CopyToArchive();
+}
+
+template <class Relation>
+void KxmRUH1ToN<Relation>::ReadMembers(KxmArchive& ar) {
+  // Each entry consumes bytes, so a damaged count ends at the end of the data;
+  // nothing is sized by it.
+  const uint64_t nCount = ar.ReadCompactCount64();
+  for (uint64_t i = 0; i < nCount; ++i) {
+    MemberRUH* pRUH = nullptr;
+    if (ar.IsRawArchive()) {
+      KxmSmartPtr<KxmObject> pObject;
+      ar.ReadXmObject(pObject, nullptr);
+      const uint64_t nOffset = ar.ReadCompactCount64();
+      if (pObject.IsNull()) continue;
+      Member* const pzMember = dynamic_cast<Member*>(pObject.GetPointer());
+      pRUH = KfxHandlerAtOffset<MemberRUH>(pzMember, nOffset);
+      if (pRUH == nullptr || pRUH->GetObject() != pzMember) KfxThrowArchiveException(KxmArchiveException::badIndex, ar);
+    } else {
+      void* const pVoid = ar.ReadVoidPointerOfKind(MemberRUH::GetArchiveKind());
+      if (pVoid == KxmUnknownPointer<void>()) continue;
+      pRUH = static_cast<MemberRUH*>(pVoid);
+    }
+    QuietAppend(pRUH);
+  }
 }
 
 }  // namespace kfc

@@ -2,6 +2,10 @@
 // ring, which knows the owner and its neighbours.
 #pragma once
 
+#include <cstdint>
+
+#include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmArchiveException.h"
 #include "kfc_model/KxmObject.h"
 #include "kfc_model/KxmRelationReference.h"
 #include "kfc_model/KxmSmartPtr.h"
@@ -24,6 +28,10 @@
 //
 // The ring runs: the owner's end node, first member, ..., last member, end node.
 // The end node is a KxmRUHNTo1 without an element inside the owner's handler.
+//
+// A relation whose members pull their owner into an archive (the owner is
+// written together with the member) says so in its traits:
+//   static constexpr bool kMemberCollectsOwner = true;
 
 namespace KxmRUHNTo1_h {
 constexpr const char* kSrc = "src/kfc_model/KxmRUHNTo1";
@@ -38,6 +46,31 @@ class KxmRUH1ToN;
 /// holds one counted reference on each member (owner holds member), one on the
 /// owner per member (member holds owner), or none.
 enum class KxmRUHPolicy { kOwnerHoldsMember, kMemberHoldsOwner, kNoReference };
+
+/// Whether the members of the relation write their owner into an archive's
+/// object pass; false unless the traits say kMemberCollectsOwner.
+template <class Relation>
+constexpr bool KfxRUHMemberCollectsOwner() {
+  if constexpr (requires { Relation::kMemberCollectsOwner; })
+    return Relation::kMemberCollectsOwner;
+  else
+    return false;
+}
+
+/// The byte offset of a handler embedded in an element, from the element's start.
+inline uint64_t KfxHandlerOffset(const void* pzElement, const void* pzHandler) {
+  return static_cast<uint64_t>(static_cast<const char*>(pzHandler) - static_cast<const char*>(pzElement));
+}
+
+/// The handler of type Handler at nOffset inside pzElement (whose static type
+/// is Element), or null when the offset cannot hold such a handler. Offsets come
+/// from archives: the caller still checks that the handler belongs to the element.
+template <class Handler, class Element>
+Handler* KfxHandlerAtOffset(Element* pzElement, uint64_t nOffset) {
+  if (pzElement == nullptr || nOffset > sizeof(Element) || sizeof(Element) - nOffset < sizeof(Handler)) return nullptr;
+  if (nOffset % alignof(Handler) != 0) return nullptr;
+  return reinterpret_cast<Handler*>(reinterpret_cast<char*>(pzElement) + nOffset);
+}
 
 /// The hooks a relation calls around every change; a relation's observer derives
 /// from this class and hides the hooks it gives a body of its own.
@@ -108,12 +141,31 @@ class KxmRUHNTo1 {
   void GetNextElementAsRing(KxmSmartPtr<Member>& rpMember) const;
   void GetPrevElementAsRing(KxmSmartPtr<Member>& rpMember) const;
 
+  /// Called from the member's SerializeRelations: in the object pass, announces
+  /// this handler (the owner's ring writes it by that symbol), then queues Serialize.
+  void DelaySerialize(KxmArchive& ar);
+  /// The queued step. File archives: the member writes nothing (the owner's
+  /// ring does), except that a collecting member gathers its owner in the object
+  /// pass. Raw archives: tag 0, or tag 1, the owner and the locator of its
+  /// handler; reading puts this handler in the place of the stale entry that
+  /// stands for it in the owner's ring. Throws "invalid tag".
+  void Serialize(KxmArchive& ar);
+  static void OnDelaySerialize(void* pHandler, KxmArchive& ar) { static_cast<KxmRUHNTo1*>(pHandler)->Serialize(ar); }
+  /// Identifies this relation's member handlers among the void pointers of an archive.
+  static const void* GetArchiveKind() {
+    static char s_cKind = 0;
+    return &s_cKind;
+  }
+
  private:
   friend OwnerRUH;
   // Which element, if any, is being destroyed while the handler detaches.
   enum class Dying { kNone, kMember, kOwner };
 
   void DetachImpl(bool bNotifyObserver, Dying eDying);
+  // Raw reading: the entry of the owner's ring with this handler's element
+  // (same object header) and position inside it gives its place to this handler.
+  void TakePlaceOfStaleEntry(OwnerRUH* pzOwnerRUH);
   void StepAsRing(bool bForward, KxmSmartPtr<Member>& rpMember) const;
 
   Member* m_pzObject;
@@ -258,6 +310,77 @@ void KxmRUHNTo1<Relation>::StepAsRing(bool bForward, KxmSmartPtr<Member>& rpMemb
   if (pRUH == &pRUH->m_pzPairRUH->m_zEndRUH) pRUH = bForward ? pRUH->m_pzNextRUH : pRUH->m_pzPrevRUH;
   if (pRUH == nullptr) throw KxuRuntimeError("pRUH != NULL", kSrc, __LINE__);
   rpMember = pRUH->m_pzObject;
+}
+
+template <class Relation>
+void KxmRUHNTo1<Relation>::DelaySerialize(KxmArchive& ar) {
+  using namespace KxmRUHNTo1_h;
+  try {
+    if (ar.IsSerializeContentsPhase()) ar.MapVoidPointerOfKind(this, m_pzPairRUH != nullptr, GetArchiveKind());
+    ar.AddDelaySerialize(&KxmRUHNTo1::OnDelaySerialize, this);
+  }
+  KXU_CATCH_RETHROW("KxmRUHNTo1::DelaySerialize", kSrc)
+}
+
+template <class Relation>
+void KxmRUHNTo1<Relation>::Serialize(KxmArchive& ar) {
+  using namespace KxmRUHNTo1_h;
+  try {
+    if (ar.IsStoring()) {
+      if (ar.IsSerializeContentsPhase()) {
+        if constexpr (KfxRUHMemberCollectsOwner<Relation>()) {
+          if (m_pzPairRUH != nullptr) ar.WriteXmObject(KxmSmartPtr<KxmObject>(m_pzPairRUH->GetOwner()));
+        }
+        return;
+      }
+      if (!ar.IsRawArchive()) return;
+      if (m_pzPairRUH == nullptr) {
+        ar.WriteByte(0);
+        return;
+      }
+      ar.WriteByte(1);
+      Owner* const pzOwner = m_pzPairRUH->GetOwner();
+      ar.WriteXmObject(KxmSmartPtr<KxmObject>(pzOwner));
+      ar.WriteCompactCount64(KfxHandlerOffset(pzOwner, m_pzPairRUH));
+      return;
+    }
+    if (!ar.IsRawArchive()) return;
+    const uint8_t nTag = ar.ReadByte();
+    if (nTag == 0) return;
+    if (nTag != 1) throw KxuRuntimeError("invalid tag", kSrc, 232);
+    KxmSmartPtr<KxmObject> pObject;
+    ar.ReadXmObject(pObject, nullptr);
+    const uint64_t nOffset = ar.ReadCompactCount64();
+    Owner* const pzOwner = dynamic_cast<Owner*>(pObject.GetPointer());
+    OwnerRUH* const pzOwnerRUH = KfxHandlerAtOffset<OwnerRUH>(pzOwner, nOffset);
+    // A locator that names no ring of this relation in that owner is damage.
+    if (pzOwnerRUH == nullptr || !pzOwnerRUH->IsOwnRing(pzOwner))
+      KfxThrowArchiveException(KxmArchiveException::badIndex, ar);
+    TakePlaceOfStaleEntry(pzOwnerRUH);
+  }
+  KXU_CATCH_RETHROW("KxmRUHNTo1::Serialize", kSrc)
+}
+
+template <class Relation>
+void KxmRUHNTo1<Relation>::TakePlaceOfStaleEntry(OwnerRUH* pzOwnerRUH) {
+  using namespace KxmRUHNTo1_h;
+  const KxmObjectHeader* const pzHeader = m_pzObject->GetObjectHeader();
+  const uint64_t nOffset = KfxHandlerOffset(m_pzObject, this);
+  KxmRUHNTo1* const pEnd = &pzOwnerRUH->m_zEndRUH;
+  uint64_t nLeft = pzOwnerRUH->m_nCount;
+  for (KxmRUHNTo1* pRUH = pEnd->m_pzNextRUH; pRUH != pEnd && nLeft != 0; pRUH = pRUH->m_pzNextRUH, --nLeft) {
+    if (pRUH == nullptr) throw KxuRuntimeError("m_pCurrentRUH != NULL", kSrc, 49);
+    if (pRUH->m_pzObject == nullptr || pRUH->m_pzObject->GetObjectHeader() != pzHeader) continue;
+    if (KfxHandlerOffset(pRUH->m_pzObject, pRUH) != nOffset) continue;
+    if (pRUH == this) return;
+    KxmRUHNTo1* const pPrev = pRUH->m_pzPrevRUH;
+    KxmRUHNTo1* const pNext = pRUH->m_pzNextRUH;
+    // This handler must not sit in two rings; the stale entry carries the ring's count.
+    if (m_pzPairRUH != nullptr) return;
+    pRUH->Unlink();
+    InsertBetween(pzOwnerRUH, pPrev, pNext);
+    return;
+  }
 }
 
 }  // namespace kfc

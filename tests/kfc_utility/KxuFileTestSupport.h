@@ -12,6 +12,7 @@
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuLogCapture.h"
 #include "kfc_utility/KxuMemFile.h"
+#include "kfc_utility/KxuScopedEncoding.h"
 #include "kfc_utility/KxuString.h"
 
 namespace kxu_test {
@@ -61,20 +62,6 @@ class SpyFile : public kfc::KxuMemFile {
   std::vector<uint64_t> readGiven;
   std::vector<uint64_t> writes;
   std::vector<std::pair<uint64_t, uint64_t>> directAsked;
-};
-
-/// Sets the process-wide default encoding for one test and puts it back.
-class ScopedDefaultEncoding {
- public:
-  explicit ScopedDefaultEncoding(int32_t iEncoding) : m_iOld(kfc::KxuString::GetDefaultEncoding()) {
-    kfc::KxuString::SetDefaultEncoding(iEncoding);
-  }
-  ~ScopedDefaultEncoding() { kfc::KxuString::SetDefaultEncoding(m_iOld); }
-  ScopedDefaultEncoding(const ScopedDefaultEncoding&) = delete;
-  ScopedDefaultEncoding& operator=(const ScopedDefaultEncoding&) = delete;
-
- private:
-  int32_t m_iOld;
 };
 
 /// Runs call, which must throw a KxuRuntimeError whose logged condition is text.
