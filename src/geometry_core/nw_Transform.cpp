@@ -87,18 +87,19 @@ int nwMtxNbs(const double tols[2], const double matrix[16], NW_CURVE* curve) {
   // not store implied; writing it back drops those components again.
   std::vector<double> cpnt(static_cast<std::size_t>(ncpnt) * 4);
   if (nwGetDbl(curve, cpnt.data(), nullptr) != 0) return st_Fail(1, "NULL Input");
-  int status = 0;
+  // Every weight is checked before any point moves: a zero weight found halfway
+  // would otherwise leave the curve half transformed.
+  for (int32_t i = 0; i < ncpnt; ++i) {
+    if (tols[1] > std::fabs(cpnt[static_cast<std::size_t>(i) * 4 + 3])) return st_Fail(2, "Zero weight");
+  }
   for (int32_t i = 0; i < ncpnt; ++i) {
     double* point = &cpnt[static_cast<std::size_t>(i) * 4];
-    if (tols[1] > std::fabs(point[3])) {
-      status = 2;
-      break;
-    }
     const double in[4] = {point[0], point[1], point[2], point[3]};
     bfMtxPrd(4, 4, 1, matrix, in, point);
   }
   nwSetDbl(curve, cpnt.data(), nullptr);
-  if (status != 0) return st_Fail(status, "Zero weight");
+  // The evaluation caches describe the old points, whatever happens next.
+  if (nwFreeCachedData2(curve, 0) != 0) return st_Fail(6, "nwFreeCachedData2");
 
   double min[3] = {0.0, 0.0, 0.0};
   double max[3] = {0.0, 0.0, 0.0};
@@ -111,7 +112,6 @@ int nwMtxNbs(const double tols[2], const double matrix[16], NW_CURVE* curve) {
     return st_Fail(4, "bfValidateTransformation");
 
   if (rigid == 1 || rigid == 2) {
-    if (nwFreeCachedData2(curve, 0) != 0) return st_Fail(6, "nwFreeCachedData2");
     st_TransformForm(matrix, curve);
     return 0;
   }

@@ -61,7 +61,7 @@ TEST(nwMtxNbs, OtherMatricesDropTheFormAndFlags) {
   EXPECT_EQ(PointX(c.get(), 1), 6.0);
 }
 
-TEST(nwMtxNbs, FailuresStopAtTheBadPoint) {
+TEST(nwMtxNbs, AZeroWeightLeavesEveryPointInPlace) {
   const test::ScopedErrorRecord record;
   EXPECT_EQ(nwMtxNbs(test::kTol, kMove, nullptr), 1);
   const test::CurvePtr c = test::MakeCurve(2, {1, 0, 0, 1, 2, 0, 0, 1, 5, 0, 0, 1}, {0, 0, 0.5, 1, 1}, 3, 1);
@@ -71,8 +71,18 @@ TEST(nwMtxNbs, FailuresStopAtTheBadPoint) {
   nwSetDbl(c.get(), p, nullptr);
   EXPECT_EQ(nwMtxNbs(test::kTol, kMove, c.get()), 2);
   nwGetDbl(c.get(), p, nullptr);
-  EXPECT_EQ(p[0], 11.0);  // transformed before the bad point
-  EXPECT_EQ(p[8], 5.0);   // not reached
+  EXPECT_EQ(p[0], 1.0) << "a point before the bad one must not move";
+  EXPECT_EQ(p[8], 5.0);
+}
+
+TEST(nwMtxNbs, MovedPointsDropTheEvaluationCaches) {
+  const test::ScopedErrorRecord record;
+  const test::CurvePtr c = MakeLineWithForm();
+  ASSERT_EQ(ac_PrepareNbcPolynomial(c.get()), 0);
+  ASSERT_NE(c->plcurv, nullptr);
+  ASSERT_EQ(nwMtxNbs(test::kTol, kMove, c.get()), 0);
+  EXPECT_EQ(c->plcurv, nullptr) << "a cache of the old points would evaluate the old curve";
+  EXPECT_NE(c->cvgeom, nullptr) << "a rigid motion keeps the analytic form";
 }
 
 }  // namespace nw_Transform_test
