@@ -63,6 +63,36 @@ bool StoredWeightsValid(const double* cpnt, int32_t ncpnt, int32_t dim, int32_t 
   return WeightsValid(cpnt, static_cast<std::size_t>(ncpnt));
 }
 
+// The start shared by the two copies (codes 1 to 4): the arguments, a record of
+// the same counts with the source's flags, and the source's points present.
+int st_StartCopy(const char* kName, const NW_CURVE* src, NW_CURVE** out, NwCurvePtr* copy) {
+  if (out != nullptr) *out = nullptr;
+  if (src == nullptr || out == nullptr) {
+    erPush(kName, 1, "  illegal inputs ( orgcvp )        ");
+    return 1;
+  }
+  if (!CurveCountsValid(src)) {
+    erPush(kName, 2, "  illegal inputs ( mord or ncpnt ) ");
+    return 2;
+  }
+  NW_CURVE* raw = nullptr;
+  if (nwAlcNbs2(src->mord, src->ncpnt, src->dim, src->ratflg, &raw) != 0) {
+    erPush(kName, 3, "  err in nwAlcNbs2()               ");
+    return 3;
+  }
+  copy->reset(raw);
+  NH_MODIFY_TRACKER* t = &raw->tracker;
+  nhTrackedSet(t, &raw->type, src->type);
+  nhTrackedSet(t, &raw->clsflg, src->clsflg);
+  nhTrackedSet(t, &raw->plnflg, src->plnflg);
+  nhTrackedSet(t, &raw->mord, src->mord);
+  nhTrackedSet(t, &raw->ncpnt, src->ncpnt);
+  if (src->cpnt == nullptr) {
+    erPush(kName, 4, "  illegal inputs ( cpnt )          ");
+    return 4;
+  }
+  return 0;
+}
 }  // namespace nw_Curve_cpp
 
 int nwCalCmpCtp(int32_t dim, int32_t ratflg, int32_t* out) {
@@ -236,31 +266,9 @@ int nwFreNbs(NW_CURVE** pp) {
 int nwCpyNbs(const NW_CURVE* src, NW_CURVE** out) {
   using namespace nw_Curve_cpp;
   constexpr const char* kName = "nwCpyNbs";
-  if (out != nullptr) *out = nullptr;
-  if (src == nullptr || out == nullptr) {
-    erPush(kName, 1, "  illegal inputs ( orgcvp )        ");
-    return 1;
-  }
-  if (!CurveCountsValid(src)) {
-    erPush(kName, 2, "  illegal inputs ( mord or ncpnt ) ");
-    return 2;
-  }
-  NW_CURVE* raw = nullptr;
-  if (nwAlcNbs2(src->mord, src->ncpnt, src->dim, src->ratflg, &raw) != 0) {
-    erPush(kName, 3, "  err in nwAlcNbs2()               ");
-    return 3;
-  }
-  NwCurvePtr copy(raw);
+  NwCurvePtr copy;
+  if (const int rc = st_StartCopy(kName, src, out, &copy); rc != 0) return rc;
   NH_MODIFY_TRACKER* t = &copy->tracker;
-  nhTrackedSet(t, &copy->type, src->type);
-  nhTrackedSet(t, &copy->clsflg, src->clsflg);
-  nhTrackedSet(t, &copy->plnflg, src->plnflg);
-  nhTrackedSet(t, &copy->mord, src->mord);
-  nhTrackedSet(t, &copy->ncpnt, src->ncpnt);
-  if (src->cpnt == nullptr) {
-    erPush(kName, 4, "  illegal inputs ( cpnt )          ");
-    return 4;
-  }
   int32_t ncomp = 0;
   if (nwGetCmpCtp(src, &ncomp) != 0) {
     erPush(kName, 9, "  err in nwGetCmpCtp()             ");
@@ -294,31 +302,9 @@ int nwCpyNbs(const NW_CURVE* src, NW_CURVE** out) {
 int nwCpyNURBS(const NW_CURVE* src, NW_CURVE** out) {
   using namespace nw_Curve_cpp;
   constexpr const char* kName = "nwCpyNURBS";
-  if (out != nullptr) *out = nullptr;
-  if (src == nullptr || out == nullptr) {
-    erPush(kName, 1, "  illegal inputs ( orgcvp )        ");
-    return 1;
-  }
-  if (!CurveCountsValid(src)) {
-    erPush(kName, 2, "  illegal inputs ( mord or ncpnt ) ");
-    return 2;
-  }
-  NW_CURVE* raw = nullptr;
-  if (nwAlcNbs2(src->mord, src->ncpnt, src->dim, src->ratflg, &raw) != 0) {
-    erPush(kName, 3, "  err in nwAlcNbs2()               ");
-    return 3;
-  }
-  NwCurvePtr copy(raw);
+  NwCurvePtr copy;
+  if (const int rc = st_StartCopy(kName, src, out, &copy); rc != 0) return rc;
   NH_MODIFY_TRACKER* t = &copy->tracker;
-  nhTrackedSet(t, &copy->type, src->type);
-  nhTrackedSet(t, &copy->clsflg, src->clsflg);
-  nhTrackedSet(t, &copy->plnflg, src->plnflg);
-  nhTrackedSet(t, &copy->mord, src->mord);
-  nhTrackedSet(t, &copy->ncpnt, src->ncpnt);
-  if (src->cpnt == nullptr) {
-    erPush(kName, 4, "  illegal inputs ( cpnt )          ");
-    return 4;
-  }
   for (std::size_t i = 0; i < static_cast<std::size_t>(src->ncpnt); ++i) {
     for (int comp = 0; comp < 4; ++comp) WriteComponent(copy.get(), i, comp, ReadComponent(src, i, comp));
   }
