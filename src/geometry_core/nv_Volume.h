@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 /// A NURBS volume. One block holds the record, the control points and the u, v
 /// and w knots; it is released by nvFreNbv. Control points are (x, y, z, w),
@@ -60,3 +61,9 @@ int nvCpyNbv(const NV_VOLUME* src, NV_VOLUME** out);
 /// is 4 × 4 row-major. tol is accepted and not used. Status: 0; 1 null volume
 /// (or null matrix).
 int nvMtxNbv(const double* tol, const double matrix[16], NV_VOLUME* volume);
+
+/// Owns a volume record; the deleter is nvFreNbv.
+struct NvVolumeFree {
+  void operator()(NV_VOLUME* p) const { nvFreNbv(&p); }
+};
+using NvVolumePtr = std::unique_ptr<NV_VOLUME, NvVolumeFree>;

@@ -1,11 +1,15 @@
-// Small global helpers of the data model: the persistent-id switch and text
-// forms, the transform of points and directions, and the checked down-cast.
+// Small global helpers of the data model: the archive form of geometry-core
+// records, the persistent-id switch and text forms, transforms and the checked down-cast.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "geometry_core/nf_Surface.h"
+#include "geometry_core/nv_Volume.h"
+#include "geometry_core/nw_Curve.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmGlobalFuncs_h {
@@ -13,6 +17,28 @@ constexpr const char* kSrc = "src/kfc_model/KxmGlobalFuncs";
 }  // namespace KxmGlobalFuncs_h
 
 namespace kfc {
+
+class KxmArchive;
+
+// Geometry-core records in the archive: a format version (written 5, read up to
+// 5), then each part in a sized block so that readers step over what they do
+// not know. A failing core call throws KxuRuntimeError with the call's name; a
+// count, knot or weight the stream cannot mean throws KxmArchiveException.
+
+/// Writes the curve: version, NURBS block, analytic block (line and circle
+/// carry their data). Null fails "pzNbs != NULL".
+void KfxSerializeNwCurve(KxmArchive& ar, const NW_CURVE* pzNbs);
+/// The same for a surface (plane, sphere and helix carry their data).
+void KfxSerializeNfSurface(KxmArchive& ar, const NF_SURFACE* pzNbf);
+/// Writes the volume: version and one block of counts, knots and points.
+void KfxSerializeNvVolume(KxmArchive& ar, const NV_VOLUME* pzNbv);
+
+/// A new curve owned by the caller, or null with bSkip (the record is stepped
+/// over by its block lengths; refused in a raw archive, whose blocks have
+/// none). On failure nothing stays allocated.
+NwCurvePtr KfxDeserializeNwCurve(KxmArchive& ar, bool bSkip);
+NfSurfacePtr KfxDeserializeNfSurface(KxmArchive& ar, bool bSkip);
+NvVolumePtr KfxDeserializeNvVolume(KxmArchive& ar, bool bSkip);
 
 /// True when HOX_DISABLE_PERSIST_ID_IMPLEMENTATION held a value above 0 at
 /// start-up; read once, by a static initialiser.

@@ -16,6 +16,7 @@
 #include "geometry_core/nw_Transform.h"
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmDefaultPolygonSet.h"
+#include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmHatchingPattern.h"
 #include "kfc_model/KxmMaterialColor.h"
 #include "kfc_model/KxmSymbolDefinable.h"
@@ -55,18 +56,6 @@ constexpr const char* kCtorName = "KxmPropertyValue::KxmPropertyValue";
 // rather than divided by (nearly) zero; absolute, for points whose w was 1.
 constexpr double kMinPointWeight = 1e-12;
 
-struct CurveFree {
-  void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
-};
-struct SurfaceFree {
-  void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
-};
-struct VolumeFree {
-  void operator()(NV_VOLUME* p) const { nvFreNbv(&p); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-using SurfacePtr = std::unique_ptr<NF_SURFACE, SurfaceFree>;
-using VolumePtr = std::unique_ptr<NV_VOLUME, VolumeFree>;
 using PolygonSetPtr = std::unique_ptr<kfc::KxmDefaultPolygonSet>;
 
 // The number of doubles of a fixed-size major type, 0 for the others.
@@ -119,14 +108,14 @@ bool st_Is3DCurve(const NW_CURVE* pzNbs) {
   KXU_CATCH_RETHROW(kName, kSrc)
 }
 
-CurvePtr st_TransformCurve(double dZeroTol, const double* adMatrix, const NW_CURVE* pzNbs) {
+NwCurvePtr st_TransformCurve(double dZeroTol, const double* adMatrix, const NW_CURVE* pzNbs) {
   constexpr const char* kName = "st_TransformCurve";
   try {
     if (pzNbs == nullptr) throw kfc::KxuRuntimeError("pzNbs", kSrc, __LINE__);
     if (!st_Is3DCurve(pzNbs)) throw kfc::KxuRuntimeError("st_Is3DCurve( pzNbs )", kSrc, __LINE__);
     NW_CURVE* pzRaw = nullptr;
     const int iRc = nwCpyNbs(pzNbs, &pzRaw);
-    CurvePtr pzNbsCopy(pzRaw);
+    NwCurvePtr pzNbsCopy(pzRaw);
     if (iRc != 0 || pzNbsCopy == nullptr) throw kfc::KxuRuntimeError("pzNbsCopy", kSrc, __LINE__);
     const double adTol[2] = {dZeroTol, dZeroTol};
     if (nwMtxNbs(adTol, adMatrix, pzNbsCopy.get()) != 0) throw kfc::KxuRuntimeError("nwMtxNbs", kSrc, __LINE__);
@@ -135,13 +124,13 @@ CurvePtr st_TransformCurve(double dZeroTol, const double* adMatrix, const NW_CUR
   KXU_CATCH_RETHROW(kName, kSrc)
 }
 
-SurfacePtr st_TransformSurface(double dZeroTol, const double* adMatrix, const NF_SURFACE* pzNbf) {
+NfSurfacePtr st_TransformSurface(double dZeroTol, const double* adMatrix, const NF_SURFACE* pzNbf) {
   constexpr const char* kName = "st_TransformSurface";
   try {
     if (pzNbf == nullptr) throw kfc::KxuRuntimeError("pzNbf", kSrc, __LINE__);
     NF_SURFACE* pzRaw = nullptr;
     const int iRc = nfCpyNbf(pzNbf, &pzRaw);
-    SurfacePtr pzNbfCopy(pzRaw);
+    NfSurfacePtr pzNbfCopy(pzRaw);
     if (iRc != 0 || pzNbfCopy == nullptr) throw kfc::KxuRuntimeError("pzNbfCopy", kSrc, __LINE__);
     const double adTol[2] = {dZeroTol, dZeroTol};
     if (nfMtxNbf(adTol, adMatrix, pzNbfCopy.get()) != 0) throw kfc::KxuRuntimeError("nfMtxNbf", kSrc, __LINE__);
@@ -150,13 +139,13 @@ SurfacePtr st_TransformSurface(double dZeroTol, const double* adMatrix, const NF
   KXU_CATCH_RETHROW(kName, kSrc)
 }
 
-VolumePtr st_TransformVolumeNurbs(double dZeroTol, const double* adMatrix, const NV_VOLUME* pzNbv) {
+NvVolumePtr st_TransformVolumeNurbs(double dZeroTol, const double* adMatrix, const NV_VOLUME* pzNbv) {
   constexpr const char* kName = "st_TransformVolumeNurbs";
   try {
     if (pzNbv == nullptr) throw kfc::KxuRuntimeError("pzNbv", kSrc, __LINE__);
     NV_VOLUME* pzRaw = nullptr;
     const int iRc = nvCpyNbv(pzNbv, &pzRaw);
-    VolumePtr pzNbvCopy(pzRaw);
+    NvVolumePtr pzNbvCopy(pzRaw);
     if (iRc != 0 || pzNbvCopy == nullptr) throw kfc::KxuRuntimeError("pzNbvCopy", kSrc, __LINE__);
     const double adTol[2] = {dZeroTol, dZeroTol};
     if (nvMtxNbv(adTol, adMatrix, pzNbvCopy.get()) != 0) throw kfc::KxuRuntimeError("nvMtxNbv", kSrc, __LINE__);
@@ -457,9 +446,9 @@ void KxmPropertyValue::CleanUp() {
       SharedRecordHolder* const pzHolder = zPayload.pSharedRecordValue;
       if (pzHolder == nullptr || pzHolder->nShare.fetch_sub(1, std::memory_order_acq_rel) != 1) break;
       std::unique_ptr<SharedRecordHolder> pzOwnedHolder(pzHolder);
-      if (eMajor == KXM_PROPTYPE_CURVE) CurvePtr(static_cast<NW_CURVE*>(pzHolder->pRecord)).reset();
-      if (eMajor == KXM_PROPTYPE_SURFACE) SurfacePtr(static_cast<NF_SURFACE*>(pzHolder->pRecord)).reset();
-      if (eMajor == KXM_PROPTYPE_VOLUME_NURBS) VolumePtr(static_cast<NV_VOLUME*>(pzHolder->pRecord)).reset();
+      if (eMajor == KXM_PROPTYPE_CURVE) NwCurvePtr(static_cast<NW_CURVE*>(pzHolder->pRecord)).reset();
+      if (eMajor == KXM_PROPTYPE_SURFACE) NfSurfacePtr(static_cast<NF_SURFACE*>(pzHolder->pRecord)).reset();
+      if (eMajor == KXM_PROPTYPE_VOLUME_NURBS) NvVolumePtr(static_cast<NV_VOLUME*>(pzHolder->pRecord)).reset();
       if (eMajor == KXM_PROPTYPE_POLYGON_SET)
         PolygonSetPtr(static_cast<KxmDefaultPolygonSet*>(pzHolder->pRecord)).reset();
       break;
@@ -729,7 +718,7 @@ void KxmPropertyValue::SetCurveImpl(const NW_CURVE* pzNbs, KxmPropertyType eType
     if (pzNbs == nullptr) throw KxuRuntimeError("pzNbs", kSrc, __LINE__);
     NW_CURVE* pzRaw = nullptr;
     const int iRc = nwCpyNbs(pzNbs, &pzRaw);
-    CurvePtr pzNbsCopy(pzRaw);
+    NwCurvePtr pzNbsCopy(pzRaw);
     if (iRc != 0 || pzNbsCopy == nullptr) throw KxuRuntimeError("pzNbsCopy", kSrc, __LINE__);
     auto pzHolder = std::make_unique<SharedRecordHolder>();
     pzHolder->pRecord = pzNbsCopy.release();
@@ -747,7 +736,7 @@ void KxmPropertyValue::SetSurfaceImpl(const NF_SURFACE* pzNbf) {
     if (pzNbf == nullptr) throw KxuRuntimeError("pzNbf", kSrc, __LINE__);
     NF_SURFACE* pzRaw = nullptr;
     const int iRc = nfCpyNbf(pzNbf, &pzRaw);
-    SurfacePtr pzNbfCopy(pzRaw);
+    NfSurfacePtr pzNbfCopy(pzRaw);
     if (iRc != 0 || pzNbfCopy == nullptr) throw KxuRuntimeError("pzNbfCopy", kSrc, __LINE__);
     AdoptSurface(pzNbfCopy.release());
   }
@@ -761,7 +750,7 @@ void KxmPropertyValue::SetVolumeNurbsImpl(const NV_VOLUME* pzNbv) {
     if (pzNbv == nullptr) throw KxuRuntimeError("pzNbv", kSrc, __LINE__);
     NV_VOLUME* pzRaw = nullptr;
     const int iRc = nvCpyNbv(pzNbv, &pzRaw);
-    VolumePtr pzNbvCopy(pzRaw);
+    NvVolumePtr pzNbvCopy(pzRaw);
     if (iRc != 0 || pzNbvCopy == nullptr) throw KxuRuntimeError("pzNbvCopy", kSrc, __LINE__);
     AdoptVolumeNurbs(pzNbvCopy.release());
   }
@@ -787,7 +776,7 @@ void KxmPropertyValue::SetDefaultPolygonSetImpl(const KxmDefaultPolygonSet* pzPo
 // had frees the record on the way out.
 void KxmPropertyValue::AdoptCurve(NW_CURVE* pzNbs) {
   using namespace KxmPropertyValue_cpp;
-  CurvePtr pzOwned(pzNbs);
+  NwCurvePtr pzOwned(pzNbs);
   auto pzHolder = std::make_unique<SharedRecordHolder>();
   pzHolder->pRecord = pzOwned.release();
   Payload zPayload;
@@ -797,7 +786,7 @@ void KxmPropertyValue::AdoptCurve(NW_CURVE* pzNbs) {
 
 void KxmPropertyValue::AdoptSurface(NF_SURFACE* pzNbf) {
   using namespace KxmPropertyValue_cpp;
-  SurfacePtr pzOwned(pzNbf);
+  NfSurfacePtr pzOwned(pzNbf);
   auto pzHolder = std::make_unique<SharedRecordHolder>();
   pzHolder->pRecord = pzOwned.release();
   Payload zPayload;
@@ -807,7 +796,7 @@ void KxmPropertyValue::AdoptSurface(NF_SURFACE* pzNbf) {
 
 void KxmPropertyValue::AdoptVolumeNurbs(NV_VOLUME* pzNbv) {
   using namespace KxmPropertyValue_cpp;
-  VolumePtr pzOwned(pzNbv);
+  NvVolumePtr pzOwned(pzNbv);
   auto pzHolder = std::make_unique<SharedRecordHolder>();
   pzHolder->pRecord = pzOwned.release();
   Payload zPayload;
@@ -973,6 +962,15 @@ void st_SkipBlock(kfc::KxmArchive& ar) {
   zBlock.End();
 }
 
+// A holder with share count 1 around a record just read; the record is freed
+// if the holder cannot be had.
+template <class RecordPtr>
+kfc::KxmPropertyValue::SharedRecordHolder* st_NewHolder(RecordPtr pzRecord) {
+  auto pzHolder = std::make_unique<kfc::KxmPropertyValue::SharedRecordHolder>();
+  pzHolder->pRecord = pzRecord.release();
+  return pzHolder.release();
+}
+
 }  // namespace KxmPropertyValue_cpp
 
 namespace kfc {
@@ -1026,13 +1024,19 @@ KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyValue& zValue) {
         zBlock.End();
         break;
       }
-      case KXM_PROPTYPE_HATCHING_PATTERN:
       case KXM_PROPTYPE_CURVE:
+        KfxSerializeNwCurve(ar, zValue.GetCurve());
+        break;
       case KXM_PROPTYPE_SURFACE:
-      case KXM_PROPTYPE_POLYGON_SET:
+        KfxSerializeNfSurface(ar, zValue.GetSurface());
+        break;
       case KXM_PROPTYPE_VOLUME_NURBS:
+        KfxSerializeNvVolume(ar, zValue.GetVolumeNurbs());
+        break;
+      case KXM_PROPTYPE_HATCHING_PATTERN:
+      case KXM_PROPTYPE_POLYGON_SET:
         // Their archive forms belong to the hatching-pattern container and the
-        // geometry-record and polygon-set archive code, which this library lacks.
+        // polygon-set archive code, which this library lacks.
         KfxThrowNotSupportedException();
       default:
         erLog(kWriteName, 0, "Invalid property value", kSrc, __LINE__);
@@ -1129,9 +1133,15 @@ KxmArchive& operator>>(KxmArchive& ar, KxmPropertyValue& zValue) {
         }
         KfxThrowNotSupportedException();
       case KXM_PROPTYPE_CURVE:
+        zPayload.pSharedRecordValue = st_NewHolder(KfxDeserializeNwCurve(ar, false));
+        break;
       case KXM_PROPTYPE_SURFACE:
-      case KXM_PROPTYPE_POLYGON_SET:
+        zPayload.pSharedRecordValue = st_NewHolder(KfxDeserializeNfSurface(ar, false));
+        break;
       case KXM_PROPTYPE_VOLUME_NURBS:
+        zPayload.pSharedRecordValue = st_NewHolder(KfxDeserializeNvVolume(ar, false));
+        break;
+      case KXM_PROPTYPE_POLYGON_SET:
         KfxThrowNotSupportedException();
       default:
         break;
