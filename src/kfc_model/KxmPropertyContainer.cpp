@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <limits>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -290,6 +291,7 @@ void KxmPropertyContainer::SetProperty_Impl(int32_t iMeaningCode, const KxmPrope
     bool bReplacedPersistId = false;
     KxuString strOldPersistId("", KxuString::GetDefaultEncoding());
     KxuString strNewPersistId("", KxuString::GetDefaultEncoding());
+    std::optional<KxmPropertyValue> zOldPersistId;
     if (iIndex < 0) {
       // Copied before the array grows, so that a failed copy adds no entry.
       KxmPropertyValue zCopy(zValue);
@@ -304,6 +306,7 @@ void KxmPropertyContainer::SetProperty_Impl(int32_t iMeaningCode, const KxmPrope
         strOldPersistId = zStored.GetText();
         strNewPersistId = zValue.GetText();
         bReplacedPersistId = true;
+        zOldPersistId = zStored;
       }
       zStored = zValue;
     }
@@ -313,7 +316,20 @@ void KxmPropertyContainer::SetProperty_Impl(int32_t iMeaningCode, const KxmPrope
       return;
     }
     bool bCached = false;
-    CachePersistIdFromPropertyToObjHeader(&bCached);
+    try {
+      CachePersistIdFromPropertyToObjHeader(&bCached);
+    } catch (...) {
+      // The header refused the id: the property must not keep it, out of step
+      // with the header, whichever entry point stored it.
+      const int64_t iStored = FindKeyIndexFromMap(iMeaningCode);
+      if (iStored >= 0) {
+        if (zOldPersistId.has_value())
+          m_pValues[static_cast<std::size_t>(iStored)] = *zOldPersistId;
+        else
+          RemoveKeyFromMapByIndex(static_cast<std::size_t>(iStored));
+      }
+      throw;
+    }
     if (bCached) {
       // The property shows the id in the form the object header holds.
       KxmObject* const pzOwner = GetPropertyContainerOwner();

@@ -402,6 +402,11 @@ TEST_F(Properties, AMalformedPersistIdIsRefusedAndChangesNothing) {
     SCOPED_TRACE(acText);
     EXPECT_EQ(RaisedCondition([&] { p->SetPersistIdProperty(acText, false); }), "invalid uuid string");
     EXPECT_EQ(RaisedCondition([&] { p->SetTextProperty("$PersistId", acText); }), "invalid uuid string");
+    // The container's own entry point stores first; the refused id is taken back.
+    EXPECT_EQ(RaisedCondition([&] {
+                p->SetProperty(kfc::KxmPropertyKey("$PersistId"), kfc::KxmPropertyValue(kfc::KxuString(acText, kfc::KxuString::GetDefaultEncoding())));
+              }),
+              "invalid uuid string");
     EXPECT_EQ(PersistId(p), strBefore);
     EXPECT_EQ(p->GetPersistIdText(), strBefore);
   }
