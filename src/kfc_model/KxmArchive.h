@@ -299,6 +299,11 @@ class KxmArchive : public KxmArchiveBase {
   /// The objects of the current top object in stream order (unknown markers included).
   const std::vector<KxmObject*>& GetObjectList() const { return m_vecObjects; }
 
+ protected:
+  /// For archives that walk objects without writing them (object collection):
+  /// relation serializers then hand the objects they reach to WriteXmObject.
+  void SetSerializeContentsPhase(bool bOn) { m_bSerializeContentsPhase = bOn; }
+
  private:
   struct DelayedEntry {
     DelaySerializeFunc m_pfnCallback;

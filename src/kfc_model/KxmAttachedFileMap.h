@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "kfc_model/KxmAbstractStoredFile.h"
 #include "kfc_model/KxmFileStorage.h"
@@ -30,6 +31,10 @@ class KxmAttachedFileMap {
   KxmAttachedFileMap& operator=(const KxmAttachedFileMap&) = delete;
   /// Releases the storage's reference, then every entry's.
   virtual ~KxmAttachedFileMap();
+
+  /// Appends a copy of every attached-file id (text and encoding), in ascending
+  /// id order, after what the vector holds.
+  void CollectAllAttachedFileId(std::vector<KxuString>& vecIds) const;
 
  protected:
   FileMap m_zFileMap;

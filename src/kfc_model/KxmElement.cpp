@@ -289,6 +289,57 @@ KxmSmartPtr<KxmElementOwner> KxmElement::GetElementOwner() const {
   KXU_CATCH_RETHROW("KxmElement::GetElementOwner", kSrc)
 }
 
+KxmSmartPtr<KxmElementAlias> KxmElement::PrepareElementAlias() {
+  using namespace KxmElement_cpp;
+  try {
+    const KxmSmartPtr<KxmElementOwnerScope> pzScope = GetElementOwnerScope();
+    if (pzScope.IsNull()) throw KxuRuntimeError("!pzScope.IsNull()", kSrc, 652);
+    KxmSmartPtr<KxmElementAlias> pzAlias;
+    m_zAliasRUH.GetPairElement(pzAlias);
+    if (pzAlias.IsNull()) pzAlias = pzScope->CreateElementAliasWithSpecifiedIndex(m_iAliasIndex, this);
+    const KxmSmartPtr<KxmElementOwner> pzOwner = pzScope->OnGetOwnerElement();
+    if (!pzOwner.IsNull() && !pzOwner->GetElementOwner().IsNull()) {
+      const KxmSmartPtr<KxmElementAlias> pzAliasTemp = pzOwner->PrepareElementAlias();
+      if (pzAliasTemp.IsNull()) throw KxuRuntimeError("!pzAliasTemp.IsNull()", kSrc, 671);
+    }
+    return pzAlias;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::PrepareElementAlias", kSrc, 675)
+}
+
+int64_t KxmElement::PrepareAliasIndex() {
+  using namespace KxmElement_cpp;
+  try {
+    if (GetElementOwnerScope().IsNull()) throw KxuRuntimeError("!pzScope.IsNull()", kSrc, 633);
+    return PrepareElementAlias()->GetAliasIndex();
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::PrepareAliasIndex", kSrc, 645)
+}
+
+void KxmElement::DetachElementAlias() {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_zAliasRUH.IsSet()) m_zAliasRUH.Attach(nullptr);  // notifies both ends
+    NotifyChanged();
+    m_iAliasIndex = 0;
+  }
+  KXU_CATCH_RETHROW("KxmElement::DetachElementAlias", kSrc)
+}
+
+void KxmElement::ClearRelationsInElementOwner() {
+  using namespace KxmElement_cpp;
+  try {
+    const KxmSmartPtr<KxmElementOwner> pzOwner = GetElementOwner();
+    if (pzOwner.IsNull()) throw KxuRuntimeError("!pzOwner.IsNull()", kSrc, 1393);
+    const KxmSmartPtr<KxmElementAlias> pzAlias = pzOwner->LookupElementAliasFor(this);
+    if (pzAlias.IsNull()) return;
+    pzAlias->DeleteElement();
+    NotifyChanged();
+    m_iAliasIndex = 0;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::ClearRelationsInElementOwner", kSrc, 1401)
+}
+
 KxmGenericRUHList* KxmElement::GetGenericRUHList() {
   using namespace KxmElement_cpp;
   try {

@@ -139,6 +139,18 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
   /// The owner of the scope that holds the element; null without a scope.
   KxmSmartPtr<KxmElementOwner> GetElementOwner() const;
 
+  /// The element's alias, created in its scope when it has none (under the
+  /// reserved alias index when one is set); the owners above get theirs too.
+  /// Throws "!pzScope.IsNull()" and "!pzAliasTemp.IsNull()".
+  KxmSmartPtr<KxmElementAlias> PrepareElementAlias();
+  /// The index of PrepareElementAlias's alias. Throws "!pzScope.IsNull()".
+  int64_t PrepareAliasIndex();
+  /// Cuts the alias link (the alias stays in its scope) and clears the index.
+  void DetachElementAlias();
+  /// Deletes the element's alias with the references through it; clears the
+  /// index. Throws "!pzOwner.IsNull()".
+  void ClearRelationsInElementOwner();
+
   /// The element's generic relation list, created when it has none; never null.
   KxmGenericRUHList* GetGenericRUHList();
   /// The list when the element has one; null otherwise. Creates nothing.

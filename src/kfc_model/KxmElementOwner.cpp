@@ -1,5 +1,23 @@
-// Registration of the element owner.
+// The element owner: its waiting list of imported elements, alias lookup and
+// moves, and re-binding after a load.
 #include "kfc_model/KxmElementOwner.h"
+
+#include "kfc_model/KxmAliasPath.h"
+#include "kfc_model/KxmElementAlias.h"
+#include "kfc_model/KxmElementOwnerScope.h"
+#include "kfc_model/KxmImportedElementBase.h"
+#include "kfc_utility/KxuException.h"
+
+namespace KxmElementOwner_cpp {
+constexpr const char* kSrc = "src/kfc_model/KxmElementOwner";
+// Owners nest a few levels (representation, component); a chain this long
+// can only be a loop of damaged links.
+constexpr int kMaxOwnerDepth = 1024;
+
+void st_Check(bool bCondition, const char* acCondition, int iLine) {
+  if (!bCondition) throw kfc::KxuRuntimeError(acCondition, kSrc, iLine);
+}
+}  // namespace KxmElementOwner_cpp
 
 namespace kfc {
 
@@ -8,6 +26,104 @@ KXM_IMPLEMENT_KFC_RUNTIME_CLASS(KxmElementOwner, KxmElement, nullptr)
 KxmElementOwner::KxmElementOwner() = default;
 
 KxmElementOwner::~KxmElementOwner() = default;
+
+bool KxmElementOwner::IsObjectWithPersistId() const { return true; }
+
+bool KxmElementOwner::IsAliasLoaded() const { return true; }
+
+void KxmElementOwner::AddImportedElementOfReferredUnloadedAlias(
+    const KxmSmartPtr<KxmImportedElementBase>& pzImportedElement) {
+  using namespace KxmElementOwner_cpp;
+  try {
+    st_Check(!pzImportedElement.IsNull(), "!pzImportedElement.IsNull()", __LINE__);
+    WaitingList::Insert(nullptr, pzImportedElement.GetPointer());
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::AddImportedElementOfReferredUnloadedAlias", kSrc)
+}
+
+std::vector<KxmSmartPtr<KxmImportedElementBase>> KxmElementOwner::GetAllWaitingImportedElement() const {
+  std::vector<KxmSmartPtr<KxmImportedElementBase>> vec;
+  for (KxmLinkedListIterator<KxmElementOwner, KxmImportedElementBase, KxmLinkedListNullObserver, 0> it(*this);
+       !it.IsEnd(); ++it)
+    vec.emplace_back(&*it);
+  return vec;
+}
+
+void KxmElementOwner::MoveImportedElementOfReferredUnloadedAliasFrom(const KxmSmartPtr<KxmElementOwner>& pzSource) {
+  using namespace KxmElementOwner_cpp;
+  try {
+    st_Check(!pzSource.IsNull(), "!pzSource.IsNull()", __LINE__);
+    if (pzSource.GetPointer() == this) return;
+    for (const KxmSmartPtr<KxmImportedElementBase>& pzElement : pzSource->GetAllWaitingImportedElement()) {
+      pzSource->WaitingList::Remove(pzElement.GetPointer());
+      WaitingList::Insert(nullptr, pzElement.GetPointer());
+    }
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::MoveImportedElementOfReferredUnloadedAliasFrom", kSrc)
+}
+
+void KxmElementOwner::DeleteAliasUnloadedImportedElement() {
+  using namespace KxmElementOwner_cpp;
+  try {
+    for (const KxmSmartPtr<KxmImportedElementBase>& pzElement : GetAllWaitingImportedElement())
+      pzElement->DeleteElement();
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::DeleteAliasUnloadedImportedElement", kSrc)
+}
+
+KxmSmartPtr<KxmElementAlias> KxmElementOwner::LookupElementAliasFor(const KxmSmartPtr<KxmElement>& pzChildElement) {
+  using namespace KxmElementOwner_cpp;
+  try {
+    st_Check(!pzChildElement.IsNull(), "!pzChildElement.IsNull()", __LINE__);
+    st_Check(pzChildElement->GetElementOwner().GetPointer() == this,
+             "pzChildElement->GetElementOwner().GetPointer() == this", __LINE__);
+    KxmSmartPtr<KxmElementAlias> pzAlias;
+    pzChildElement->GetAliasRUH().GetPairElement(pzAlias);
+    return pzAlias;
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::LookupElementAliasFor", kSrc)
+}
+
+KxmSmartPtr<KxmElementAlias> KxmElementOwner::CreateElementAliasWithSpecifiedIndex(
+    int64_t iIndex, const KxmSmartPtr<KxmElement>& pzElement) {
+  using namespace KxmElementOwner_cpp;
+  try {
+    const KxmSmartPtr<KxmElementOwnerScope> pzScope = OnGetChildScope();
+    st_Check(!pzScope.IsNull(), "!pzScope.IsNull()", __LINE__);
+    return pzScope->CreateElementAliasWithSpecifiedIndex(iIndex, pzElement);
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::CreateElementAliasWithSpecifiedIndex", kSrc)
+}
+
+void KxmElementOwner::MoveElementAliasForZukInternalUse(const KxmSmartPtr<KxmElementOwner>& pzSource) {
+  using namespace KxmElementOwner_cpp;
+  try {
+    st_Check(!pzSource.IsNull(), "!pzSource.IsNull()", __LINE__);
+    const KxmSmartPtr<KxmElementOwnerScope> pzSourceScope = pzSource->OnGetChildScope();
+    const KxmSmartPtr<KxmElementOwnerScope> pzScope = OnGetChildScope();
+    st_Check(!pzSourceScope.IsNull() && !pzScope.IsNull(), "!pzScope.IsNull()", __LINE__);
+    std::vector<KxmSmartPtr<KxmElementAlias>> vecAliases;
+    pzSourceScope->RefreshElementAliasListForZukInternalUse(&vecAliases);
+    pzScope->RestoreElementAliasListForZukInternalUse(vecAliases);
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::MoveElementAliasForZukInternalUse", kSrc)
+}
+
+void KxmElementOwner::PostLoadAlias(const KxmAliasPath& zLoadedPath) {
+  using namespace KxmElementOwner_cpp;
+  try {
+    KxmSmartPtr<KxmElementOwner> pzOwner(this);
+    for (int nDepth = 0; !pzOwner.IsNull(); ++nDepth) {
+      st_Check(nDepth < kMaxOwnerDepth, "nDepth < kMaxOwnerDepth", __LINE__);
+      for (const KxmSmartPtr<KxmImportedElementBase>& pzElement : pzOwner->GetAllWaitingImportedElement()) {
+        const KxmAliasPath zPath = pzElement->GetReferredElementAliasPath();
+        if (zPath == zLoadedPath || zLoadedPath.IsOwnerOf(zPath)) pzElement->FindLoadedAlias();
+      }
+      pzOwner = pzOwner->GetElementOwner();
+    }
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::PostLoadAlias", kSrc)
+}
 
 }  // namespace kfc
 

@@ -2,18 +2,70 @@
 // and occurrence trees derive from it and reach their elements through a scope.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmLinkedList.h"
 
 namespace kfc {
 
+class KxmAliasPath;
+class KxmElementAlias;
+class KxmElementOwnerScope;
+class KxmImportedElementBase;
+
 /// Registered as "KxmElementOwner" under KxmElement, without a factory: only
-/// its subclasses are made. Here the class identity that element code names;
-/// the owner's own operations come with the owner classes.
-class KxmElementOwner : public KxmElement {
+/// its subclasses are made. Its second base is the waiting list: the imported
+/// elements whose alias lies in a part of the model that is not loaded. The
+/// list holds no references and notifies nobody; destroying the owner unlinks
+/// what is left without touching the elements.
+class KxmElementOwner
+    : public KxmElement,
+      public KxmLinkedList<KxmElementOwner, KxmImportedElementBase, KxmLinkedListNullObserver, 0> {
   KXM_DECLARE_RUNTIME_CLASS()
 
  public:
+  using WaitingList = KxmLinkedList<KxmElementOwner, KxmImportedElementBase, KxmLinkedListNullObserver, 0>;
+
   KxmElementOwner();
+
+  // ---- hooks ---------------------------------------------------------------
+
+  /// Every element owner's header carries a UUID.
+  bool IsObjectWithPersistId() const override;
+
+  /// The owner's child scope. Not const: an owner may make its scope on demand.
+  virtual KxmSmartPtr<KxmElementOwnerScope> OnGetChildScope() = 0;
+  /// Whether the aliases of the child scope are in memory; true here.
+  virtual bool IsAliasLoaded() const;
+
+  // ---- waiting list ----------------------------------------------------------
+
+  /// Appends the element. Throws "!pzImportedElement.IsNull()" and, for an
+  /// element already waiting somewhere, "pInserted->GetLinkedList() == NULL".
+  void AddImportedElementOfReferredUnloadedAlias(const KxmSmartPtr<KxmImportedElementBase>& pzImportedElement);
+  /// Moves every element of pzSource's waiting list to the end of this one.
+  void MoveImportedElementOfReferredUnloadedAliasFrom(const KxmSmartPtr<KxmElementOwner>& pzSource);
+  /// Deletes every waiting element.
+  void DeleteAliasUnloadedImportedElement();
+  /// Counted pointers to the waiting elements, in order.
+  std::vector<KxmSmartPtr<KxmImportedElementBase>> GetAllWaitingImportedElement() const;
+  uint64_t GetWaitingImportedElementCount() const { return WaitingList::GetCount(); }
+
+  // ---- aliases ---------------------------------------------------------------
+
+  /// The child's alias, or null; never creates one. Throws
+  /// "!pzChildElement.IsNull()" and "pzChildElement->GetElementOwner().GetPointer() == this".
+  KxmSmartPtr<KxmElementAlias> LookupElementAliasFor(const KxmSmartPtr<KxmElement>& pzChildElement);
+  /// The child scope's CreateElementAliasWithSpecifiedIndex.
+  KxmSmartPtr<KxmElementAlias> CreateElementAliasWithSpecifiedIndex(int64_t iIndex,
+                                                                    const KxmSmartPtr<KxmElement>& pzElement);
+  /// Takes over the aliases of pzSource's child scope.
+  void MoveElementAliasForZukInternalUse(const KxmSmartPtr<KxmElementOwner>& pzSource);
+  /// Binds the waiting elements whose path is zLoadedPath or lies under it,
+  /// here and in every owner above.
+  void PostLoadAlias(const KxmAliasPath& zLoadedPath);
 
  protected:
   ~KxmElementOwner() override;

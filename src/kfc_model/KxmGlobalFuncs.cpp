@@ -21,6 +21,8 @@
 #include "geometry_core/nw_AnalyticForm.h"
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmArchiveException.h"
+#include "kfc_model/KxmPrivateFuncs.h"
+#include "kfc_model/KxmRuntimeClass.h"
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
 
@@ -109,6 +111,20 @@ void KfxTransformCoord(double dTol, const double adXform[16], const double adOld
     }
     const double dScale = (adMapped[3] >= 0.0 ? 1.0 : -1.0) / dDivisor;
     for (int i = 0; i < 3; ++i) adNewCoord[i] = adMapped[i] * dScale;
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+KxmSmartPtr<KxmObject> KfxCreateObjectByRuntimeClass(KxmObjectFamily* pzFamily, const KxmRuntimeClass* pzRuntimeClass) {
+  using namespace KxmGlobalFuncs_cpp;
+  constexpr const char* kName = "KfxCreateObjectByRuntimeClass";
+  try {
+    if (pzFamily == nullptr) throw KxuRuntimeError("pzFamily != NULL", kSrc, __LINE__);
+    if (pzRuntimeClass == nullptr) throw KxuRuntimeError("pzRuntimeClass != NULL", kSrc, __LINE__);
+    // Held at once, so that a failure from here on frees the new object.
+    KxmSmartPtr<KxmObject> pObject(
+        KfxCreateObjectWithoutThrowPostCreate(pzFamily, pzRuntimeClass->GetClassId(), nullptr, false));
+    return pObject;
   }
   KXU_CATCH_RETHROW(kName, kSrc)
 }

@@ -10,15 +10,20 @@
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nv_Volume.h"
 #include "geometry_core/nw_Curve.h"
+#include "kfc_model/KxmSmartPtr.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmGlobalFuncs_h {
 constexpr const char* kSrc = "src/kfc_model/KxmGlobalFuncs";
+// The line that reports of the cast carry, the same for every instance.
+constexpr int kDynamicCastLine = 205;
 }  // namespace KxmGlobalFuncs_h
 
 namespace kfc {
 
 class KxmArchive;
+class KxmObjectFamily;
+class KxmRuntimeClass;
 
 // Geometry-core records in the archive: a format version (written 5, read up to
 // 5), then each part in a sized block so that readers step over what they do
@@ -39,6 +44,9 @@ void KfxSerializeNvVolume(KxmArchive& ar, const NV_VOLUME* pzNbv);
 NwCurvePtr KfxDeserializeNwCurve(KxmArchive& ar, bool bSkip);
 NfSurfacePtr KfxDeserializeNfSurface(KxmArchive& ar, bool bSkip);
 NvVolumePtr KfxDeserializeNvVolume(KxmArchive& ar, bool bSkip);
+/// The records themselves, nothing skipped.
+inline NwCurvePtr KfxDeserializeNwCurve(KxmArchive& ar) { return KfxDeserializeNwCurve(ar, false); }
+inline NfSurfacePtr KfxDeserializeNfSurface(KxmArchive& ar) { return KfxDeserializeNfSurface(ar, false); }
 
 /// True when HOX_DISABLE_PERSIST_ID_IMPLEMENTATION held a value above 0 at
 /// start-up; read once, by a static initialiser.
@@ -67,21 +75,44 @@ void KfxTransformCoord(double dTol, const double adXform[16], const double adOld
 double KfxTransformDirection(double dTol, const double adXform[16], const double adOldDir[3], double adNewDir[3]);
 
 /// The object as a Target when its class is Target or derives from it, else
-/// null. The tag only selects the instance. A null object fails with "pzObject != NULL".
+/// null; no reference is taken. The tag only selects the instance. A null
+/// object fails with "pzObject != NULL".
 template <class Target, class Source>
 Target* KfxDynamicCastImpl(Source* pzObject, const Target* /*pzTypeTag*/) {
+  using namespace KxmGlobalFuncs_h;
   try {
-    if (pzObject == nullptr) throw KxuRuntimeError("pzObject != NULL", KxmGlobalFuncs_h::kSrc, __LINE__);
+    if (pzObject == nullptr) throw KxuRuntimeError("pzObject != NULL", kSrc, kDynamicCastLine);
     if (!pzObject->IsKindOf(Target::StaticRuntimeClass())) return nullptr;
     return static_cast<Target*>(pzObject);
   }
-  KXU_CATCH_RETHROW("KfxDynamicCastImpl", KxmGlobalFuncs_h::kSrc)
+  KXU_CATCH_RETHROW_AT("KfxDynamicCastImpl", kSrc, kDynamicCastLine)
 }
 
 /// KfxDynamicCastImpl without a tag: KfxDynamicCast<KxmComponent>(pElement).
 template <class Target, class Source>
 Target* KfxDynamicCast(Source* pzObject) {
   return KfxDynamicCastImpl<Target, Source>(pzObject, nullptr);
+}
+
+/// A new object of the class made by the family's class table (with its family
+/// and header set), as a counted reference. Throws "pzFamily != NULL",
+/// "pzRuntimeClass != NULL" and the table's lookup errors (a class the family
+/// does not know among them).
+KxmSmartPtr<KxmObject> KfxCreateObjectByRuntimeClass(KxmObjectFamily* pzFamily, const KxmRuntimeClass* pzRuntimeClass);
+
+/// KfxCreateObjectByRuntimeClass with T's class, seen as a T:
+/// KfxCreateObject<KxmComponent>(pzFamily).
+template <class T>
+KxmSmartPtr<T> KfxCreateObject(KxmObjectFamily* pzFamily) {
+  using namespace KxmGlobalFuncs_h;
+  try {
+    const KxmSmartPtr<KxmObject> pObject = KfxCreateObjectByRuntimeClass(pzFamily, T::StaticRuntimeClass());
+    // The family may map a class to a replacement, which must still be a T.
+    T* const pzTyped = KfxDynamicCastImpl<T, KxmObject>(pObject.GetPointer(), nullptr);
+    if (pzTyped == nullptr) throw KxuRuntimeError("pzTyped != NULL", kSrc, __LINE__);
+    return KxmSmartPtr<T>(pzTyped);
+  }
+  KXU_CATCH_RETHROW("KfxCreateObject", kSrc)
 }
 
 }  // namespace kfc

@@ -1,45 +1,332 @@
-// Creation and destruction of a model session with its object family.
+// Creation and destruction of a model session, its model, cached meaning codes,
+// persistent-id settings, temporary directory and archive records.
 #include "kfc_model/KxmModelSession.h"
 
+#include <mutex>
+#include <set>
+
+#include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmGlobalFuncs.h"
+#include "kfc_model/KxmHeaderManager.h"
+#include "kfc_model/KxmModel.h"
 #include "kfc_model/KxmObjectPlugin.h"
+#include "kfc_model/KxmUndoManager.h"
 #include "kfc_utility/KxuException.h"
+#include "kfc_utility/KxuTemporaryDirectory.h"
 
 namespace KxmModelSession_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmModelSession";
-constexpr const char* kPersistIdKey = "$PersistId";
+
+// The cached reserved keys: slot order, key, category, getter name, catch line.
+struct MeaningCodeSlot {
+  const char* m_pcKey;
+  int32_t m_eCategory;
+  const char* m_pcName;
+  int m_iLine;
+};
+constexpr int32_t kRelationKey = 0;
+constexpr int32_t kPropertyKey = 1;
+constexpr MeaningCodeSlot kMeaningCodeSlots[] = {
+    {"$Pick", kPropertyKey, "KxmModelSession::GetPickMeaningCode", 318},
+    {"$Display", kPropertyKey, "KxmModelSession::GetDisplayMeaningCode", 331},
+    {"$Layer", kPropertyKey, "KxmModelSession::GetLayerMeaningCode", 344},
+    {"$Color", kPropertyKey, "KxmModelSession::GetColorMeaningCode", 357},
+    {"$Symbol", kPropertyKey, "KxmModelSession::GetSymbolMeaningCode", 370},
+    {"$LineType", kPropertyKey, "KxmModelSession::GetLineTypeMeaningCode", 383},
+    {"$LineWidth", kPropertyKey, "KxmModelSession::GetLineWidthMeaningCode", 396},
+    {"$Name", kPropertyKey, "KxmModelSession::GetNameMeaningCode", 409},
+    {"$Xform", kPropertyKey, "KxmModelSession::GetXformMeaningCode", 422},
+    {"$PersistId", kPropertyKey, "KxmModelSession::GetPersistIdMeaningCode", 435},
+    {"$ConnectOccInstAsmInst", kRelationKey, "KxmModelSession::GetConnectOccinstAsminstMeaningCode", 448},
+    {"$ConnectOccurrenceAssembly", kRelationKey, "KxmModelSession::GetConnectOccurrenceAssemblyMeaningCode", 461},
+    {"$ConnectCompRepBody", kRelationKey, "KxmModelSession::GetConnectComprepBodyMeaningCode", 474},
+    {"$ConnectOccTreeBody", kRelationKey, "KxmModelSession::GetConnectOcctreeBodyMeaningCode", 487},
+};
+constexpr std::size_t kMeaningCodeCount = sizeof(kMeaningCodeSlots) / sizeof(kMeaningCodeSlots[0]);
+enum MeaningCodeSlotIndex : std::size_t {
+  kPick, kDisplay, kLayer, kColor, kSymbol, kLineType, kLineWidth, kName, kXform, kPersistId,
+  kConnectOccInstAsmInst, kConnectOccurrenceAssembly, kConnectCompRepBody, kConnectOccTreeBody,
+};
+
+constexpr int32_t kUndoLimit = 8;
+constexpr uint32_t kToleratesDuplicates = 1u;
+
+// Every live session; the undo manager asks whether any has undo on.
+struct SessionSet {
+  std::mutex m_zMutex;
+  std::set<kfc::KxmModelSession*> m_setSessions;
+};
+SessionSet& st_Sessions() {
+  static SessionSet s_zSessions;
+  return s_zSessions;
+}
+
+// The header manager asks the session layer through these answers.
+bool st_AllowsDuplicatedUuid(kfc::KxmModelSession* pzSession) {
+  return (pzSession->GetPersistIdDuplicationCheckFlags() & kToleratesDuplicates) != 0;
+}
+void st_InstallHeaderManagerQueries();
 }  // namespace KxmModelSession_cpp
 
 namespace kfc {
 
-KxmModelSession::KxmModelSession() : m_pzSingleton(KxmSingleton::GetInstance()) {}
+// Reaches the session's private members for the header manager's queries.
+struct KxmModelSessionQueries {
+  static KxmObjectHeader* LoadingCompRepHeader(KxmModelSession* pzSession) {
+    KxmObject* const pObject = pzSession->m_pCompRepBeingLoadedObject;
+    return pObject != nullptr ? pObject->GetObjectHeader() : nullptr;
+  }
+  static void OnDuplicated(KxmModelSession* pzSession, KxmObject* pObject, const std::string& strOldId,
+                           const std::string& strNewId) {
+    // A tolerated duplicate keeps its id: only changed ids are reported.
+    if (pzSession->m_pfnDuplicatedPersistIdCallback == nullptr || strOldId == strNewId) return;
+    pzSession->m_pfnDuplicatedPersistIdCallback(pObject, strOldId.c_str(), strNewId.c_str(),
+                                                pzSession->m_pDuplicatedPersistIdUserData);
+  }
+};
 
-KxmModelSession::~KxmModelSession() { m_pObjectFamily.reset(); }
+}  // namespace kfc
+
+void KxmModelSession_cpp::st_InstallHeaderManagerQueries() {
+  static std::once_flag s_zOnce;
+  std::call_once(s_zOnce, [] {
+    kfc::KxmHeaderManager::SessionQueries zQueries;
+    zQueries.pfnAllowsDuplicatedUuid = &st_AllowsDuplicatedUuid;
+    zQueries.pfnGetLoadingCompRepHeader = &kfc::KxmModelSessionQueries::LoadingCompRepHeader;
+    zQueries.pfnOnDuplicatedUuid = &kfc::KxmModelSessionQueries::OnDuplicated;
+    zQueries.pfnOnDuplicatedPersistId = &kfc::KxmModelSessionQueries::OnDuplicated;
+    kfc::KxmHeaderManager::GetInstance().SetSessionQueries(zQueries);
+  });
+}
+
+namespace kfc {
+
+KxmModelSession::KxmModelSession() : m_pzSingleton(KxmSingleton::GetInstance()) {
+  using namespace KxmModelSession_cpp;
+  m_pUndoManager = std::make_unique<KxmUndoManager>(kUndoLimit);
+  m_pUndoManager->SetModelSession(this);
+  m_zModelEventDispatcher.AddListener(m_pUndoManager.get());
+  m_vecMeaningCodeCache.assign(kMeaningCodeCount, 0);
+  SessionSet& zSessions = st_Sessions();
+  const std::lock_guard<std::mutex> zLock(zSessions.m_zMutex);
+  zSessions.m_setSessions.insert(this);
+}
+
+KxmModelSession::~KxmModelSession() {
+  using namespace KxmModelSession_cpp;
+  {
+    SessionSet& zSessions = st_Sessions();
+    const std::lock_guard<std::mutex> zLock(zSessions.m_zMutex);
+    zSessions.m_setSessions.erase(this);
+  }
+  if (m_pUndoManager != nullptr) {
+    m_zModelEventDispatcher.RemoveListener(m_pUndoManager.get());
+    m_pUndoManager.reset();
+  }
+  // The model's objects still reach their session while they are deleted.
+  m_pzModel.Release();
+  KxmHeaderManager::GetInstance().RemoveFromUuidMapInModelToBeDestroyed(this);
+  m_pObjectFamily.reset();
+  m_pTemporaryDirectory.reset();
+}
 
 KxuRefCountPtr<KxmModelSession> KxmModelSession::CreateModel(const KxuRefCountPtr<KxmRuntimeClassTable>& pzTable) {
   using namespace KxmModelSession_cpp;
   constexpr const char* kName = "KxmModelSession::CreateModel";
   try {
+    st_InstallHeaderManagerQueries();
     // Held from the start, so that a failure below releases the half-built session.
     KxuRefCountPtr<KxmModelSession> pzSession(new KxmModelSession());
     pzSession->m_pObjectFamily = std::make_unique<KxmObjectFamily>();
     pzSession->m_pObjectFamily->SetModelSession(pzSession.Get());
     pzSession->m_pObjectFamily->SetRuntimeClassTable(pzTable);
     pzSession->m_pObjectFamily->SetDefaultObjectPlugin(new KxmObjectPlugin());
+    pzSession->m_pzModel = KfxCreateObject<KxmModel>(pzSession->m_pObjectFamily.get());
     return pzSession;
+  }
+  KXU_CATCH_RETHROW_AT(kName, kSrc, 526)
+}
+
+KxmSmartPtr<KxmModel> KxmModelSession::GetModel() const { return m_pzModel; }
+
+void KxmModelSession::SetModelForKfcInternalUse(const KxmSmartPtr<KxmModel>& pzModel) {
+  using namespace KxmModelSession_cpp;
+  constexpr const char* kName = "KxmModelSession::SetModelForKfcInternalUse";
+  try {
+    if (m_pzModel == pzModel) throw KxuRuntimeError("m_pzModel != pzModel", kSrc, 117);
+    if (m_pzModel.IsNull()) throw KxuRuntimeError("!m_pzModel.IsNull()", kSrc, 118);
+    if (pzModel.IsNull()) throw KxuRuntimeError("!pzModel.IsNull()", kSrc, 119);
+    if (GetUndoManager()->IsEnable()) throw KxuRuntimeError("!GetUndoManager()->IsEnable()", kSrc, 120);
+    m_pzModel = pzModel;
+    // The swapped-in model's change events reach the listeners again.
+    m_pzModel->SetChangedFlag(false);
+  }
+  KXU_CATCH_RETHROW_AT(kName, kSrc, 124)
+}
+
+KxmSmartPtr<KxmElement> KxmModelSession::GetModelComponentForAttrUse() const {
+  using namespace KxmModelSession_cpp;
+  constexpr const char* kName = "KxmModelSession::GetModelComponentForAttrUse";
+  try {
+    const KxmSmartPtr<KxmModel> pzModel = GetModel();
+    if (pzModel.IsNull()) return nullptr;
+    return KxmSmartPtr<KxmElement>(pzModel->GetModelComponentForZukInternalUse());
   }
   KXU_CATCH_RETHROW(kName, kSrc)
 }
 
-int32_t KxmModelSession::GetPersistIdMeaningCode() {
+bool KxmModelSession::IsModelComponentForKfcInternalUse(const KxmSmartPtr<KxmComponent>& pzComponent) const {
   using namespace KxmModelSession_cpp;
-  constexpr const char* kName = "KxmModelSession::GetPersistIdMeaningCode";
+  constexpr const char* kName = "KxmModelSession::IsModelComponentForKfcInternalUse";
   try {
-    if (m_iPersistIdMeaningCode != 0) return m_iPersistIdMeaningCode;
-    m_iPersistIdMeaningCode = m_pzSingleton->PrepareMeaningCodeForKfcInternalUse(
-        KxmSingleton::CODE_CATEGORY_PROPERTY_KEY, KxuString(kPersistIdKey, KxuString::GetDefaultEncoding()));
-    return m_iPersistIdMeaningCode;
+    return KxmModel::IsModelComponent(pzComponent);
   }
   KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+KxmSmartPtr<KxmOccInst> KxmModelSession::GetModelTopOccInstFor(const KxmSmartPtr<KxmOccTree>& pzOccTree) const {
+  using namespace KxmModelSession_cpp;
+  constexpr const char* kName = "KxmModelSession::GetModelTopOccInstFor";
+  try {
+    const KxmSmartPtr<KxmModel> pzModel = GetModel();
+    if (pzModel.IsNull()) throw KxuRuntimeError("!m_pzModel.IsNull()", kSrc, __LINE__);
+    return pzModel->GetModelTopOccInstFor(pzOccTree);
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+bool KxmModelSession::IsUndoEnabledInAnySession() {
+  using namespace KxmModelSession_cpp;
+  SessionSet& zSessions = st_Sessions();
+  const std::lock_guard<std::mutex> zLock(zSessions.m_zMutex);
+  for (const KxmModelSession* const pzSession : zSessions.m_setSessions) {
+    if (pzSession->m_pUndoManager != nullptr && pzSession->m_pUndoManager->IsEnable()) return true;
+  }
+  return false;
+}
+
+// ---- meaning codes ---------------------------------------------------------
+
+int32_t KxmModelSession::GetCachedMeaningCode(std::size_t nSlot) {
+  using namespace KxmModelSession_cpp;
+  const MeaningCodeSlot& zSlot = kMeaningCodeSlots[nSlot];
+  try {
+    if (m_vecMeaningCodeCache[nSlot] != 0) return m_vecMeaningCodeCache[nSlot];
+    const int32_t iCode =
+        PrepareMeaningCode(zSlot.m_eCategory, KxuString(zSlot.m_pcKey, KxuString::GetDefaultEncoding()));
+    m_vecMeaningCodeCache[nSlot] = iCode;
+    return iCode;
+  }
+  KXU_CATCH_RETHROW_AT(zSlot.m_pcName, kSrc, zSlot.m_iLine)
+}
+
+int32_t KxmModelSession::GetPickMeaningCode() { return GetCachedMeaningCode(KxmModelSession_cpp::kPick); }
+int32_t KxmModelSession::GetDisplayMeaningCode() { return GetCachedMeaningCode(KxmModelSession_cpp::kDisplay); }
+int32_t KxmModelSession::GetLayerMeaningCode() { return GetCachedMeaningCode(KxmModelSession_cpp::kLayer); }
+int32_t KxmModelSession::GetColorMeaningCode() { return GetCachedMeaningCode(KxmModelSession_cpp::kColor); }
+int32_t KxmModelSession::GetSymbolMeaningCode() { return GetCachedMeaningCode(KxmModelSession_cpp::kSymbol); }
+int32_t KxmModelSession::GetLineTypeMeaningCode() { return GetCachedMeaningCode(KxmModelSession_cpp::kLineType); }
+int32_t KxmModelSession::GetLineWidthMeaningCode() { return GetCachedMeaningCode(KxmModelSession_cpp::kLineWidth); }
+int32_t KxmModelSession::GetNameMeaningCode() { return GetCachedMeaningCode(KxmModelSession_cpp::kName); }
+int32_t KxmModelSession::GetXformMeaningCode() { return GetCachedMeaningCode(KxmModelSession_cpp::kXform); }
+int32_t KxmModelSession::GetPersistIdMeaningCode() { return GetCachedMeaningCode(KxmModelSession_cpp::kPersistId); }
+int32_t KxmModelSession::GetConnectOccinstAsminstMeaningCode() {
+  return GetCachedMeaningCode(KxmModelSession_cpp::kConnectOccInstAsmInst);
+}
+int32_t KxmModelSession::GetConnectOccurrenceAssemblyMeaningCode() {
+  return GetCachedMeaningCode(KxmModelSession_cpp::kConnectOccurrenceAssembly);
+}
+int32_t KxmModelSession::GetConnectComprepBodyMeaningCode() {
+  return GetCachedMeaningCode(KxmModelSession_cpp::kConnectCompRepBody);
+}
+int32_t KxmModelSession::GetConnectOcctreeBodyMeaningCode() {
+  return GetCachedMeaningCode(KxmModelSession_cpp::kConnectOccTreeBody);
+}
+
+int32_t KxmModelSession::PrepareMeaningCode(int32_t eCategory, const KxuString& strKey) {
+  return m_pzSingleton->PrepareMeaningCodeForKfcInternalUse(eCategory, strKey);
+}
+
+KxuString& KxmModelSession::GetKeyFromMeaningCode(KxuString& strKey, int32_t eCategory, int32_t iCode) {
+  strKey = m_pzSingleton->GetKeyFromMeaningCodeForKfcInternalUse(eCategory, iCode);
+  return strKey;
+}
+
+int32_t KxmModelSession::MakeNewMeaningCode(int32_t eCategory) {
+  return m_pzSingleton->MakeNewMeaningCodeForKfcInternalUse(eCategory);
+}
+
+// ---- persistent ids, temporary directory -------------------------------------
+
+void KxmModelSession::SetPersistIdDuplicationCheckFlags(uint32_t nFlags) {
+  using namespace KxmModelSession_cpp;
+  constexpr const char* kName = "KxmModelSession::SetPersistIdDuplicationCheckFlags";
+  try {
+    const bool bWasTolerating = (m_nPersistIdDuplicationCheckFlags & kToleratesDuplicates) != 0;
+    const bool bTolerates = (nFlags & kToleratesDuplicates) != 0;
+    // Resolved while the bit is still set, so that the manager sees the duplicates.
+    if (bWasTolerating && !bTolerates) KxmHeaderManager::GetInstance().AvoidDuplicatedPersistId(this);
+    m_nPersistIdDuplicationCheckFlags = nFlags;
+  }
+  KXU_CATCH_RETHROW_AT(kName, kSrc, 720)
+}
+
+std::string KxmModelSession::GetTemporaryDirectoryPath(const char* pcDirectoryName) {
+  using namespace KxmModelSession_cpp;
+  constexpr const char* kName = "KxmModelSession::GetTemporaryDirectoryPath";
+  try {
+    if (m_pTemporaryDirectory == nullptr) {
+      const char* const pcName = pcDirectoryName != nullptr ? pcDirectoryName : "";
+      m_pTemporaryDirectory =
+          std::make_unique<KxuTemporaryDirectory>(KxuString(pcName, KxuString::GetDefaultEncoding()));
+    }
+    if (!m_pTemporaryDirectory->IsOpen()) m_pTemporaryDirectory->Open();
+    return m_pTemporaryDirectory->GetDirectoryPath();
+  }
+  KXU_CATCH_RETHROW_AT(kName, kSrc, 545)
+}
+
+// ---- archive -------------------------------------------------------------------
+
+void KxmModelSession::Serialize(KxmArchive& ar) {
+  using namespace KxmModelSession_cpp;
+  constexpr const char* kName = "KxmModelSession::Serialize";
+  try {
+    if (ar.IsStoring()) {
+      ar.WriteXmObject(KxmSmartPtr<KxmObject>(m_pzModel));
+      return;
+    }
+    KxmSmartPtr<KxmObject> pObject;
+    ar.ReadXmObject(pObject, KxmModel::StaticRuntimeClass());
+    KxmModel* const pzRead = pObject.IsNull() ? nullptr : KfxDynamicCast<KxmModel>(pObject.GetPointer());
+    if (pzRead == nullptr) throw KxuRuntimeError("!pzModel.IsNull()", kSrc, 618);
+    const KxmSmartPtr<KxmModel> pzModel(pzRead);
+    pObject.Release();
+    m_pzModel->CopyModelContentsFromForInternalUse(pzModel);
+  }
+  KXU_CATCH_RETHROW_AT(kName, kSrc, 622)
+}
+
+void KxmModelSession::SerializeModelContents(KxmArchive& ar, bool /*bWithHatching*/, bool /*bHatching*/) {
+  using namespace KxmModelSession_cpp;
+  constexpr const char* kName = "KxmModelSession::SerializeModelContents";
+  try {
+    SerializeSingletons(ar);
+  }
+  KXU_CATCH_RETHROW_AT(kName, kSrc, 640)
+}
+
+void KxmModelSession::SerializeSingletons(KxmArchive& ar) {
+  using namespace KxmModelSession_cpp;
+  constexpr const char* kName = "KxmModelSession::SerializeSingletons";
+  try {
+    const KxuRefCountPtr<KxmSingleton> pzSingleton = KxmSingleton::GetInstance();
+    if (ar.IsStoring())
+      pzSingleton->WriteRelationKeyRegistry(ar);
+    else
+      pzSingleton->ReadRelationKeyRegistry(ar);
+  }
+  KXU_CATCH_RETHROW_AT(kName, kSrc, 662)
 }
 
 }  // namespace kfc

@@ -1,49 +1,151 @@
-// The root of one data model: it owns the object family through which every
-// object of the model is created, and the dispatcher of the model's events.
+// The root of one data model: it owns the model, the object family through
+// which every object of the model is created, the undo manager and the dispatchers.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "kfc_model/KxmAttachedFileMap.h"
 #include "kfc_model/KxmModelEvent.h"
 #include "kfc_model/KxmObjectFamily.h"
 #include "kfc_model/KxmRuntimeClassTable.h"
 #include "kfc_model/KxmSingleton.h"
+#include "kfc_model/KxmSmartPtr.h"
 #include "kfc_utility/KxuRefCountPointeeBase.h"
 #include "kfc_utility/KxuRefCountPtr.h"
+#include "kfc_utility/KxuString.h"
 
 namespace kfc {
 
-/// Counted in steps of 1; made only through CreateModel. Holds a reference to
-/// the library singleton for its whole life, so that meaning codes persist.
-/// This part of the session gives the family and the model events; the model
-/// itself, undo and the session's other members come with their own classes.
+class KxmArchive;
+class KxmCompRep;
+class KxmComponent;
+class KxmElement;
+class KxmModel;
+class KxmOccInst;
+class KxmOccTree;
+class KxmUndoManager;
+class KxuTemporaryDirectory;
+
+/// Counted in steps of 1; made only through CreateModel, and from then on it
+/// always has a model. Holds a reference to the library singleton for its whole
+/// life, so that meaning codes persist. Every live session is in one
+/// process-wide set. One thread changes a session at a time.
 class KxmModelSession : public KxuRefCountPointeeBase {
  public:
-  /// A new session whose family knows the classes of pzTable and has a plain
-  /// KxmObjectPlugin as its default plug-in.
+  /// Called for each object whose persistent id the header manager changes:
+  /// (object, old persistent-id text, new persistent-id text, user data).
+  using DuplicatedPersistIdCallback = void (*)(KxmObject* pObject, const char* pcOldPersistId,
+                                               const char* pcNewPersistId, void* pUserData);
+
+  /// A new session whose family knows the classes of pzTable, has a plain
+  /// KxmObjectPlugin as its default plug-in and has created the empty model.
   static KxuRefCountPtr<KxmModelSession> CreateModel(const KxuRefCountPtr<KxmRuntimeClassTable>& pzTable);
-  /// Deletes the family.
+  /// Releases the model first, while the family and dispatchers still exist.
   ~KxmModelSession() override;
 
-  KxmObjectFamily* GetObjectFamily() const { return m_pObjectFamily.get(); }
-  KxmModelEventDispatcher& GetModelEventDispatcher() { return m_zModelEventDispatcher; }
+  /// A new reference to the model; never fails.
+  KxmSmartPtr<KxmModel> GetModel() const;
+  /// Replaces the model while undo is off. Throws "m_pzModel != pzModel",
+  /// "!m_pzModel.IsNull()", "!pzModel.IsNull()", "!GetUndoManager()->IsEnable()"
+  /// before any change.
+  void SetModelForKfcInternalUse(const KxmSmartPtr<KxmModel>& pzModel);
+  /// The model component (created when missing) as an element.
+  KxmSmartPtr<KxmElement> GetModelComponentForAttrUse() const;
+  /// Whether the component is the model's own component (id 0).
+  bool IsModelComponentForKfcInternalUse(const KxmSmartPtr<KxmComponent>& pzComponent) const;
+  /// The model's top occurrence instance of the tree, or null.
+  KxmSmartPtr<KxmOccInst> GetModelTopOccInstFor(const KxmSmartPtr<KxmOccTree>& pzOccTree) const;
 
-  /// The property-key meaning code of "$PersistId", asked of the singleton once
-  /// and then kept; a failed request keeps nothing.
+  KxmObjectFamily* GetObjectFamily() const { return m_pObjectFamily.get(); }
+  KxmUndoManager* GetUndoManager() const { return m_pUndoManager.get(); }
+  KxmModelEventDispatcher& GetModelEventDispatcher() { return m_zModelEventDispatcher; }
+  KxmAttachedFileMap& GetAttachedFileMap() { return m_zAttachedFileMap; }
+
+  /// Whether any live session has its undo manager switched on.
+  static bool IsUndoEnabledInAnySession();
+
+  // ---- meaning codes: prepared on first call, then cached; a failure caches nothing.
+
+  int32_t GetPickMeaningCode();
+  int32_t GetDisplayMeaningCode();
+  int32_t GetLayerMeaningCode();
+  int32_t GetColorMeaningCode();
+  int32_t GetSymbolMeaningCode();
+  int32_t GetLineTypeMeaningCode();
+  int32_t GetLineWidthMeaningCode();
+  int32_t GetNameMeaningCode();
+  int32_t GetXformMeaningCode();
   int32_t GetPersistIdMeaningCode();
+  int32_t GetConnectOccinstAsminstMeaningCode();
+  int32_t GetConnectOccurrenceAssemblyMeaningCode();
+  int32_t GetConnectComprepBodyMeaningCode();
+  int32_t GetConnectOcctreeBodyMeaningCode();
+
+  /// Forwarders to the library singleton (category 0 relation keys, 1 property keys).
+  int32_t PrepareMeaningCode(int32_t eCategory, const KxuString& strKey);
+  KxuString& GetKeyFromMeaningCode(KxuString& strKey, int32_t eCategory, int32_t iCode);
+  int32_t MakeNewMeaningCode(int32_t eCategory);
+
+  // ---- persistent ids --------------------------------------------------------
+
+  /// Bit 0: duplicated persistent ids are tolerated for now. Clearing the bit
+  /// resolves the duplicates of this session first.
+  void SetPersistIdDuplicationCheckFlags(uint32_t nFlags);
+  uint32_t GetPersistIdDuplicationCheckFlags() const { return m_nPersistIdDuplicationCheckFlags; }
+  void SetDuplicatedPersistIdCallback(DuplicatedPersistIdCallback pfnCallback, void* pUserData) {
+    m_pfnDuplicatedPersistIdCallback = pfnCallback;
+    m_pDuplicatedPersistIdUserData = pUserData;
+  }
   /// Whether copying properties between elements copies "$PersistId" too
   /// (the copy then receives a fresh id unless duplicates are allowed). Off in
   /// a new session.
   bool IsPersistIdCopyAllowed() const { return m_bPersistIdCopyAllowed; }
   void SetPersistIdCopyAllowed(bool bAllowed) { m_bPersistIdCopyAllowed = bAllowed; }
+  /// The representation whose temporary file is being loaded (pzObject: the
+  /// same object as a KxmObject), or null; the header manager reads it.
+  void SetCompRepBeingLoaded(KxmCompRep* pzCompRep, KxmObject* pzObject) {
+    m_pCompRepBeingLoaded = pzCompRep;
+    m_pCompRepBeingLoadedObject = pzObject;
+  }
+  KxmCompRep* GetCompRepBeingLoaded() const { return m_pCompRepBeingLoaded; }
+
+  // ---- temporary directory -----------------------------------------------------
+
+  /// The session's temporary directory, made on first use; only the first
+  /// call's name counts. Reopened when its path has gone.
+  std::string GetTemporaryDirectoryPath(const char* pcDirectoryName);
+
+  // ---- archive -------------------------------------------------------------------
+
+  /// Storing writes the model as an object reference; loading reads one and
+  /// moves its contents into this session's model (the model object stays).
+  void Serialize(KxmArchive& ar);
+  /// The singleton's relation meaning codes (the session's material colours and
+  /// hatching patterns have no records of their own yet).
+  void SerializeModelContents(KxmArchive& ar, bool bWithHatching, bool bHatching);
+  static void SerializeSingletons(KxmArchive& ar);
 
  private:
+  friend struct KxmModelSessionQueries;  // the header manager's answers
   KxmModelSession();
+  int32_t GetCachedMeaningCode(std::size_t nSlot);
 
   KxmModelEventDispatcher m_zModelEventDispatcher;
+  KxmSmartPtr<KxmModel> m_pzModel;
   KxuRefCountPtr<KxmSingleton> m_pzSingleton;
   std::unique_ptr<KxmObjectFamily> m_pObjectFamily;
-  int32_t m_iPersistIdMeaningCode = 0;  // 0: not asked yet
+  std::unique_ptr<KxmUndoManager> m_pUndoManager;
+  std::unique_ptr<KxuTemporaryDirectory> m_pTemporaryDirectory;
+  KxmAttachedFileMap m_zAttachedFileMap;
+  std::vector<int32_t> m_vecMeaningCodeCache;  // 0: not prepared yet
+  uint32_t m_nPersistIdDuplicationCheckFlags = 0;
+  DuplicatedPersistIdCallback m_pfnDuplicatedPersistIdCallback = nullptr;
+  void* m_pDuplicatedPersistIdUserData = nullptr;
+  KxmCompRep* m_pCompRepBeingLoaded = nullptr;
+  KxmObject* m_pCompRepBeingLoadedObject = nullptr;
   bool m_bPersistIdCopyAllowed = false;
 };
 

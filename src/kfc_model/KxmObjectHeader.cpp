@@ -261,8 +261,12 @@ void KxmObjectHeader::AssignNewUuid(KxmObjectHeader* pzHeader) {
   constexpr const char* kName = "KxmObjectHeader::AssignNewUuid";
   try {
     if (pzHeader == nullptr || !pzHeader->IsLongForm()) return;
+    KxmHeaderManager& zManager = KxmHeaderManager::GetInstance();
+    // An id drawn earlier leaves the map with its key, or the map would keep
+    // the header under that key after the header is gone.
+    if (!st_IsNil(static_cast<st_LongHeader*>(pzHeader)->m_acUuid)) zManager.RemoveFromUuidMap(pzHeader);
     DrawNewUuidForKfcInternalUse(pzHeader);
-    KxmHeaderManager::GetInstance().AddToUuidMap(pzHeader, nullptr);
+    zManager.AddToUuidMap(pzHeader, nullptr);
   }
   KXU_CATCH_RETHROW(kName, kSrc)
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmArchiveException.h"
@@ -104,6 +105,10 @@ class KxmRUH1ToN {
   void SetFirstAsRing(MemberRUH* pzPairRUH);
   /// Detaches every member, first to last (KxmRUHNTo1::Detach with bNotify).
   void RemoveAll(bool bNotify);
+  /// Deletes every member (KxmElement::DeleteElement) in ring order. The
+  /// members are collected first, so deletions that change this ring do not
+  /// disturb the walk; a failing deletion leaves the earlier ones done.
+  void DeleteAllChildren();
   /// The member is in this ring.
   bool IsSet(const MemberRUH* pzPairRUH) const { return pzPairRUH != nullptr && pzPairRUH->m_pzPairRUH == this; }
 
@@ -268,6 +273,15 @@ void KxmRUH1ToN<Relation>::RemoveAll(bool bNotify) {
     if (pPairRUH == nullptr || pPairRUH == &m_zEndRUH) throw KxuRuntimeError("pPairRUH != NULL", kSrc, 258);
     pPairRUH->Detach(bNotify);
   }
+}
+
+template <class Relation>
+void KxmRUH1ToN<Relation>::DeleteAllChildren() {
+  if (m_nCount == 0) return;
+  std::vector<KxmSmartPtr<Member>> vecMembers;
+  vecMembers.reserve(static_cast<std::size_t>(m_nCount));
+  for (Iterator it = Begin(); !(it == End()); ++it) vecMembers.push_back(it.GetCurrent());
+  for (const KxmSmartPtr<Member>& pzMember : vecMembers) pzMember->DeleteElement();
 }
 
 template <class Relation>

@@ -2,11 +2,32 @@
 // every new table receives.
 #include "kfc_model/KxmRuntimeClassTable.h"
 
+#include "kfc_model/KxmAssyElement.h"
+#include "kfc_model/KxmBrepEdge.h"
+#include "kfc_model/KxmBrepFace.h"
+#include "kfc_model/KxmBrepLoop.h"
+#include "kfc_model/KxmBrepShell.h"
+#include "kfc_model/KxmBrepTSurface.h"
+#include "kfc_model/KxmBrepVertex.h"
+#include "kfc_model/KxmBrepVolume.h"
+#include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmCompRepChildElement.h"
+#include "kfc_model/KxmCompRepScope.h"
+#include "kfc_model/KxmComponent.h"
+#include "kfc_model/KxmComponentScope.h"
 #include "kfc_model/KxmElement.h"
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmElementOwnerScope.h"
+#include "kfc_model/KxmExtraElement.h"
+#include "kfc_model/KxmImportedElement.h"
+#include "kfc_model/KxmImportedElementBase.h"
+#include "kfc_model/KxmModel.h"
 #include "kfc_model/KxmObject.h"
+#include "kfc_model/KxmOccInst.h"
+#include "kfc_model/KxmOccTree.h"
+#include "kfc_model/KxmOccTreeScope.h"
+#include "kfc_model/KxmOccurrence.h"
 #include "kfc_model/KxmRuntimeClass.h"
 #include "kfc_utility/KxuException.h"
 
@@ -14,14 +35,36 @@ namespace KxmRuntimeClassTable_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmRuntimeClassTable";
 
 // This library's classes in the order they are added to a table. Each class
-// joins this list, at its place, with its own file.
+// joins this list, at its place, with its own file; the order only decides
+// which record wins should two share an id.
 constexpr kfc::KxmRuntimeClass::GetClassFunc kKfcClasses[] = {
     &kfc::KxmObjectBase::StaticRuntimeClass,
     &kfc::KxmObject::StaticRuntimeClass,
+    &kfc::KxmCompRepChildElement::StaticRuntimeClass,
     &kfc::KxmElement::StaticRuntimeClass,
     &kfc::KxmElementOwner::StaticRuntimeClass,
     &kfc::KxmElementOwnerScope::StaticRuntimeClass,
+    &kfc::KxmImportedElementBase::StaticRuntimeClass,
+    &kfc::KxmAssyElement::StaticRuntimeClass,
+    &kfc::KxmBrepEdge::StaticRuntimeClass,
+    &kfc::KxmBrepFace::StaticRuntimeClass,
+    &kfc::KxmBrepLoop::StaticRuntimeClass,
+    &kfc::KxmBrepShell::StaticRuntimeClass,
+    &kfc::KxmBrepTSurface::StaticRuntimeClass,
+    &kfc::KxmBrepVertex::StaticRuntimeClass,
+    &kfc::KxmBrepVolume::StaticRuntimeClass,
+    &kfc::KxmComponent::StaticRuntimeClass,
+    &kfc::KxmComponentScope::StaticRuntimeClass,
+    &kfc::KxmCompRep::StaticRuntimeClass,
+    &kfc::KxmCompRepScope::StaticRuntimeClass,
     &kfc::KxmElementAlias::StaticRuntimeClass,
+    &kfc::KxmExtraElement::StaticRuntimeClass,
+    &kfc::KxmImportedElement::StaticRuntimeClass,
+    &kfc::KxmModel::StaticRuntimeClass,
+    &kfc::KxmOccInst::StaticRuntimeClass,
+    &kfc::KxmOccTree::StaticRuntimeClass,
+    &kfc::KxmOccTreeScope::StaticRuntimeClass,
+    &kfc::KxmOccurrence::StaticRuntimeClass,
 };
 }  // namespace KxmRuntimeClassTable_cpp
 

@@ -25,6 +25,16 @@ class KxuFilePath {
   /// unless the path is empty or already ends with one.
   KxuFilePath& AppendName(const std::string& strName);
 
+  /// The path up to and including its last separator, in the default
+  /// encoding; empty without a separator.
+  std::string GetDirectory() const;
+  /// The stored (ANSI) text from the last '.' of the file name on, '.'
+  /// included; empty when the name has none or only a leading one (".profile").
+  std::string GetExtension() const;
+  /// Drops a separator that ends the path; a path of two separators becomes
+  /// empty, as does a path of one.
+  KxuFilePath& RemoveLastSeparator();
+
   /// The stored path, for opening files.
   std::string GetAcpPath() const { return m_strPath; }
 

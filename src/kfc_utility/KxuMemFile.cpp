@@ -55,6 +55,15 @@ void KxuMemFile::CopyIn(const uint8_t* pBytes, uint64_t nCount) {
   }
 }
 
+void KxuMemFile::ZeroFill(uint64_t uFrom, uint64_t uTo) {
+  for (uint64_t uAt = uFrom; uAt < uTo;) {
+    const uint64_t uOffset = uAt % m_nBlockSize;
+    const uint64_t nPiece = std::min(m_nBlockSize - uOffset, uTo - uAt);
+    std::memset(Block(uAt / m_nBlockSize) + uOffset, 0, nPiece);
+    uAt += nPiece;
+  }
+}
+
 uint64_t KxuMemFile::OnRead(void* lpBuf, uint64_t nCount) {
   using namespace KxuMemFile_cpp;
   constexpr const char* kName = "KxuMemFile::OnRead";
@@ -78,6 +87,8 @@ void KxuMemFile::OnWrite(const void* lpBuf, uint64_t nCount) {
     if (m_uPosition > kMaxLength || nCount > kMaxLength - m_uPosition) KfxThrowMemoryException();
     const uint64_t uNewPosition = m_uPosition + nCount;
     if (m_nCapacity < uNewPosition) GrowFile(uNewPosition);
+    // A write past the length leaves no stale heap bytes in the gap for a later read.
+    if (m_uPosition > static_cast<uint64_t>(m_iLength)) ZeroFill(static_cast<uint64_t>(m_iLength), m_uPosition);
     CopyIn(static_cast<const uint8_t*>(lpBuf), nCount);
     m_uPosition = uNewPosition;
     m_iLength = std::max(m_iLength, static_cast<int64_t>(uNewPosition));

@@ -22,7 +22,8 @@ class KxuMemFile : public KxuFile {
   /// 0 at or past the length.
   uint64_t OnRead(void* lpBuf, uint64_t nCount) override;
   /// Grows the file first when needed; throws KxuMemoryException when it cannot,
-  /// with the file unchanged.
+  /// with the file unchanged. A write after a seek past the length fills the
+  /// gap with zero bytes.
   void OnWrite(const void* lpBuf, uint64_t nCount) override;
   /// nFrom 0 start, 1 position, 2 length. Returns -1, the position unchanged,
   /// for another nFrom or for a target before the start.
@@ -55,6 +56,8 @@ class KxuMemFile : public KxuFile {
   // Copies between the file from the position and pBytes, block piece by piece.
   void CopyOut(uint8_t* pBytes, uint64_t nCount);
   void CopyIn(const uint8_t* pBytes, uint64_t nCount);
+  // Clears the bytes [uFrom, uTo), which must lie within the capacity.
+  void ZeroFill(uint64_t uFrom, uint64_t uTo);
 
   uint64_t m_nBlockSize;
   uint64_t m_uPosition = 0;

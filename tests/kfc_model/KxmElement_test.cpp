@@ -31,6 +31,7 @@ using Hooks = std::vector<std::string>;
 class TestOwner : public KxmElementOwner {
  public:
   KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override { return nullptr; }
+  KxmSmartPtr<KxmElementOwnerScope> OnGetChildScope() override { return nullptr; }
   void OnDeleteElement() override { KxmElement::OnDeleteElement(); }
 };
 

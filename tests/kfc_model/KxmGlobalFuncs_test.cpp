@@ -1,6 +1,6 @@
 // Persistent ids between text and bytes, the process-wide switch that turns
 // them off (read once at start-up, so tested in a child process), points and
-// directions under a 4 x 4 matrix, and the checked down-cast.
+// directions under a 4 x 4 matrix, the checked down-cast and creation by class.
 #include "kfc_model/KxmGlobalFuncs.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "kfc_model/KxmArchiveTestObjects.h"
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmObject.h"
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_model/KxmTestElements.h"
 #include "kfc_model/KxmTestObjects.h"
+#include "kfc_utility/KxuLogCapture.h"
 #include "kfc_utility/KxuRaisedCondition.h"
 #include "support/ErTestSupport.h"
 
@@ -166,6 +168,7 @@ class Owner : public kfc::KxmElementOwner {
  public:
   kfc::KxmSmartPtr<kfc::KxmElementOwnerScope> GetElementOwnerScope() const override { return nullptr; }
   void OnDeleteElement() override { KxmElement::OnDeleteElement(); }
+  kfc::KxmSmartPtr<kfc::KxmElementOwnerScope> OnGetChildScope() override { return nullptr; }
 };
 
 TEST(KfxDynamicCast, GivesTheObjectForItsClassOrASubclassAndNullOtherwise) {
@@ -180,6 +183,32 @@ TEST(KfxDynamicCast, GivesTheObjectForItsClassOrASubclassAndNullOtherwise) {
   EXPECT_EQ(kfc::KfxDynamicCastImpl(pOwner.GetPointer(), pzTag), pOwner.GetPointer());
   kfc::KxmElement* const pNull = nullptr;
   EXPECT_EQ(kxu_test::RaisedCondition([&] { kfc::KfxDynamicCast<kfc::KxmElement>(pNull); }), "pzObject != NULL");
+}
+
+// ---- creation by class -------------------------------------------------------
+
+TEST(KfxCreateObject, MakesAnObjectOfTheFamilyHeldByTheOneReferenceReturned) {
+  const kxm_test::ArchiveSession s(false);
+  const int nLive = kxm_test::ArchivedItem::Live();
+  {
+    const kfc::KxmSmartPtr<kxm_test::ArchivedItem> p = kfc::KfxCreateObject<kxm_test::ArchivedItem>(s.Family());
+    ASSERT_FALSE(p.IsNull());
+    EXPECT_EQ(p->GetObjectFamily(), s.Family());
+    EXPECT_EQ(p->GetRuntimeClass(), kxm_test::ArchivedItem::StaticRuntimeClass());
+    EXPECT_EQ(p.GetHeader()->GetReferenceCount(), 1u);
+    EXPECT_EQ(kxm_test::ArchivedItem::Live(), nLive + 1);
+  }
+  EXPECT_EQ(kxm_test::ArchivedItem::Live(), nLive);
+
+  // Failures leave nothing behind.
+  kxu_test::LogCapture zCapture;
+  EXPECT_EQ(kxu_test::RaisedCondition([] { kfc::KfxCreateObject<kxm_test::ArchivedItem>(nullptr); }),
+            "pzFamily != NULL");
+  EXPECT_EQ(kxu_test::RaisedCondition(
+                [] { kfc::KfxCreateObjectByRuntimeClass(kxm_test::ArchiveSession().Family(), nullptr); }),
+            "pzRuntimeClass != NULL");
+  EXPECT_THROW(kfc::KfxCreateObject<kxm_test::RareItem>(s.Family()), kfc::KxuException);  // not in this family
+  EXPECT_EQ(kxm_test::ArchivedItem::Live(), nLive);
 }
 
 }  // namespace KxmGlobalFuncs_test

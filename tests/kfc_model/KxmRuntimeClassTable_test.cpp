@@ -7,11 +7,32 @@
 #include <algorithm>
 #include <vector>
 
+#include "kfc_model/KxmAssyElement.h"
+#include "kfc_model/KxmBrepEdge.h"
+#include "kfc_model/KxmBrepFace.h"
+#include "kfc_model/KxmBrepLoop.h"
+#include "kfc_model/KxmBrepShell.h"
+#include "kfc_model/KxmBrepTSurface.h"
+#include "kfc_model/KxmBrepVertex.h"
+#include "kfc_model/KxmBrepVolume.h"
+#include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmCompRepChildElement.h"
+#include "kfc_model/KxmCompRepScope.h"
+#include "kfc_model/KxmComponent.h"
+#include "kfc_model/KxmComponentScope.h"
 #include "kfc_model/KxmElement.h"
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmElementOwnerScope.h"
+#include "kfc_model/KxmExtraElement.h"
+#include "kfc_model/KxmImportedElement.h"
+#include "kfc_model/KxmImportedElementBase.h"
+#include "kfc_model/KxmModel.h"
 #include "kfc_model/KxmObject.h"
+#include "kfc_model/KxmOccInst.h"
+#include "kfc_model/KxmOccTree.h"
+#include "kfc_model/KxmOccTreeScope.h"
+#include "kfc_model/KxmOccurrence.h"
 #include "kfc_model/KxmTestObjects.h"
 #include "kfc_utility/KxuRaisedCondition.h"
 
@@ -39,13 +60,36 @@ TEST(KxmRuntimeClassTable, TheLibrarysClassesAreAddedInIdOrder) {
   KxmRuntimeClassTable::RegisterRuntimeClassOfKfcClass(pzTable);
   EXPECT_EQ(pzTable->GetRefCount(), 1) << "the call's reference is given back";
   std::vector<KxmRuntimeClass*> vecClasses;
-  // The library's classes built so far, in the order the table adds them.
-  std::vector<KxmRuntimeClass*> vecExpected{kfc::KxmObjectBase::StaticRuntimeClass(),
-                                            kfc::KxmObject::StaticRuntimeClass(),
-                                            kfc::KxmElement::StaticRuntimeClass(),
-                                            kfc::KxmElementOwner::StaticRuntimeClass(),
-                                            kfc::KxmElementOwnerScope::StaticRuntimeClass(),
-                                            kfc::KxmElementAlias::StaticRuntimeClass()};
+  // The library's classes built so far; the table holds them in id order.
+  std::vector<KxmRuntimeClass*> vecExpected{
+      kfc::KxmObjectBase::StaticRuntimeClass(),
+      kfc::KxmObject::StaticRuntimeClass(),
+      kfc::KxmCompRepChildElement::StaticRuntimeClass(),
+      kfc::KxmElement::StaticRuntimeClass(),
+      kfc::KxmElementOwner::StaticRuntimeClass(),
+      kfc::KxmElementOwnerScope::StaticRuntimeClass(),
+      kfc::KxmImportedElementBase::StaticRuntimeClass(),
+      kfc::KxmAssyElement::StaticRuntimeClass(),
+      kfc::KxmBrepEdge::StaticRuntimeClass(),
+      kfc::KxmBrepFace::StaticRuntimeClass(),
+      kfc::KxmBrepLoop::StaticRuntimeClass(),
+      kfc::KxmBrepShell::StaticRuntimeClass(),
+      kfc::KxmBrepTSurface::StaticRuntimeClass(),
+      kfc::KxmBrepVertex::StaticRuntimeClass(),
+      kfc::KxmBrepVolume::StaticRuntimeClass(),
+      kfc::KxmComponent::StaticRuntimeClass(),
+      kfc::KxmComponentScope::StaticRuntimeClass(),
+      kfc::KxmCompRep::StaticRuntimeClass(),
+      kfc::KxmCompRepScope::StaticRuntimeClass(),
+      kfc::KxmElementAlias::StaticRuntimeClass(),
+      kfc::KxmExtraElement::StaticRuntimeClass(),
+      kfc::KxmImportedElement::StaticRuntimeClass(),
+      kfc::KxmModel::StaticRuntimeClass(),
+      kfc::KxmOccInst::StaticRuntimeClass(),
+      kfc::KxmOccTree::StaticRuntimeClass(),
+      kfc::KxmOccTreeScope::StaticRuntimeClass(),
+      kfc::KxmOccurrence::StaticRuntimeClass(),
+  };
   ASSERT_EQ(pzTable->GetAllRuntimeClass(&vecClasses), vecExpected.size());
   std::sort(vecExpected.begin(), vecExpected.end(),
             [](const KxmRuntimeClass* a, const KxmRuntimeClass* b) { return a->GetClassId() < b->GetClassId(); });

@@ -58,3 +58,47 @@ TEST(KxuFilePath, NamesThatWouldChangeAreRefused) {
 }
 
 }  // namespace KxuFilePath_test
+
+namespace KxuFilePath_test {
+
+TEST(KxuFilePath, TakesPathsApartAtTheLastSeparatorOfEitherKind) {
+  struct Case {
+    std::string path;
+    std::string directory;
+    std::string extension;
+    std::string withoutLastSeparator;
+  };
+  const Case cases[] = {
+      {"a/b\\c.txt", "a/b\\", ".txt", "a/b\\c.txt"},
+      {"c.txt", "", ".txt", "c.txt"},
+      {"dir.old\\file", "dir.old\\", "", "dir.old\\file"},
+      {"dir\\file.tar.gz", "dir\\", ".gz", "dir\\file.tar.gz"},
+      {"dir\\.profile", "dir\\", "", "dir\\.profile"},
+      {".profile", "", "", ".profile"},
+      {"D:\\dir\\", "D:\\dir\\", "", "D:\\dir"},
+      {"D:/dir/", "D:/dir/", "", "D:/dir"},
+      {"\\", "\\", "", ""},
+      {"\\\\", "\\\\", "", ""},
+      {"//", "//", "", ""},
+      {"a/", "a/", "", "a"},
+      {"", "", "", ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.path);
+    KxuFilePath zPath(KxuString(k.path, kfc::kKxuEncodingAcp));
+    EXPECT_EQ(zPath.GetDirectory(), k.directory);
+    EXPECT_EQ(zPath.GetExtension(), k.extension);
+    EXPECT_EQ(zPath.RemoveLastSeparator().GetAcpPath(), k.withoutLastSeparator);
+  }
+}
+
+TEST(KxuFilePath, MultiByteNamesAreNeverSplitInsideACharacter) {
+  // Under UTF-8 no byte of a multi-byte character is a separator or a dot, so
+  // a name full of them keeps its directory and its extension.
+  const std::string strName = "\xe3\x83\xbb\xef\xbc\x8e\xe2\x88\x95";
+  KxuFilePath zPath(KxuString("d\\" + strName + ".x", kfc::kKxuEncodingAcp));
+  EXPECT_EQ(zPath.GetDirectory(), "d\\");
+  EXPECT_EQ(zPath.GetExtension(), ".x");
+}
+
+}  // namespace KxuFilePath_test

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "kfc_utility/KxuFileTestSupport.h"
@@ -126,6 +128,48 @@ TEST(KxuMemFile, SizesThatCannotBeHeldAreMemoryExceptions) {
   EXPECT_THROW(zFile.OnWrite(&b, 1), kfc::KxuMemoryException);
   EXPECT_THROW(zFile.GrowFile(std::numeric_limits<uint64_t>::max()), kfc::KxuMemoryException);
   EXPECT_EQ(zFile.OnGetLength(), 0);
+}
+
+}  // namespace KxuMemFile_test
+
+namespace KxuMemFile_test {
+
+// Hands out blocks full of a marker byte, as reused heap memory may be.
+class DirtyMemFile : public KxuMemFile {
+ public:
+  using KxuMemFile::KxuMemFile;
+  void* Alloc(uint64_t nSize) override {
+    void* const pBlock = KxuMemFile::Alloc(nSize);
+    if (pBlock != nullptr) std::memset(pBlock, 0xAB, nSize);
+    return pBlock;
+  }
+};
+
+TEST(KxuMemFile, AWritePastTheLengthFillsTheGapWithZeros) {
+  uint8_t acFirst[8];
+  std::memset(acFirst, 0xCD, sizeof acFirst);
+  struct Case {
+    const char* what;
+    void* pFirst;
+  };
+  const Case cases[] = {{"allocated blocks", nullptr}, {"gap starting in the lent block", acFirst}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DirtyMemFile zFile(8, k.pFirst);
+    const uint8_t acHead[3] = {1, 2, 3};
+    const uint8_t acTail[2] = {8, 9};
+    zFile.OnWrite(acHead, 3);
+    ASSERT_EQ(zFile.OnSeek(30, 0), 30);  // the gap spans several blocks
+    zFile.OnWrite(acTail, 2);
+    std::vector<uint8_t> expected(32, 0);
+    expected[0] = 1, expected[1] = 2, expected[2] = 3, expected[30] = 8, expected[31] = 9;
+    EXPECT_EQ(ReadAll(zFile), expected);
+    // Overwriting inside the length clears nothing.
+    ASSERT_EQ(zFile.OnSeek(1, 0), 1);
+    zFile.OnWrite(acTail, 1);
+    expected[1] = 8;
+    EXPECT_EQ(ReadAll(zFile), expected);
+  }
 }
 
 }  // namespace KxuMemFile_test

@@ -1,0 +1,22 @@
+// The restriction flags that narrow which bodies and elements a check visits:
+// only shown ones, only curves or surfaces of a kind, only elements with an origin.
+#pragma once
+
+// Setters store 0..max and return 0; another value is reported as code 1 and
+// returns 1, the flag unchanged. Getters return the flag, 0 at program start.
+
+/// CheckOnlyShowBody: 0..1 ("Illegal ").
+int ch_SetFlagCheckOnlyShowBody(int iValue);
+int ch_GetFlagCheckOnlyShowBody();
+/// CheckOnlyShowElement: 0..1 ("Illegal ").
+int ch_SetFlagCheckOnlyShowElement(int iValue);
+int ch_GetFlagCheckOnlyShowElement();
+/// RestrictionForCurve: 0..2 ("Illegal ").
+int ch_SetFlagRestrictionForCurve(int iValue);
+int ch_GetFlagRestrictionForCurve();
+/// RestrictionForSurface: 0..2 ("Illegal ").
+int ch_SetFlagRestrictionForSurface(int iValue);
+int ch_GetFlagRestrictionForSurface();
+/// CheckOnlyElemWithGeomOrigin: 0..1 ("illegal value").
+int ch_SetFlagCheckOnlyElemWithGeomOrigin(int iValue);
+int ch_GetFlagCheckOnlyElemWithGeomOrigin();

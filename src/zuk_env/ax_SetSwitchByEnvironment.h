@@ -1,0 +1,19 @@
+// Environment overrides of the processing switches: each named switch can be set
+// by a variable of its own name, or only through ALLOW_/FORCE_ names when locked.
+#pragma once
+
+/// Applies the switch variables: the older variable names, every named switch
+/// by the override rule (not ROTATE_UV_TURN_DIR, REFPNT_INFO_ON_FACE and the
+/// conversion-mode switches HEAL_CASUAL, CONVERT_INTO_PROE_WITH_SIMP_OFF,
+/// PARASOLID_CONVERSION_TYPE, CONVERT_INTO_ZOVEDEZURU_AS_NURBS), then the file
+/// version switches through ax_SetWriteOldFileVersion. Values are the low 8 bits
+/// of the variable's integer (text that is not a number counts as 0).
+/// Override rule for a switch named N: unless HEAL_CASUAL is 4, a set variable N
+/// gives the value. With HEAL_CASUAL 4 the switch becomes 0 unless "ALLOW_"N is 1,
+/// and a set "FORCE_"N gives the value; N itself is not read.
+/// Returns 0.
+int ax_SetSwitchByEnvironment();
+
+/// Reads the integer variable acName: 0 and its value, or 1 and 0 when it is not
+/// set. Text that is not a number is 0.
+int st_GetEnvInteger(const char* acName, int* piValue);
