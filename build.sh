@@ -1,10 +1,13 @@
 #!/bin/sh
 # One entry point for a fresh Debian 12 machine (run as root):
+#   ./build.sh run ID FILE     installs what is missing, builds, runs Quillet -pID -oFILE
 #   ./build.sh test            installs what is missing, builds, runs every test
 #   ./build.sh test-sanitize   the same under AddressSanitizer + UndefinedBehaviorSanitizer
 #   ./build.sh bench           builds and runs the benchmarks
 set -eu
+caller_dir=$(pwd)
 cd "$(dirname "$0")"
+root_dir=$(pwd)
 
 packages="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libeigen3-dev libboost-dev libxerces-c-dev zlib1g-dev locales"
@@ -34,6 +37,16 @@ run_tests() {  # <build dir>
 
 install_missing
 case "${1:-test}" in
+  run)
+    if [ $# -ne 3 ]; then
+      echo "usage: $0 run <product id> <parameter file>" >&2; exit 2
+    fi
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$jobs" --target Quillet
+    # A relative file name is the caller's; Quillet's own exit code (1 start-up,
+    # 2 arguments, 3 file) is the result.
+    cd "$caller_dir"
+    exec "$root_dir/build/src/Quillet" "-p$2" "-o$3" ;;
   test)
     configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     run_tests build ;;
@@ -44,5 +57,5 @@ case "${1:-test}" in
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DZUK_BUILD_TESTS=OFF -DZUK_BUILD_BENCHMARKS=ON
     for b in build-bench/bench/bench_*; do "$b"; done ;;
   *)
-    echo "usage: $0 [test|test-sanitize|bench]" >&2; exit 2 ;;
+    echo "usage: $0 [run <product id> <parameter file>|test|test-sanitize|bench]" >&2; exit 2 ;;
 esac

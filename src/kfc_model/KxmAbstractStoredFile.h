@@ -74,6 +74,9 @@ class KxmMemoryStoredFile : public KxmAbstractStoredFile {
   void CopyTo(KxuFile* pzDestinationFile) const override;
   void CopyTo(const std::string& strDestinationPath) const override;
 
+  /// The memory file itself, for the memory controller's windows on it.
+  KxuMemFile* GetMemFile() const { return m_pzMemFile.get(); }
+
  private:
   std::unique_ptr<KxuMemFile> m_pzMemFile;
 };

@@ -1,16 +1,15 @@
-// The back-net part and lookups of the B-rep loop.
+// The B-rep loop: its face link, its T-edges, its back-net node and loop type.
 #include "kfc_model/KxmBrepLoop.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmBrepFace.h"
+#include "kfc_model/KxmBrepTEdge.h"
 #include "kfc_model/KxmCompRep.h"
-#include "kfc_model/KxmOccTree.h"
-#include "kfc_model/KxmOccurrence.h"
 #include "kfc_model/KxmCompRepScope.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmBrepLoop_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmBrepLoop";
-constexpr uint32_t kBackNetSchema = 50;
 }  // namespace KxmBrepLoop_cpp
 
 namespace kfc {
@@ -21,28 +20,35 @@ KxmBrepLoop::KxmBrepLoop() = default;
 
 KxmBrepLoop::~KxmBrepLoop() = default;
 
+void KxmBrepLoop::SerializeContents(KxmArchive& ar) {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    KxmElement::SerializeContents(ar);
+    if (ar.IsStoring())
+      ar.WriteValue<int32_t>(m_iLoopType);
+    else
+      m_iLoopType = ar.ReadValue<int32_t>();
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::SerializeContents", kSrc)
+}
+
 void KxmBrepLoop::SerializeRelations(KxmArchive& ar) {
   using namespace KxmBrepLoop_cpp;
   try {
     KxmElement::SerializeRelations(ar);
-    const uint32_t nSchema = ar.GetObjectSchema(StaticRuntimeClass()) & 0x7FFFFFFFu;
-    if (ar.IsRawArchive() || nSchema >= kBackNetSchema) m_zBackNetRUH.DelaySerialize(ar);
+    m_zFaceRUH.DelaySerialize(ar);
+    m_zTEdgeRing.DelaySerialize(ar);
+    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) m_zBackNetRUH.DelaySerialize(ar);
   }
-  KXU_CATCH_RETHROW("KxmBrepLoop::SerializeRelations", kSrc)
-}
-
-KxmSmartPtr<KxmElementOwnerScope> KxmBrepLoop::GetElementOwnerScope() const {
-  using namespace KxmBrepLoop_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope().GetPointer());
-  }
-  KXU_CATCH_RETHROW("KxmBrepLoop::GetElementOwnerScope", kSrc)
+  KXU_CATCH_RETHROW_AT("KxmBrepLoop::SerializeRelations", kSrc, 50)
 }
 
 void KxmBrepLoop::OnDeleteElement() {
   using namespace KxmBrepLoop_cpp;
   try {
-    m_zBackNetRUH.Detach(false);
+    m_zTEdgeRing.DeleteAllChildren();
+    m_zFaceRUH.Detach(true);
+    KxmBrepBackNetLink::LeaveBackNet(this);
     KxmElement::OnDeleteElement();
   }
   KXU_CATCH_RETHROW("KxmBrepLoop::OnDeleteElement", kSrc)
@@ -53,9 +59,75 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepLoop::FindBelongingCompRepScope() const {
   try {
     KxmSmartPtr<KxmCompRepScope> pzScope;
     m_zBackNetRUH.GetPairElement(pzScope);
-    return pzScope;
+    if (!pzScope.IsNull()) return pzScope;
+    const KxmSmartPtr<KxmBrepFace> pzFace = GetFace();
+    return pzFace.IsNull() ? KxmSmartPtr<KxmCompRepScope>() : pzFace->FindBelongingCompRepScope();
   }
   KXU_CATCH_RETHROW("KxmBrepLoop::FindBelongingCompRepScope", kSrc)
+}
+
+KxmBrepLoop::TEdgeIterator KxmBrepLoop::InsertTEdge(TEdgeIterator itPos, const KxmSmartPtr<KxmBrepTEdge>& pzTEdge) {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    if (pzTEdge.IsNull()) throw KxuRuntimeError("!pzTEdge.IsNull()", kSrc, __LINE__);
+    KxmBrepTEdge::LoopRUH* const pzPos = itPos == m_zTEdgeRing.End() ? nullptr : itPos.GetCurrentRUH();
+    return m_zTEdgeRing.Insert(pzPos, &pzTEdge->GetLoopRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::InsertTEdge", kSrc)
+}
+
+KxmBrepLoop::TEdgeIterator KxmBrepLoop::RemoveTEdge(TEdgeIterator itPos) {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    KxmBrepTEdge::LoopRUH* const pPairRUH = itPos == m_zTEdgeRing.End() ? nullptr : itPos.GetCurrentRUH();
+    if (pPairRUH == nullptr) throw KxuRuntimeError("pPairRUH != NULL", kSrc, __LINE__);
+    // An iterator of another loop would unlink that loop's member.
+    if (pPairRUH->GetPairRUH() != &m_zTEdgeRing)
+      throw KxuRuntimeError("pPairRUH->m_pzPairRUH == this", kSrc, __LINE__);
+    TEdgeIterator itNext = itPos;
+    ++itNext;
+    pPairRUH->Detach(true);
+    return itNext;
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::RemoveTEdge", kSrc)
+}
+
+KxmSmartPtr<KxmBrepFace> KxmBrepLoop::GetFace() const {
+  KxmSmartPtr<KxmBrepFace> pzFace;
+  m_zFaceRUH.GetPairElement(pzFace);
+  return pzFace;
+}
+
+void KxmBrepLoop::SetLoopType(int32_t iValue) {
+  NotifyChanged();
+  m_iLoopType = iValue;
+}
+
+void KxmBrepLoop::OnPostSerialize(KxmArchive& ar) {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    KxmElement::OnPostSerialize(ar);
+    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) KxmBrepBackNetLink::FirePluginHook(this, true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::OnPostSerialize", kSrc)
+}
+
+void KxmBrepLoop::OnPreDeleteThisWithoutThrowEvent() {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    KxmElement::OnPreDeleteThisWithoutThrowEvent();
+    KxmBrepBackNetLink::FirePluginHook(this, false);
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::OnPreDeleteThisWithoutThrowEvent", kSrc)
+}
+
+KxmCompRepBackNet* KxmBrepLoop::GetCompRepBackNet() const {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
+    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::GetCompRepBackNet", kSrc)
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepLoop::FindBelongingCompRep() const {
@@ -67,13 +139,76 @@ KxmSmartPtr<KxmCompRep> KxmBrepLoop::FindBelongingCompRep() const {
   KXU_CATCH_RETHROW("KxmBrepLoop::FindBelongingCompRep", kSrc)
 }
 
-KxmCompRepBackNet* KxmBrepLoop::GetCompRepBackNet() const {
+KxmSmartPtr<KxmElementOwnerScope> KxmBrepLoop::GetElementOwnerScope() const {
   using namespace KxmBrepLoop_cpp;
   try {
-    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
-    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
+    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
   }
-  KXU_CATCH_RETHROW("KxmBrepLoop::GetCompRepBackNet", kSrc)
+  KXU_CATCH_RETHROW("KxmBrepLoop::GetElementOwnerScope", kSrc)
+}
+
+int32_t KxmBrepLoop::GetReservedValue(int32_t iIndex) const {
+  using namespace KxmBrepLoop_cpp;
+  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
+  return m_aiReserved[iIndex];
+}
+
+void KxmBrepLoop::SetReservedValue(int32_t iIndex, int32_t iValue) {
+  using namespace KxmBrepLoop_cpp;
+  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
+  m_aiReserved[iIndex] = iValue;
+}
+
+void KxmBrepLoop::InsertTEdge(const KxmSmartPtr<KxmBrepTEdge>& pzPos, const KxmSmartPtr<KxmBrepTEdge>& pzTEdge) {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    if (pzTEdge.IsNull()) throw KxuRuntimeError("!pzTEdge.IsNull()", kSrc, __LINE__);
+    m_zTEdgeRing.Insert(pzPos.IsNull() ? nullptr : &pzPos->GetLoopRUH(), &pzTEdge->GetLoopRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::InsertTEdge", kSrc)
+}
+
+void KxmBrepLoop::AddTEdge(const KxmSmartPtr<KxmBrepTEdge>& pzTEdge) {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    InsertTEdge(nullptr, pzTEdge);
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::AddTEdge", kSrc)
+}
+
+void KxmBrepLoop::RemoveTEdge(const KxmSmartPtr<KxmBrepTEdge>& pzTEdge) {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    if (!IsSetTEdge(pzTEdge)) throw KxuRuntimeError("IsSetTEdge(pzTEdge)", kSrc, __LINE__);
+    pzTEdge->GetLoopRUH().Detach(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::RemoveTEdge", kSrc)
+}
+
+void KxmBrepLoop::RemoveAllTEdge() {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    m_zTEdgeRing.RemoveAll(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::RemoveAllTEdge", kSrc)
+}
+
+bool KxmBrepLoop::IsSetTEdge(const KxmSmartPtr<KxmBrepTEdge>& pzTEdge) const {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    if (pzTEdge.IsNull()) throw KxuRuntimeError("!pzTEdge.IsNull()", kSrc, __LINE__);
+    return m_zTEdgeRing.IsSet(&pzTEdge->GetLoopRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::IsSetTEdge", kSrc)
+}
+
+void KxmBrepLoop::SetFirstTEdgeAsRing(const KxmSmartPtr<KxmBrepTEdge>& pzTEdge) {
+  using namespace KxmBrepLoop_cpp;
+  try {
+    if (!IsSetTEdge(pzTEdge)) throw KxuRuntimeError("IsSetTEdge(pzTEdge)", kSrc, __LINE__);
+    m_zTEdgeRing.SetFirstAsRing(&pzTEdge->GetLoopRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepLoop::SetFirstTEdgeAsRing", kSrc)
 }
 
 }  // namespace kfc

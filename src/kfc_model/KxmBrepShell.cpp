@@ -1,16 +1,15 @@
-// The back-net part and lookups of the B-rep shell.
+// The B-rep shell: its volume link, its T-faces, its back-net node and values.
 #include "kfc_model/KxmBrepShell.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmBrepTFace.h"
+#include "kfc_model/KxmBrepVolume.h"
 #include "kfc_model/KxmCompRep.h"
-#include "kfc_model/KxmOccTree.h"
-#include "kfc_model/KxmOccurrence.h"
 #include "kfc_model/KxmCompRepScope.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmBrepShell_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmBrepShell";
-constexpr uint32_t kBackNetSchema = 50;
 }  // namespace KxmBrepShell_cpp
 
 namespace kfc {
@@ -21,28 +20,37 @@ KxmBrepShell::KxmBrepShell() = default;
 
 KxmBrepShell::~KxmBrepShell() = default;
 
+void KxmBrepShell::SerializeContents(KxmArchive& ar) {
+  using namespace KxmBrepShell_cpp;
+  try {
+    KxmElement::SerializeContents(ar);
+    for (int32_t* const piValue : {&m_iClosureCode, &m_iStoredValue1, &m_iStoredValue2}) {
+      if (ar.IsStoring())
+        ar.WriteValue<int32_t>(*piValue);
+      else
+        *piValue = ar.ReadValue<int32_t>();
+    }
+  }
+  KXU_CATCH_RETHROW("KxmBrepShell::SerializeContents", kSrc)
+}
+
 void KxmBrepShell::SerializeRelations(KxmArchive& ar) {
   using namespace KxmBrepShell_cpp;
   try {
     KxmElement::SerializeRelations(ar);
-    const uint32_t nSchema = ar.GetObjectSchema(StaticRuntimeClass()) & 0x7FFFFFFFu;
-    if (ar.IsRawArchive() || nSchema >= kBackNetSchema) m_zBackNetRUH.DelaySerialize(ar);
+    m_zVolumeRUH.DelaySerialize(ar);
+    m_zTFaceRing.DelaySerialize(ar);
+    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) m_zBackNetRUH.DelaySerialize(ar);
   }
-  KXU_CATCH_RETHROW("KxmBrepShell::SerializeRelations", kSrc)
-}
-
-KxmSmartPtr<KxmElementOwnerScope> KxmBrepShell::GetElementOwnerScope() const {
-  using namespace KxmBrepShell_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope().GetPointer());
-  }
-  KXU_CATCH_RETHROW("KxmBrepShell::GetElementOwnerScope", kSrc)
+  KXU_CATCH_RETHROW_AT("KxmBrepShell::SerializeRelations", kSrc, 54)
 }
 
 void KxmBrepShell::OnDeleteElement() {
   using namespace KxmBrepShell_cpp;
   try {
-    m_zBackNetRUH.Detach(false);
+    m_zTFaceRing.DeleteAllChildren();
+    m_zVolumeRUH.Detach(true);
+    KxmBrepBackNetLink::LeaveBackNet(this);
     KxmElement::OnDeleteElement();
   }
   KXU_CATCH_RETHROW("KxmBrepShell::OnDeleteElement", kSrc)
@@ -53,9 +61,59 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepShell::FindBelongingCompRepScope() const {
   try {
     KxmSmartPtr<KxmCompRepScope> pzScope;
     m_zBackNetRUH.GetPairElement(pzScope);
-    return pzScope;
+    if (!pzScope.IsNull()) return pzScope;
+    const KxmSmartPtr<KxmBrepVolume> pzVolume = GetVolume();
+    return pzVolume.IsNull() ? KxmSmartPtr<KxmCompRepScope>() : pzVolume->FindBelongingCompRepScope();
   }
   KXU_CATCH_RETHROW("KxmBrepShell::FindBelongingCompRepScope", kSrc)
+}
+
+KxmSmartPtr<KxmBrepVolume> KxmBrepShell::GetVolume() const {
+  KxmSmartPtr<KxmBrepVolume> pzVolume;
+  m_zVolumeRUH.GetPairElement(pzVolume);
+  return pzVolume;
+}
+
+void KxmBrepShell::SetClosureCode(int32_t iValue) {
+  NotifyChanged();
+  m_iClosureCode = iValue;
+}
+
+void KxmBrepShell::SetStoredValue1(int32_t iValue) {
+  NotifyChanged();
+  m_iStoredValue1 = iValue;
+}
+
+void KxmBrepShell::SetStoredValue2(int32_t iValue) {
+  NotifyChanged();
+  m_iStoredValue2 = iValue;
+}
+
+void KxmBrepShell::OnPostSerialize(KxmArchive& ar) {
+  using namespace KxmBrepShell_cpp;
+  try {
+    KxmElement::OnPostSerialize(ar);
+    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) KxmBrepBackNetLink::FirePluginHook(this, true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepShell::OnPostSerialize", kSrc)
+}
+
+void KxmBrepShell::OnPreDeleteThisWithoutThrowEvent() {
+  using namespace KxmBrepShell_cpp;
+  try {
+    KxmElement::OnPreDeleteThisWithoutThrowEvent();
+    KxmBrepBackNetLink::FirePluginHook(this, false);
+  }
+  KXU_CATCH_RETHROW("KxmBrepShell::OnPreDeleteThisWithoutThrowEvent", kSrc)
+}
+
+KxmCompRepBackNet* KxmBrepShell::GetCompRepBackNet() const {
+  using namespace KxmBrepShell_cpp;
+  try {
+    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
+    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
+  }
+  KXU_CATCH_RETHROW("KxmBrepShell::GetCompRepBackNet", kSrc)
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepShell::FindBelongingCompRep() const {
@@ -67,13 +125,76 @@ KxmSmartPtr<KxmCompRep> KxmBrepShell::FindBelongingCompRep() const {
   KXU_CATCH_RETHROW("KxmBrepShell::FindBelongingCompRep", kSrc)
 }
 
-KxmCompRepBackNet* KxmBrepShell::GetCompRepBackNet() const {
+KxmSmartPtr<KxmElementOwnerScope> KxmBrepShell::GetElementOwnerScope() const {
   using namespace KxmBrepShell_cpp;
   try {
-    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
-    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
+    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
   }
-  KXU_CATCH_RETHROW("KxmBrepShell::GetCompRepBackNet", kSrc)
+  KXU_CATCH_RETHROW("KxmBrepShell::GetElementOwnerScope", kSrc)
+}
+
+int32_t KxmBrepShell::GetReservedValue(int32_t iIndex) const {
+  using namespace KxmBrepShell_cpp;
+  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
+  return m_aiReserved[iIndex];
+}
+
+void KxmBrepShell::SetReservedValue(int32_t iIndex, int32_t iValue) {
+  using namespace KxmBrepShell_cpp;
+  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
+  m_aiReserved[iIndex] = iValue;
+}
+
+void KxmBrepShell::InsertTFace(const KxmSmartPtr<KxmBrepTFace>& pzPos, const KxmSmartPtr<KxmBrepTFace>& pzTFace) {
+  using namespace KxmBrepShell_cpp;
+  try {
+    if (pzTFace.IsNull()) throw KxuRuntimeError("!pzTFace.IsNull()", kSrc, __LINE__);
+    m_zTFaceRing.Insert(pzPos.IsNull() ? nullptr : &pzPos->GetShellRUH(), &pzTFace->GetShellRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepShell::InsertTFace", kSrc)
+}
+
+void KxmBrepShell::AddTFace(const KxmSmartPtr<KxmBrepTFace>& pzTFace) {
+  using namespace KxmBrepShell_cpp;
+  try {
+    InsertTFace(nullptr, pzTFace);
+  }
+  KXU_CATCH_RETHROW("KxmBrepShell::AddTFace", kSrc)
+}
+
+void KxmBrepShell::RemoveTFace(const KxmSmartPtr<KxmBrepTFace>& pzTFace) {
+  using namespace KxmBrepShell_cpp;
+  try {
+    if (!IsSetTFace(pzTFace)) throw KxuRuntimeError("IsSetTFace(pzTFace)", kSrc, __LINE__);
+    pzTFace->GetShellRUH().Detach(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepShell::RemoveTFace", kSrc)
+}
+
+void KxmBrepShell::RemoveAllTFace() {
+  using namespace KxmBrepShell_cpp;
+  try {
+    m_zTFaceRing.RemoveAll(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepShell::RemoveAllTFace", kSrc)
+}
+
+bool KxmBrepShell::IsSetTFace(const KxmSmartPtr<KxmBrepTFace>& pzTFace) const {
+  using namespace KxmBrepShell_cpp;
+  try {
+    if (pzTFace.IsNull()) throw KxuRuntimeError("!pzTFace.IsNull()", kSrc, __LINE__);
+    return m_zTFaceRing.IsSet(&pzTFace->GetShellRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepShell::IsSetTFace", kSrc)
+}
+
+void KxmBrepShell::SetFirstTFaceAsRing(const KxmSmartPtr<KxmBrepTFace>& pzTFace) {
+  using namespace KxmBrepShell_cpp;
+  try {
+    if (!IsSetTFace(pzTFace)) throw KxuRuntimeError("IsSetTFace(pzTFace)", kSrc, __LINE__);
+    m_zTFaceRing.SetFirstAsRing(&pzTFace->GetShellRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepShell::SetFirstTFaceAsRing", kSrc)
 }
 
 }  // namespace kfc

@@ -1,16 +1,16 @@
-// The back-net part and lookups of the B-rep vertex.
+// The B-rep vertex: its uses, point, back-net node and values.
 #include "kfc_model/KxmBrepVertex.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmBrepEdge.h"
+#include "kfc_model/KxmBrepPoint.h"
+#include "kfc_model/KxmBrepTVertex.h"
 #include "kfc_model/KxmCompRep.h"
-#include "kfc_model/KxmOccTree.h"
-#include "kfc_model/KxmOccurrence.h"
 #include "kfc_model/KxmCompRepScope.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmBrepVertex_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmBrepVertex";
-constexpr uint32_t kBackNetSchema = 50;
 }  // namespace KxmBrepVertex_cpp
 
 namespace kfc {
@@ -21,20 +21,49 @@ KxmBrepVertex::KxmBrepVertex() = default;
 
 KxmBrepVertex::~KxmBrepVertex() = default;
 
+void KxmBrepVertex::SerializeContents(KxmArchive& ar) {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    KxmCompRepChildElement::SerializeContents(ar);
+    if (!ar.IsRawArchive()) return;
+    if (ar.IsStoring()) {
+      ar.WriteValue<int32_t>(m_iModifyNumber);
+      ar.WriteValue<int32_t>(m_iAllModifyNumber);
+    } else {
+      m_iModifyNumber = ar.ReadValue<int32_t>();
+      m_iAllModifyNumber = ar.ReadValue<int32_t>();
+    }
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::SerializeContents", kSrc)
+}
+
+void KxmBrepVertex::SetModifyNumber(int32_t iValue) {
+  NotifyChanged();
+  m_iModifyNumber = iValue;
+}
+
+void KxmBrepVertex::SetAllModifyNumber(int32_t iValue) {
+  NotifyChanged();
+  m_iAllModifyNumber = iValue;
+}
+
 void KxmBrepVertex::SerializeRelations(KxmArchive& ar) {
   using namespace KxmBrepVertex_cpp;
   try {
     KxmCompRepChildElement::SerializeRelations(ar);
-    const uint32_t nSchema = ar.GetObjectSchema(StaticRuntimeClass()) & 0x7FFFFFFFu;
-    if (ar.IsRawArchive() || nSchema >= kBackNetSchema) m_zBackNetRUH.DelaySerialize(ar);
+    m_zTVertexRing.DelaySerialize(ar);
+    m_zPointRUH.DelaySerialize(ar);
+    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) m_zBackNetRUH.DelaySerialize(ar);
   }
-  KXU_CATCH_RETHROW("KxmBrepVertex::SerializeRelations", kSrc)
+  KXU_CATCH_RETHROW_AT("KxmBrepVertex::SerializeRelations", kSrc, 55)
 }
 
 void KxmBrepVertex::OnDeleteElement() {
   using namespace KxmBrepVertex_cpp;
   try {
-    m_zBackNetRUH.Detach(false);
+    const KxmSmartPtr<KxmBrepPoint> pzPoint = GetPoint();
+    if (!pzPoint.IsNull()) pzPoint->DeleteElement();
+    m_zTVertexRing.RemoveAll(true);
     KxmCompRepChildElement::OnDeleteElement();
   }
   KXU_CATCH_RETHROW("KxmBrepVertex::OnDeleteElement", kSrc)
@@ -46,9 +75,72 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepVertex::FindBelongingCompRepScope() const {
     KxmSmartPtr<KxmCompRepScope> pzScope;
     m_zBackNetRUH.GetPairElement(pzScope);
     if (pzScope.IsNull()) pzScope = GetOwnerCompRepScope();
+    // Iterating takes counted pointers to the members; the ring stays as it is.
+    auto& zUses = const_cast<TVertexRing&>(m_zTVertexRing);
+    for (auto it = zUses.Begin(); pzScope.IsNull() && !(it == zUses.End()); ++it)
+      pzScope = (*it)->FindBelongingCompRepScope();
     return pzScope;
   }
   KXU_CATCH_RETHROW("KxmBrepVertex::FindBelongingCompRepScope", kSrc)
+}
+
+bool KxmBrepVertex::IsSetEdge(const KxmSmartPtr<KxmBrepEdge>& pzEdge) const {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    if (pzEdge.IsNull()) throw KxuRuntimeError("!pzEdge.IsNull()", kSrc, __LINE__);
+    return pzEdge->GetStartVertex().GetPointer() == this || pzEdge->GetEndVertex().GetPointer() == this;
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::IsSetEdge", kSrc)
+}
+
+KxmSmartPtr<KxmBrepPoint> KxmBrepVertex::GetPoint() const {
+  KxmSmartPtr<KxmBrepPoint> pzPoint;
+  m_zPointRUH.GetPairElement(pzPoint);
+  return pzPoint;
+}
+
+void KxmBrepVertex::SetPoint(const KxmSmartPtr<KxmBrepPoint>& pzPoint) {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    if (pzPoint.IsNull()) throw KxuRuntimeError("!pzPoint.IsNull()", kSrc, __LINE__);
+    m_zPointRUH.Attach(&pzPoint->GetVertexRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::SetPoint", kSrc)
+}
+
+void KxmBrepVertex::RemovePoint() {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    m_zPointRUH.Detach(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::RemovePoint", kSrc)
+}
+
+void KxmBrepVertex::OnPostSerialize(KxmArchive& ar) {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    KxmCompRepChildElement::OnPostSerialize(ar);
+    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) KxmBrepBackNetLink::FirePluginHook(this, true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::OnPostSerialize", kSrc)
+}
+
+void KxmBrepVertex::OnPreDeleteThisWithoutThrowEvent() {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    KxmCompRepChildElement::OnPreDeleteThisWithoutThrowEvent();
+    KxmBrepBackNetLink::FirePluginHook(this, false);
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::OnPreDeleteThisWithoutThrowEvent", kSrc)
+}
+
+KxmCompRepBackNet* KxmBrepVertex::GetCompRepBackNet() const {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
+    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::GetCompRepBackNet", kSrc)
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepVertex::FindBelongingCompRep() const {
@@ -60,13 +152,69 @@ KxmSmartPtr<KxmCompRep> KxmBrepVertex::FindBelongingCompRep() const {
   KXU_CATCH_RETHROW("KxmBrepVertex::FindBelongingCompRep", kSrc)
 }
 
-KxmCompRepBackNet* KxmBrepVertex::GetCompRepBackNet() const {
+KxmSmartPtr<KxmElementOwnerScope> KxmBrepVertex::GetElementOwnerScope() const {
   using namespace KxmBrepVertex_cpp;
   try {
-    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
-    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
+    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
   }
-  KXU_CATCH_RETHROW("KxmBrepVertex::GetCompRepBackNet", kSrc)
+  KXU_CATCH_RETHROW("KxmBrepVertex::GetElementOwnerScope", kSrc)
+}
+
+int32_t KxmBrepVertex::GetReservedValue(int32_t iIndex) const {
+  using namespace KxmBrepVertex_cpp;
+  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
+  return m_aiReserved[iIndex];
+}
+
+void KxmBrepVertex::SetReservedValue(int32_t iIndex, int32_t iValue) {
+  using namespace KxmBrepVertex_cpp;
+  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
+  m_aiReserved[iIndex] = iValue;
+}
+
+void KxmBrepVertex::InsertTVertex(const KxmSmartPtr<KxmBrepTVertex>& pzPos, const KxmSmartPtr<KxmBrepTVertex>& pzTVertex) {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    if (pzTVertex.IsNull()) throw KxuRuntimeError("!pzTVertex.IsNull()", kSrc, __LINE__);
+    if (IsIsolatedVertex()) throw KxuRuntimeError("!IsIsolatedVertex()", kSrc, __LINE__);
+    m_zTVertexRing.Insert(pzPos.IsNull() ? nullptr : &pzPos->GetVertexRUH(), &pzTVertex->GetVertexRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::InsertTVertex", kSrc)
+}
+
+void KxmBrepVertex::AddTVertex(const KxmSmartPtr<KxmBrepTVertex>& pzTVertex) {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    InsertTVertex(nullptr, pzTVertex);
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::AddTVertex", kSrc)
+}
+
+void KxmBrepVertex::RemoveTVertex(const KxmSmartPtr<KxmBrepTVertex>& pzTVertex) {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    if (!IsSetTVertex(pzTVertex)) throw KxuRuntimeError("IsSetTVertex(pzTVertex)", kSrc, __LINE__);
+    pzTVertex->GetVertexRUH().Detach(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::RemoveTVertex", kSrc)
+}
+
+bool KxmBrepVertex::IsSetTVertex(const KxmSmartPtr<KxmBrepTVertex>& pzTVertex) const {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    if (pzTVertex.IsNull()) throw KxuRuntimeError("!pzTVertex.IsNull()", kSrc, __LINE__);
+    return m_zTVertexRing.IsSet(&pzTVertex->GetVertexRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::IsSetTVertex", kSrc)
+}
+
+void KxmBrepVertex::SetFirstTVertexAsRing(const KxmSmartPtr<KxmBrepTVertex>& pzTVertex) {
+  using namespace KxmBrepVertex_cpp;
+  try {
+    if (!IsSetTVertex(pzTVertex)) throw KxuRuntimeError("IsSetTVertex(pzTVertex)", kSrc, __LINE__);
+    m_zTVertexRing.SetFirstAsRing(&pzTVertex->GetVertexRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepVertex::SetFirstTVertexAsRing", kSrc)
 }
 
 }  // namespace kfc

@@ -1,16 +1,14 @@
-// The back-net part and lookups of the B-rep volume.
+// The B-rep volume: its shells, its back-net node and its values.
 #include "kfc_model/KxmBrepVolume.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmBrepShell.h"
 #include "kfc_model/KxmCompRep.h"
-#include "kfc_model/KxmOccTree.h"
-#include "kfc_model/KxmOccurrence.h"
 #include "kfc_model/KxmCompRepScope.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmBrepVolume_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmBrepVolume";
-constexpr uint32_t kBackNetSchema = 50;
 }  // namespace KxmBrepVolume_cpp
 
 namespace kfc {
@@ -42,16 +40,17 @@ void KxmBrepVolume::SerializeRelations(KxmArchive& ar) {
   using namespace KxmBrepVolume_cpp;
   try {
     KxmCompRepChildElement::SerializeRelations(ar);
-    const uint32_t nSchema = ar.GetObjectSchema(StaticRuntimeClass()) & 0x7FFFFFFFu;
-    if (ar.IsRawArchive() || nSchema >= kBackNetSchema) m_zBackNetRUH.DelaySerialize(ar);
+    m_zShellRing.DelaySerialize(ar);
+    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) m_zBackNetRUH.DelaySerialize(ar);
   }
-  KXU_CATCH_RETHROW("KxmBrepVolume::SerializeRelations", kSrc)
+  KXU_CATCH_RETHROW_AT("KxmBrepVolume::SerializeRelations", kSrc, 46)
 }
 
 void KxmBrepVolume::OnDeleteElement() {
   using namespace KxmBrepVolume_cpp;
   try {
-    m_zBackNetRUH.Detach(false);
+    m_zShellRing.DeleteAllChildren();
+    KxmBrepBackNetLink::LeaveBackNet(this);
     KxmCompRepChildElement::OnDeleteElement();
   }
   KXU_CATCH_RETHROW("KxmBrepVolume::OnDeleteElement", kSrc)
@@ -60,12 +59,36 @@ void KxmBrepVolume::OnDeleteElement() {
 KxmSmartPtr<KxmCompRepScope> KxmBrepVolume::FindBelongingCompRepScope() const {
   using namespace KxmBrepVolume_cpp;
   try {
-    KxmSmartPtr<KxmCompRepScope> pzScope;
-    m_zBackNetRUH.GetPairElement(pzScope);
-    if (pzScope.IsNull()) pzScope = GetOwnerCompRepScope();
-    return pzScope;
+    return GetOwnerCompRepScope();
   }
-  KXU_CATCH_RETHROW("KxmBrepVolume::FindBelongingCompRepScope", kSrc)
+  KXU_CATCH_RETHROW_AT("KxmBrepVolume::FindBelongingCompRepScope", kSrc, 109)
+}
+
+void KxmBrepVolume::OnPostSerialize(KxmArchive& ar) {
+  using namespace KxmBrepVolume_cpp;
+  try {
+    KxmCompRepChildElement::OnPostSerialize(ar);
+    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) KxmBrepBackNetLink::FirePluginHook(this, true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepVolume::OnPostSerialize", kSrc)
+}
+
+void KxmBrepVolume::OnPreDeleteThisWithoutThrowEvent() {
+  using namespace KxmBrepVolume_cpp;
+  try {
+    KxmCompRepChildElement::OnPreDeleteThisWithoutThrowEvent();
+    KxmBrepBackNetLink::FirePluginHook(this, false);
+  }
+  KXU_CATCH_RETHROW("KxmBrepVolume::OnPreDeleteThisWithoutThrowEvent", kSrc)
+}
+
+KxmCompRepBackNet* KxmBrepVolume::GetCompRepBackNet() const {
+  using namespace KxmBrepVolume_cpp;
+  try {
+    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
+    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
+  }
+  KXU_CATCH_RETHROW("KxmBrepVolume::GetCompRepBackNet", kSrc)
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepVolume::FindBelongingCompRep() const {
@@ -77,13 +100,68 @@ KxmSmartPtr<KxmCompRep> KxmBrepVolume::FindBelongingCompRep() const {
   KXU_CATCH_RETHROW("KxmBrepVolume::FindBelongingCompRep", kSrc)
 }
 
-KxmCompRepBackNet* KxmBrepVolume::GetCompRepBackNet() const {
+int32_t KxmBrepVolume::GetReservedValue(int32_t iIndex) const {
+  using namespace KxmBrepVolume_cpp;
+  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
+  return m_aiReserved[iIndex];
+}
+
+void KxmBrepVolume::SetReservedValue(int32_t iIndex, int32_t iValue) {
+  using namespace KxmBrepVolume_cpp;
+  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
+  m_aiReserved[iIndex] = iValue;
+}
+
+void KxmBrepVolume::InsertShell(const KxmSmartPtr<KxmBrepShell>& pzPos, const KxmSmartPtr<KxmBrepShell>& pzShell) {
   using namespace KxmBrepVolume_cpp;
   try {
-    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
-    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
+    if (pzShell.IsNull()) throw KxuRuntimeError("!pzShell.IsNull()", kSrc, __LINE__);
+    m_zShellRing.Insert(pzPos.IsNull() ? nullptr : &pzPos->GetVolumeRUH(), &pzShell->GetVolumeRUH());
   }
-  KXU_CATCH_RETHROW("KxmBrepVolume::GetCompRepBackNet", kSrc)
+  KXU_CATCH_RETHROW("KxmBrepVolume::InsertShell", kSrc)
+}
+
+void KxmBrepVolume::AddShell(const KxmSmartPtr<KxmBrepShell>& pzShell) {
+  using namespace KxmBrepVolume_cpp;
+  try {
+    InsertShell(nullptr, pzShell);
+  }
+  KXU_CATCH_RETHROW("KxmBrepVolume::AddShell", kSrc)
+}
+
+void KxmBrepVolume::RemoveShell(const KxmSmartPtr<KxmBrepShell>& pzShell) {
+  using namespace KxmBrepVolume_cpp;
+  try {
+    if (!IsSetShell(pzShell)) throw KxuRuntimeError("IsSetShell(pzShell)", kSrc, __LINE__);
+    pzShell->GetVolumeRUH().Detach(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepVolume::RemoveShell", kSrc)
+}
+
+void KxmBrepVolume::RemoveAllShell() {
+  using namespace KxmBrepVolume_cpp;
+  try {
+    m_zShellRing.RemoveAll(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepVolume::RemoveAllShell", kSrc)
+}
+
+bool KxmBrepVolume::IsSetShell(const KxmSmartPtr<KxmBrepShell>& pzShell) const {
+  using namespace KxmBrepVolume_cpp;
+  try {
+    if (pzShell.IsNull()) throw KxuRuntimeError("!pzShell.IsNull()", kSrc, __LINE__);
+    return m_zShellRing.IsSet(&pzShell->GetVolumeRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepVolume::IsSetShell", kSrc)
+}
+
+void KxmBrepVolume::SetFirstShellAsRing(const KxmSmartPtr<KxmBrepShell>& pzShell) {
+  using namespace KxmBrepVolume_cpp;
+  try {
+    if (!IsSetShell(pzShell)) throw KxuRuntimeError("IsSetShell(pzShell)", kSrc, __LINE__);
+    m_zShellRing.SetFirstAsRing(&pzShell->GetVolumeRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepVolume::SetFirstShellAsRing", kSrc)
 }
 
 }  // namespace kfc

@@ -34,7 +34,7 @@ namespace kfc {
 
 KXM_IMPLEMENT_KFC_RUNTIME_CLASS(KxmCompRep, KxmElementOwner, &KfxNewObjectOfClass<KxmCompRep>)
 
-KxmCompRep::KxmCompRep() = default;
+KxmCompRep::KxmCompRep() : m_zUsingOccurrenceRUH(this) {}
 
 // Members go in reverse order: UUID headers, owned data, the scope link (the
 // scope is released), the using-occurrence list, the component-scope node.
@@ -70,6 +70,15 @@ void KxmCompRep::OnPostSerialize(KxmArchive& ar) {
   using namespace KxmCompRep_cpp;
   try {
     KxmElementOwner::OnPostSerialize(ar);
+    if (GetElementId() < 0) {
+      KxmSmartPtr<KxmComponentScope> pzScope;
+      m_zOwnerScopeRUH.GetPairElement(pzScope);
+      if (!pzScope.IsNull()) {
+        const int32_t nId = pzScope->IncrementLastCompRepId();
+        NotifyChanged();
+        SetElementId(nId);
+      }
+    }
   }
   KXU_CATCH_RETHROW_AT("KxmCompRep::OnPostSerialize", kSrc, 752)
 }

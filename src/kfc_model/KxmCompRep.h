@@ -179,7 +179,8 @@ class KxmCompRep : public KxmElementOwner {
 
  private:
   OwnerScopeRUH m_zOwnerScopeRUH{this};
-  UsingOccurrenceRUH m_zUsingOccurrenceRUH{this};
+  // Initialised in the constructor: the handler needs KxmOccurrence complete.
+  UsingOccurrenceRUH m_zUsingOccurrenceRUH;
   ChildScopeRUH m_zChildScopeRUH{this};
   int32_t m_eCompRepType = UNKNOWN_TYPE;
   void* m_pBody = nullptr;

@@ -8,6 +8,8 @@
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmBrepEdge.h"
 #include "kfc_model/KxmBrepFace.h"
+#include "kfc_model/KxmBrepLoop.h"
+#include "kfc_model/KxmBrepShell.h"
 #include "kfc_model/KxmBrepTSurface.h"
 #include "kfc_model/KxmBrepVertex.h"
 #include "kfc_model/KxmBrepVolume.h"
@@ -16,11 +18,13 @@
 #include "kfc_model/KxmOccurrence.h"
 #include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmGlobalFuncs.h"
+#include "kfc_model/KxmTempFileController.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmCompRepScope_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmCompRepScope";
 constexpr uint32_t kBackNetSchema = 50;
+constexpr uint32_t kAttachedFileSchema = 40;  // older archives carry no attached files
 
 // The older back-net form of one kind: storing writes the list, loading moves
 // every element read to the end of this scope's list of its kind.
@@ -41,6 +45,16 @@ void st_SerializeBackNetList(kfc::KxmArchive& ar, List& zList) {
     if (zNode.IsPairSet()) zNode.Detach(false);
     zList.QuietAppend(&zNode);
   }
+}
+
+// The largest element id in one list, or iLargest when none is larger.
+template <class List>
+int32_t st_LargestId(List& zList, int32_t iLargest) {
+  for (auto it = zList.Begin(); !(it == zList.End()); ++it) {
+    const auto pzElement = *it;
+    if (!pzElement.IsNull() && pzElement->GetElementId() > iLargest) iLargest = pzElement->GetElementId();
+  }
+  return iLargest;
 }
 }  // namespace KxmCompRepScope_cpp
 
@@ -126,6 +140,11 @@ void KxmCompRepScope::TransformCompRepScope(double dZeroTol, const double adTran
 KxmAttachedFileMap& KxmCompRepScope::ModifyAttachedFileMap() {
   using namespace KxmCompRepScope_cpp;
   try {
+    if (m_zAttachedFileMap.GetFileStorage().IsNull()) {
+      const KxuRefCountPtr<KxmFileStorage> pzStorage(new KxmTempFileController());
+      NotifyChanged();
+      m_zAttachedFileMap.SetFileStorage(pzStorage);
+    }
     NotifyChanged();
     return m_zAttachedFileMap;
   }
@@ -136,6 +155,9 @@ void KxmCompRepScope::CopyAttachedFileMap(const KxmSmartPtr<KxmCompRepScope>& pz
   using namespace KxmCompRepScope_cpp;
   try {
     if (pzSource.IsNull()) throw KxuRuntimeError("!pzSource.IsNull()", kSrc, __LINE__);
+    if (pzSource.GetPointer() == this) return;
+    for (const auto& zEntry : pzSource->GetAttachedFileMap().GetFileMap())
+      ModifyAttachedFileMap().AddAttachedFile(KxmAttachedFileMap::GetFileIdText(zEntry.first), zEntry.second);
   }
   KXU_CATCH_RETHROW("KxmCompRepScope::CopyAttachedFileMap", kSrc)
 }
@@ -173,6 +195,14 @@ void KxmCompRepScope::SerializeContents(KxmArchive& ar) {
   using namespace KxmCompRepScope_cpp;
   try {
     KxmElementOwnerScope::SerializeContents(ar);
+    if (!ar.IsStoring() && m_zAttachedFileMap.GetFileStorage().IsNull())
+      m_zAttachedFileMap.SetFileStorage(KxuRefCountPtr<KxmFileStorage>(new KxmTempFileController()));
+    const uint32_t nSchema = ar.GetObjectSchema(StaticRuntimeClass()) & 0x7FFFFFFFu;
+    if (!ar.IsRawArchive() && nSchema < kAttachedFileSchema) return;
+    if (ar.IsStoring())
+      ar << m_zAttachedFileMap;
+    else
+      ar >> m_zAttachedFileMap;
   }
   KXU_CATCH_RETHROW_AT("KxmCompRepScope::SerializeContents", kSrc, 73)
 }
@@ -191,6 +221,24 @@ void KxmCompRepScope::SerializeRelations(KxmArchive& ar) {
     SerializeExtraElementRelation(ar);
   }
   KXU_CATCH_RETHROW_AT("KxmCompRepScope::SerializeRelations", kSrc, 96)
+}
+
+void KxmCompRepScope::OnPostSerialize(KxmArchive& ar) {
+  using namespace KxmCompRepScope_cpp;
+  try {
+    KxmElementOwnerScope::OnPostSerialize(ar);
+    if (ar.IsStoring()) return;
+    int32_t iLargest = st_LargestId(m_zChildElementRUH, m_nLastElementId);
+    iLargest = st_LargestId(GetVolumeList(), iLargest);
+    iLargest = st_LargestId(GetShellList(), iLargest);
+    iLargest = st_LargestId(GetFaceList(), iLargest);
+    iLargest = st_LargestId(GetTSurfaceList(), iLargest);
+    iLargest = st_LargestId(GetLoopList(), iLargest);
+    iLargest = st_LargestId(GetEdgeList(), iLargest);
+    iLargest = st_LargestId(GetVertexList(), iLargest);
+    m_nLastElementId = iLargest;
+  }
+  KXU_CATCH_RETHROW("KxmCompRepScope::OnPostSerialize", kSrc)
 }
 
 void KxmCompRepScope::SerializeBackNet(KxmArchive& ar) {

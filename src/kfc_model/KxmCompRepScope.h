@@ -48,6 +48,9 @@ class KxmCompRepScope : public KxmElementOwnerScope, public KxmCompRepBackNet {
   KxmSmartPtr<KxmElementOwner> OnGetOwnerElement() const override;
   /// Deletes every child element and leaves the representation.
   void OnDeleteElement() override;
+  /// After loading: the counter rises to the largest id under the scope, since
+  /// archives do not carry it and new elements must not repeat a loaded id.
+  void OnPostSerialize(KxmArchive& ar) override;
   /// False: this scope registers its extra elements itself, after its own relations.
   bool HasSerializableExtraElements() const override;
 

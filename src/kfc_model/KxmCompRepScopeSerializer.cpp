@@ -81,7 +81,10 @@ void KxmCompRepScopeSerializer::SerializeImpl(KxmArchive& ar, const KxmSmartPtr<
     if (!pzComponent.IsNull()) ar.MakePointerSymbol(pzComponent.GetPointer());
     const KxuRefCountPtr<KxmModelSession> pzModelSession = pzRep->GetModelSession();
     if (pzModelSession.IsNull()) throw KxuRuntimeError("!pzModelSession.IsNull()", kSrc, __LINE__);
-    pzModelSession->SerializeModelContents(ar, m_iModelContentsForm == 1, m_iModelContentsForm == 1);
+    if (m_iModelContentsForm == 1)
+      pzModelSession->SerializeModelContents(ar, true, true);
+    else
+      pzModelSession->SerializeModelContentsForYrf3_3(ar, m_pzSymbolTable);
     {
       KxmArchiveSizedBlock zBlock(ar);
       OnPreSerializeScope(ar, pzRep);

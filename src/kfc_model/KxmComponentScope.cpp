@@ -3,6 +3,8 @@
 // alias ids their cloned representations were given.
 #include "kfc_model/KxmComponentScope.h"
 
+#include <cstdint>
+
 #include <vector>
 
 #include "kfc_model/KxmArchive.h"
@@ -125,6 +127,13 @@ void KxmComponentScope::AddRepresentation(const KxmSmartPtr<KxmCompRep>& pzRep) 
     pzRep->SetElementId(m_nLastCompRepId);
   }
   KXU_CATCH_RETHROW("KxmComponentScope::AddRepresentation", kSrc)
+}
+
+int32_t KxmComponentScope::IncrementLastCompRepId() {
+  using namespace KxmComponentScope_cpp;
+  if (m_nLastCompRepId == INT32_MAX) throw KxuRuntimeError("m_nLastCompRepId < INT32_MAX", kSrc, __LINE__);
+  NotifyChanged();
+  return ++m_nLastCompRepId;
 }
 
 int32_t KxmComponentScope::IncrementLastOccTreeId() {

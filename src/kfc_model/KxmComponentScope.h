@@ -117,6 +117,9 @@ class KxmComponentScope : public KxmElementOwnerScope {
   /// The next tree number (announces the change): trees taken over or read
   /// without a number get theirs from here.
   int32_t IncrementLastOccTreeId();
+  /// The next representation number (announces the change): representations
+  /// read without a number get theirs from here.
+  int32_t IncrementLastCompRepId();
 
   OwnerRUH& GetOwnerRUH() { return m_zOwnerRUH; }
   OccTreeRUH& GetOccTreeRUH() { return m_zOccTreeRUH; }

@@ -3,6 +3,9 @@
 #include "kfc_model/KxmElementOwner.h"
 
 #include "kfc_model/KxmAliasPath.h"
+#include "kfc_model/KxmAttribute.h"
+#include "kfc_model/KxmElementMap.h"
+#include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementOwnerScope.h"
 #include "kfc_model/KxmImportedElementBase.h"
@@ -69,6 +72,101 @@ void KxmElementOwner::DeleteAliasUnloadedImportedElement() {
       pzElement->DeleteElement();
   }
   KXU_CATCH_RETHROW("KxmElementOwner::DeleteAliasUnloadedImportedElement", kSrc)
+}
+
+KxmSmartPtr<KxmAttribute> KxmElementOwner::CreateAttribute() {
+  using namespace KxmElementOwner_cpp;
+  try {
+    const KxmSmartPtr<KxmElementOwnerScope> pzScope = OnGetChildScope();
+    st_Check(!pzScope.IsNull(), "!pzScope.IsNull()", __LINE__);
+    const KxmSmartPtr<KxmAttribute> pzAttribute = KfxCreateObject<KxmAttribute>(GetObjectFamily());
+    pzScope->InsertAttribute(nullptr, pzAttribute);
+    return pzAttribute;
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::CreateAttribute", kSrc)
+}
+
+int32_t KxmElementOwner::GetAllAttributeOfType(int32_t iType, std::vector<KxmSmartPtr<KxmAttribute>>* pvecAttributes) {
+  using namespace KxmElementOwner_cpp;
+  try {
+    if (pvecAttributes != nullptr) pvecAttributes->clear();
+    const KxmSmartPtr<KxmElementOwnerScope> pzScope = OnGetChildScope();
+    if (pzScope.IsNull()) return 0;
+    int32_t nCount = 0;
+    for (const KxmSmartPtr<KxmAttribute>& pzAttribute : pzScope->GetAllAttribute()) {
+      if (pzAttribute->GetAttributeType() != iType) continue;
+      ++nCount;
+      if (pvecAttributes != nullptr) pvecAttributes->push_back(pzAttribute);
+    }
+    return nCount;
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::GetAllAttributeOfType", kSrc)
+}
+
+KxmSmartPtr<KxmAttribute> KxmElementOwner::GetFirstAttribute() {
+  using namespace KxmElementOwner_cpp;
+  try {
+    const KxmSmartPtr<KxmElementOwnerScope> pzScope = OnGetChildScope();
+    if (pzScope.IsNull()) return nullptr;
+    const KxmAttribute::ScopeRUH* const pzFirst = pzScope->GetAttributeRUH().GetFirstRUH();
+    return pzFirst == nullptr ? nullptr : KxmSmartPtr<KxmAttribute>(pzFirst->GetObject());
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::GetFirstAttribute", kSrc)
+}
+
+KxmSmartPtr<KxmAttribute> KxmElementOwner::GetFirstAttributeOfType(int32_t iType) {
+  using namespace KxmElementOwner_cpp;
+  try {
+    const KxmSmartPtr<KxmElementOwnerScope> pzScope = OnGetChildScope();
+    if (pzScope.IsNull()) return nullptr;
+    for (const KxmSmartPtr<KxmAttribute>& pzAttribute : pzScope->GetAllAttribute()) {
+      if (pzAttribute->GetAttributeType() == iType) return pzAttribute;
+    }
+    return nullptr;
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::GetFirstAttributeOfType", kSrc)
+}
+
+void KxmElementOwner::CopyAllAttributeWithoutElementPropertyFrom(const KxmSmartPtr<KxmElementOwner>& pzSource,
+                                                                 KxmElementMap* pzOrgToNew) {
+  using namespace KxmElementOwner_cpp;
+  try {
+    st_Check(!pzSource.IsNull(), "!pzSource.IsNull()", __LINE__);
+    const KxmSmartPtr<KxmElementOwnerScope> pzSourceScope = pzSource->OnGetChildScope();
+    if (pzSourceScope.IsNull()) return;
+    for (const KxmSmartPtr<KxmAttribute>& pzAttribute : pzSourceScope->GetAllAttribute()) {
+      const KxmSmartPtr<KxmAttribute> pzCopy = CreateAttribute();
+      pzCopy->SetAttributeType(pzAttribute->GetAttributeType());
+      pzCopy->CopyPropertiesFrom(KxmSmartPtr<KxmElement>(pzAttribute.GetPointer()));
+      if (pzOrgToNew != nullptr) pzOrgToNew->InsertAttribute(pzAttribute, pzCopy);
+    }
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::CopyAllAttributeWithoutElementPropertyFrom", kSrc)
+}
+
+void KxmElementOwner::CopyAllElementPropertyOfAttributeTo(const KxmSmartPtr<KxmElementOwner>& /*pzTarget*/,
+                                                          KxmElementMap* pzOrgToNew) {
+  using namespace KxmElementOwner_cpp;
+  try {
+    st_Check(pzOrgToNew != nullptr, "pzOrgToNew != NULL", __LINE__);
+    const KxmSmartPtr<KxmElementOwnerScope> pzScope = OnGetChildScope();
+    if (pzScope.IsNull()) return;
+    for (const KxmSmartPtr<KxmAttribute>& pzAttribute : pzScope->GetAllAttribute()) {
+      const KxmSmartPtr<KxmAttribute> pzCopy =
+          pzOrgToNew->FindAttribute<KxmAttribute>(KxmSmartPtr<KxmElement>(pzAttribute.GetPointer()));
+      if (!pzCopy.IsNull()) pzCopy->CopyAttrUseRelationsFrom(pzAttribute, pzOrgToNew);
+    }
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::CopyAllElementPropertyOfAttributeTo", kSrc)
+}
+
+void KxmElementOwner::CopyAllAttributeFrom(const KxmSmartPtr<KxmElementOwner>& pzSource, KxmElementMap* pzOrgToNew) {
+  using namespace KxmElementOwner_cpp;
+  try {
+    CopyAllAttributeWithoutElementPropertyFrom(pzSource, pzOrgToNew);
+    if (pzOrgToNew != nullptr) pzSource->CopyAllElementPropertyOfAttributeTo(KxmSmartPtr<KxmElementOwner>(this), pzOrgToNew);
+  }
+  KXU_CATCH_RETHROW("KxmElementOwner::CopyAllAttributeFrom", kSrc)
 }
 
 KxmSmartPtr<KxmElementAlias> KxmElementOwner::LookupElementAliasFor(const KxmSmartPtr<KxmElement>& pzChildElement) {

@@ -11,7 +11,9 @@
 namespace kfc {
 
 class KxmAliasPath;
+class KxmAttribute;
 class KxmElementAlias;
+class KxmElementMap;
 class KxmElementOwnerScope;
 class KxmImportedElementBase;
 
@@ -52,6 +54,26 @@ class KxmElementOwner
   /// Counted pointers to the waiting elements, in order.
   std::vector<KxmSmartPtr<KxmImportedElementBase>> GetAllWaitingImportedElement() const;
   uint64_t GetWaitingImportedElementCount() const { return WaitingList::GetCount(); }
+
+  // ---- attributes (the child scope's list, in its order) -----------------------
+
+  /// A new attribute of this owner's family, inserted at the end of the child
+  /// scope with a new element id.
+  virtual KxmSmartPtr<KxmAttribute> CreateAttribute();
+  /// The number of attributes of the type; *pvecAttributes (optional) is
+  /// replaced by them.
+  int32_t GetAllAttributeOfType(int32_t iType, std::vector<KxmSmartPtr<KxmAttribute>>* pvecAttributes);
+  KxmSmartPtr<KxmAttribute> GetFirstAttribute();
+  KxmSmartPtr<KxmAttribute> GetFirstAttributeOfType(int32_t iType);
+  /// A copy of each of pzSource's attributes (type and properties), paired
+  /// with it in the map when one is given. Throws "!pzSource.IsNull()".
+  void CopyAllAttributeWithoutElementPropertyFrom(const KxmSmartPtr<KxmElementOwner>& pzSource,
+                                                  KxmElementMap* pzOrgToNew);
+  /// Called on the source: each attribute's copy in the map takes over its
+  /// element properties, translated through the map. Throws "pzOrgToNew != NULL".
+  void CopyAllElementPropertyOfAttributeTo(const KxmSmartPtr<KxmElementOwner>& pzTarget, KxmElementMap* pzOrgToNew);
+  /// Both steps; the element properties only when a map is given.
+  void CopyAllAttributeFrom(const KxmSmartPtr<KxmElementOwner>& pzSource, KxmElementMap* pzOrgToNew);
 
   // ---- aliases ---------------------------------------------------------------
 

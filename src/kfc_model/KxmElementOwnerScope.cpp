@@ -8,6 +8,7 @@
 #include "kfc_model/KxmAliasPath.h"
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmAssyElement.h"
+#include "kfc_model/KxmAttribute.h"
 #include "kfc_model/KxmElement.h"
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementMap.h"
@@ -71,7 +72,7 @@ namespace kfc {
 KXM_IMPLEMENT_KFC_RUNTIME_CLASS(KxmElementOwnerScope, KxmObject, nullptr)
 
 KxmElementOwnerScope::KxmElementOwnerScope()
-    : m_zAliasRUH(this), m_zImportedElementRUH(this), m_zExtraElementRUH(this) {}
+    : m_zAttributeRUH(this), m_zAliasRUH(this), m_zImportedElementRUH(this), m_zExtraElementRUH(this) {}
 
 KxmElementOwnerScope::~KxmElementOwnerScope() = default;
 
@@ -86,6 +87,20 @@ int32_t KxmElementOwnerScope::MakeNewElementId() {
     return ++m_iElementIdCounter;
   }
   KXU_CATCH_RETHROW("KxmElementOwnerScope::MakeNewElementId", kSrc)
+}
+
+void KxmElementOwnerScope::InsertAttribute(const KxmSmartPtr<KxmAttribute>& pzPosition,
+                                           const KxmSmartPtr<KxmAttribute>& pzInsertedAttribute) {
+  using namespace KxmElementOwnerScope_cpp;
+  try {
+    st_Check(!pzInsertedAttribute.IsNull(), "!pzInsertedAttribute.IsNull()", __LINE__);
+    KxmAttribute::ScopeRUH* const pzPos = pzPosition.IsNull() ? nullptr : &pzPosition->GetScopeRUH();
+    m_zAttributeRUH.Insert(pzPos, &pzInsertedAttribute->GetScopeRUH());
+    const int32_t iElementId = MakeNewElementId();
+    pzInsertedAttribute->NotifyChanged();
+    pzInsertedAttribute->SetElementId(iElementId);
+  }
+  KXU_CATCH_RETHROW("KxmElementOwnerScope::InsertAttribute", kSrc)
 }
 
 int64_t KxmElementOwnerScope::MakeNewAliasIndex() {
@@ -230,6 +245,13 @@ void KxmElementOwnerScope::MoveAllElementsInElementOwnerFrom(const KxmSmartPtr<K
       if (pzElement->GetElementOwnerScope() != pzSource) continue;
       m_zImportedElementRUH.Add(&pzElement->GetScopeRUH());  // leaves the source with notification
     }
+    for (const KxmSmartPtr<KxmAttribute>& pzAttribute : st_Snapshot(pzSource->m_zAttributeRUH)) {
+      if (pzAttribute->GetElementOwnerScope() != pzSource) continue;
+      m_zAttributeRUH.Add(&pzAttribute->GetScopeRUH());
+      const int32_t iElementId = MakeNewElementId();
+      pzAttribute->NotifyChanged();
+      pzAttribute->SetElementId(iElementId);
+    }
     for (const KxmSmartPtr<KxmExtraElement>& pzElement : st_Snapshot(pzSource->m_zExtraElementRUH)) {
       if (pzElement->GetElementOwnerScope() != pzSource) continue;
       m_zExtraElementRUH.Add(&pzElement->GetScopeRUH());
@@ -329,10 +351,22 @@ void KxmElementOwnerScope::CreateAliasIdMapForReference(const KxmElementMap& zEl
 void KxmElementOwnerScope::TransformElementOwnerScope(double dZeroTol, const double adTransform[16]) {
   using namespace KxmElementOwnerScope_cpp;
   try {
+    TransformAllAttribute(dZeroTol, adTransform);
     TransformAllElementReference(dZeroTol, adTransform);
     TransformAllExtraElement(dZeroTol, adTransform);
   }
   KXU_CATCH_RETHROW("KxmElementOwnerScope::TransformElementOwnerScope", kSrc)
+}
+
+void KxmElementOwnerScope::TransformAllAttribute(double dZeroTol, const double adTransform[16]) {
+  using namespace KxmElementOwnerScope_cpp;
+  try {
+    for (const KxmSmartPtr<KxmAttribute>& pzAttribute : st_Snapshot(m_zAttributeRUH)) {
+      pzAttribute->TransformProperties(dZeroTol, adTransform);
+      pzAttribute->OnPostTransformProperties(dZeroTol, adTransform);
+    }
+  }
+  KXU_CATCH_RETHROW("KxmElementOwnerScope::TransformAllAttribute", kSrc)
 }
 
 void KxmElementOwnerScope::TransformAllElementReference(double dZeroTol, const double adTransform[16]) {
@@ -355,6 +389,10 @@ void KxmElementOwnerScope::TransformAllExtraElement(double dZeroTol, const doubl
   KXU_CATCH_RETHROW("KxmElementOwnerScope::TransformAllExtraElement", kSrc)
 }
 
+std::vector<KxmSmartPtr<KxmAttribute>> KxmElementOwnerScope::GetAllAttribute() {
+  return KxmElementOwnerScope_cpp::st_Snapshot(m_zAttributeRUH);
+}
+
 std::vector<KxmSmartPtr<KxmElementAlias>> KxmElementOwnerScope::GetAllAlias() {
   return KxmElementOwnerScope_cpp::st_Snapshot(m_zAliasRUH);
 }
@@ -370,6 +408,7 @@ std::vector<KxmSmartPtr<KxmExtraElement>> KxmElementOwnerScope::GetAllExtraEleme
 void KxmElementOwnerScope::OnDeleteElement() {
   using namespace KxmElementOwnerScope_cpp;
   try {
+    for (const KxmSmartPtr<KxmAttribute>& pzAttribute : st_Snapshot(m_zAttributeRUH)) pzAttribute->DeleteElement();
     for (const KxmSmartPtr<KxmElementAlias>& pzAlias : st_Snapshot(m_zAliasRUH)) pzAlias->DeleteElement();
     for (const KxmSmartPtr<KxmImportedElementBase>& pzElement : st_Snapshot(m_zImportedElementRUH))
       pzElement->DeleteElement();
@@ -402,6 +441,7 @@ void KxmElementOwnerScope::SerializeRelations(KxmArchive& ar) {
     KxmObject::SerializeRelations(ar);
     m_zAliasRUH.DelaySerialize(ar);
     m_zImportedElementRUH.DelaySerialize(ar);
+    m_zAttributeRUH.DelaySerialize(ar);
     if (HasSerializableExtraElements()) SerializeExtraElementRelation(ar);
   }
   KXU_CATCH_RETHROW("KxmElementOwnerScope::SerializeRelations", kSrc)

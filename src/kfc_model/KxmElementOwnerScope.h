@@ -14,6 +14,7 @@
 namespace kfc {
 
 class KxmAliasPath;
+class KxmAttribute;
 class KxmElement;
 class KxmElementAlias;
 class KxmElementMap;
@@ -23,6 +24,14 @@ class KxmExtraElement;
 class KxmImportedElement;
 class KxmImportedElementBase;
 class KxmOccurrence;
+
+/// The attributes attached within a scope; the scope holds each of them.
+struct KxmScopeAttributeRelation {
+  using Owner = KxmElementOwnerScope;
+  using Member = KxmAttribute;
+  static constexpr KxmRUHPolicy kPolicy = KxmRUHPolicy::kOwnerHoldsMember;
+  using Observer = KxmRUHNTo1DefaultObserver;
+};
 
 /// The aliases of a scope; the scope holds each of them.
 struct KxmScopeAliasRelation {
@@ -58,6 +67,7 @@ class KxmElementOwnerScope : public KxmObject {
   KXM_DECLARE_RUNTIME_CLASS()
 
  public:
+  using AttributeRUH = KxmRUH1ToN<KxmScopeAttributeRelation>;
   using AliasRUH = KxmRUH1ToN<KxmScopeAliasRelation>;
   using ImportedElementRUH = KxmRUH1ToN<KxmScopeImportedElementRelation>;
   using ExtraElementRUH = KxmRUH1ToN<KxmScopeExtraElementRelation>;
@@ -70,14 +80,15 @@ class KxmElementOwnerScope : public KxmObject {
   /// 32-bit) in raw archives or when the stored "KxmElementOwnerScope" schema
   /// is 50 or more; older archives leave the counter at 0.
   void SerializeContents(KxmArchive& ar) override;
-  /// The alias, imported-element and, when HasSerializableExtraElements, the
-  /// extra-element relation (read only from raw archives or stored schema 20+).
+  /// The alias, imported-element and attribute relations and, when
+  /// HasSerializableExtraElements, the extra-element relation (read only from
+  /// raw archives or stored schema 20+).
   void SerializeRelations(KxmArchive& ar) override;
 
   /// The element that owns the scope; null when it has none.
   virtual KxmSmartPtr<KxmElementOwner> OnGetOwnerElement() const = 0;
-  /// Deletes every alias and imported element, then resets the counters;
-  /// extra elements stay.
+  /// Deletes every attribute, alias and imported element, then resets the
+  /// counters; extra elements stay.
   virtual void OnDeleteElement();
   /// Whether SerializeRelations writes the extra elements; a scope that writes
   /// them itself, after its own relations, answers false.
@@ -93,6 +104,10 @@ class KxmElementOwnerScope : public KxmObject {
   /// Raises the counter and returns its new value; the next attribute id.
   int32_t MakeNewElementId();
   int64_t GetNextAliasIndex() const { return m_iNextAliasIndex; }
+
+  /// Links the attribute before pzPosition (null: at the end) and gives it the
+  /// next element id. Throws "!pzInsertedAttribute.IsNull()".
+  void InsertAttribute(const KxmSmartPtr<KxmAttribute>& pzPosition, const KxmSmartPtr<KxmAttribute>& pzInsertedAttribute);
 
   /// Returns the next alias id and raises it.
   int64_t MakeNewAliasIndex();
@@ -118,7 +133,8 @@ class KxmElementOwnerScope : public KxmObject {
   void AddImportedElement(const KxmSmartPtr<KxmImportedElementBase>& pzElement);
   void AddExtraElement(const KxmSmartPtr<KxmExtraElement>& pzElement);
 
-  /// Takes over the imported and extra elements of pzSource whose scope is
+  /// Takes over the imported elements, attributes (renumbered here) and extra
+  /// elements of pzSource whose scope is
   /// pzSource, and re-creates here the aliases of pzSource whose elements the
   /// caller has already moved here.
   void MoveAllElementsInElementOwnerFrom(const KxmSmartPtr<KxmElementOwnerScope>& pzSource);
@@ -138,6 +154,7 @@ class KxmElementOwnerScope : public KxmObject {
   /// Attributes, then imported elements (their properties, then
   /// OnPostTransformProperties), then each extra element's OnTransform.
   void TransformElementOwnerScope(double dZeroTol, const double adTransform[16]);
+  void TransformAllAttribute(double dZeroTol, const double adTransform[16]);
   void TransformAllElementReference(double dZeroTol, const double adTransform[16]);
   void TransformAllExtraElement(double dZeroTol, const double adTransform[16]);
 
@@ -145,23 +162,28 @@ class KxmElementOwnerScope : public KxmObject {
   /// their own relations.
   void SerializeExtraElementRelation(KxmArchive& ar);
 
+  AttributeRUH& GetAttributeRUH() { return m_zAttributeRUH; }
   AliasRUH& GetAliasRUH() { return m_zAliasRUH; }
   ImportedElementRUH& GetImportedElementRUH() { return m_zImportedElementRUH; }
   ExtraElementRUH& GetExtraElementRUH() { return m_zExtraElementRUH; }
+  uint64_t GetAttributeCount() const { return m_zAttributeRUH.GetSize(); }
   uint64_t GetAliasCount() const { return m_zAliasRUH.GetSize(); }
   uint64_t GetImportedElementCount() const { return m_zImportedElementRUH.GetSize(); }
   uint64_t GetExtraElementCount() const { return m_zExtraElementRUH.GetSize(); }
   /// Counted pointers to the members, in ring order.
+  std::vector<KxmSmartPtr<KxmAttribute>> GetAllAttribute();
   std::vector<KxmSmartPtr<KxmElementAlias>> GetAllAlias();
   std::vector<KxmSmartPtr<KxmImportedElementBase>> GetAllImportedElement();
   std::vector<KxmSmartPtr<KxmExtraElement>> GetAllExtraElement();
 
  protected:
-  /// Tears down the extra-element, imported-element and alias relations.
+  /// Tears down the extra-element, imported-element, alias and attribute relations.
   ~KxmElementOwnerScope() override;
 
  private:
-  // Set up in the constructor, where the member classes are complete.
+  // Set up in the constructor, where the member classes are complete. Members
+  // go in reverse order, so the attributes are let go last.
+  AttributeRUH m_zAttributeRUH;
   AliasRUH m_zAliasRUH;
   ImportedElementRUH m_zImportedElementRUH;
   ExtraElementRUH m_zExtraElementRUH;

@@ -49,13 +49,58 @@ using SlaveIterator = kfc::KxmLinkedListIterator<kfc::KxmGenericRUHListRelationH
 constexpr uint8_t kHoldMasterBit = 1;
 constexpr uint8_t kHoldSlaveBit = 2;
 
+// Undo mementos are the archives without a head: they refer to live objects.
+bool st_CarriesUndoMemento(const kfc::KxmArchive& ar) { return ar.IsRawArchive(); }
+
+// In an undo memento a stored relation replaces the one in memory. Takes out
+// the relation from pzMaster in zSlave's slave list of the code and returns the
+// relation that followed it there (null when it was last or none was found),
+// the place where the read relation goes back.
+KxmGenericRUHListRelation* st_TakeOutSlaveSide(KxmElement& zSlave, int32_t iCode, const KxmElement* pzMaster) {
+  const kfc::KxmGenericRUHList* const pzList = zSlave.GetGenericRUHListIfAny();
+  KxmGenericRUHListRelationHook* const pzHook = pzList == nullptr ? nullptr : pzList->FindRelationHook(iCode);
+  if (pzHook == nullptr) return nullptr;
+  KxmGenericRUHListRelation* const pzFirst = pzHook->GetFirstSlaveRelation();
+  KxmGenericRUHListRelation* pzRel = pzFirst;
+  for (uint64_t i = 0, n = pzHook->GetSlaveCount(); i < n; ++i) {
+    KxmGenericRUHListRelation* const pzNext =
+        KxmGenericRUHListRelation::FromSlaveNode(pzRel->kfc::KxmGenericRUHListSlaveNode::GetNextAsRing());
+    if (pzRel->GetMasterElement() == pzMaster) {
+      st_DeleteRelation(pzRel);
+      return pzNext == pzFirst ? nullptr : pzNext;
+    }
+    pzRel = pzNext;
+  }
+  return nullptr;
+}
+
+// The same on the master side: the relation to pzSlave in zMaster's master list.
+KxmGenericRUHListRelation* st_TakeOutMasterSide(KxmElement& zMaster, int32_t iCode, const KxmElement* pzSlave) {
+  const kfc::KxmGenericRUHList* const pzList = zMaster.GetGenericRUHListIfAny();
+  KxmGenericRUHListRelationHook* const pzHook = pzList == nullptr ? nullptr : pzList->FindRelationHook(iCode);
+  if (pzHook == nullptr) return nullptr;
+  KxmGenericRUHListRelation* const pzFirst = pzHook->GetFirstMasterRelation();
+  KxmGenericRUHListRelation* pzRel = pzFirst;
+  for (uint64_t i = 0, n = pzHook->GetMasterCount(); i < n; ++i) {
+    KxmGenericRUHListRelation* const pzNext =
+        KxmGenericRUHListRelation::FromMasterNode(pzRel->kfc::KxmGenericRUHListMasterNode::GetNextAsRing());
+    if (pzRel->GetSlaveElement() == pzSlave) {
+      st_DeleteRelation(pzRel);
+      return pzNext == pzFirst ? nullptr : pzNext;
+    }
+    pzRel = pzNext;
+  }
+  return nullptr;
+}
+
 // One stored entry: the flags byte and the element at the other end, or 0 and
 // a null reference when the relation may not be stored.
 void st_WriteEntry(kfc::KxmArchive& ar, const KxmGenericRUHListRelation& zRelation, KxmElement* pzMaster,
                    KxmElement* pzSlave, KxmElement* pzOther) {
   const kfc::KxmSmartPtr<kfc::KxmObject> pNull;
   bool bOmit = pzOther == nullptr || pzOther->IsDeletedObject();
-  if (!bOmit) {
+  // An undo memento restores what memory held, links the plug-in refuses included.
+  if (!bOmit && !st_CarriesUndoMemento(ar)) {
     kfc::KxmObjectPlugin* const pzPlugin = pzMaster->GetObjectPlugin();
     if (pzPlugin == nullptr) throw kfc::KxuRuntimeError("pzPlugin != NULL", kSrc, __LINE__);
     bOmit = !pzPlugin->OnCanLinkToGenericRUHList(kfc::KxmSmartPtr<KxmElement>(pzMaster),
@@ -721,6 +766,7 @@ void KxmGenericRUHList::CollectHeldElements(KxmArchive& ar) {
 void KxmGenericRUHList::LoadRelations(KxmArchive& ar) {
   using namespace KxmGenericRUHList_cpp;
   const KxmSmartPtr<KxmElement> pThis(m_pOwnerElement);
+  const bool bMemento = st_CarriesUndoMemento(ar);
   // Every entry consumes bytes, so damaged counts end at the end of the data;
   // none of them sizes anything.
   const uint32_t nHooks = ar.ReadCompactCount();
@@ -730,16 +776,20 @@ void KxmGenericRUHList::LoadRelations(KxmArchive& ar) {
     for (uint64_t i = 0; i < nMasters; ++i) {
       const st_Entry zEntry = st_ReadEntry(ar);
       if (zEntry.m_pElement.IsNull()) continue;
+      KxmGenericRUHListRelation* const pzSlavePos =
+          bMemento ? st_TakeOutSlaveSide(*zEntry.m_pElement, iCode, m_pOwnerElement) : nullptr;
       MakeRelation(zEntry.m_pElement, iCode, (zEntry.m_nFlags & kHoldMasterBit) != 0,
-                   (zEntry.m_nFlags & kHoldSlaveBit) != 0, nullptr, nullptr, true, false);
+                   (zEntry.m_nFlags & kHoldSlaveBit) != 0, nullptr, pzSlavePos, true, pzSlavePos != nullptr);
     }
     const uint64_t nSlaves = ar.ReadCompactCount64();
     for (uint64_t i = 0; i < nSlaves; ++i) {
       const st_Entry zEntry = st_ReadEntry(ar);
       if (zEntry.m_pElement.IsNull()) continue;
+      KxmGenericRUHListRelation* const pzMasterPos =
+          bMemento ? st_TakeOutMasterSide(*zEntry.m_pElement, iCode, m_pOwnerElement) : nullptr;
       zEntry.m_pElement->GetGenericRUHList()->MakeRelation(pThis, iCode, (zEntry.m_nFlags & kHoldMasterBit) != 0,
-                                                           (zEntry.m_nFlags & kHoldSlaveBit) != 0, nullptr, nullptr,
-                                                           false, true);
+                                                           (zEntry.m_nFlags & kHoldSlaveBit) != 0, pzMasterPos,
+                                                           nullptr, pzMasterPos != nullptr, true);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmHeaderManager.h"
+#include "kfc_model/KxmMemFileController.h"
 #include "kfc_model/KxmModel.h"
 #include "kfc_model/KxmObjectPlugin.h"
 #include "kfc_model/KxmUndoManager.h"
@@ -106,6 +107,7 @@ KxmModelSession::KxmModelSession() : m_pzSingleton(KxmSingleton::GetInstance()) 
   m_pUndoManager = std::make_unique<KxmUndoManager>(kUndoLimit);
   m_pUndoManager->SetModelSession(this);
   m_zModelEventDispatcher.AddListener(m_pUndoManager.get());
+  m_zAttachedFileMap.SetFileStorage(KxuRefCountPtr<KxmFileStorage>(new KxmMemFileController()));
   m_vecMeaningCodeCache.assign(kMeaningCodeCount, 0);
   SessionSet& zSessions = st_Sessions();
   const std::lock_guard<std::mutex> zLock(zSessions.m_zMutex);
@@ -314,6 +316,60 @@ void KxmModelSession::SerializeModelContents(KxmArchive& ar, bool /*bWithHatchin
     SerializeSingletons(ar);
   }
   KXU_CATCH_RETHROW_AT(kName, kSrc, 640)
+}
+
+void KxmModelSession::SerializeModelContentsForYrf3_3(KxmArchive& ar,
+                                                     const KxuRefCountPtr<KxmSymbolTableProxy>& /*pzSymbolTable*/) {
+  using namespace KxmModelSession_cpp;
+  try {
+    SerializeSingletons(ar);
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::SerializeModelContentsForYrf3_3", kSrc, 651)
+}
+
+void KxmModelSession::AddModelAttachedFile(const std::string& strFileId, KxuFile* pzSource) {
+  using namespace KxmModelSession_cpp;
+  try {
+    if (pzSource == nullptr) throw KxuRuntimeError("pzSource != NULL", kSrc, 553);
+    m_zAttachedFileMap.AddAttachedFile(strFileId, pzSource);
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::AddModelAttachedFile", kSrc, 556)
+}
+
+bool KxmModelSession::GetModelAttachedFile(const std::string& strFileId, KxuFile* pzDestination) const {
+  using namespace KxmModelSession_cpp;
+  try {
+    if (pzDestination == nullptr) throw KxuRuntimeError("pzDestination != NULL", kSrc, 563);
+    const KxmStoredFilePtr pzFile = m_zAttachedFileMap.GetAttachedFile(strFileId);
+    if (pzFile.IsNull()) return false;
+    pzFile->CopyTo(pzDestination);
+    return true;
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::GetModelAttachedFile", kSrc, 573)
+}
+
+bool KxmModelSession::IsAttachedFileId(const std::string& strFileId) const {
+  using namespace KxmModelSession_cpp;
+  try {
+    return m_zAttachedFileMap.IsAttachedFileIdExist(strFileId);
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::IsAttachedFileId", kSrc, 581)
+}
+
+bool KxmModelSession::IsModelAttachedFileEmpty() const {
+  using namespace KxmModelSession_cpp;
+  try {
+    return m_zAttachedFileMap.IsEmpty();
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::IsModelAttachedFileEmpty", kSrc, 589)
+}
+
+void KxmModelSession::CollectAllAttachedFileId(std::vector<KxuString>& vecIds) const {
+  using namespace KxmModelSession_cpp;
+  try {
+    m_zAttachedFileMap.CollectAllAttachedFileId(vecIds);
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::CollectAllAttachedFileId", kSrc, 597)
 }
 
 void KxmModelSession::SerializeSingletons(KxmArchive& ar) {

@@ -26,7 +26,9 @@ class KxmElement;
 class KxmModel;
 class KxmOccInst;
 class KxmOccTree;
+class KxmSymbolTableProxy;
 class KxmUndoManager;
+class KxuFile;
 class KxuTemporaryDirectory;
 
 /// Counted in steps of 1; made only through CreateModel, and from then on it
@@ -63,6 +65,24 @@ class KxmModelSession : public KxuRefCountPointeeBase {
   KxmUndoManager* GetUndoManager() const { return m_pUndoManager.get(); }
   KxmModelEventDispatcher& GetModelEventDispatcher() { return m_zModelEventDispatcher; }
   KxmAttachedFileMap& GetAttachedFileMap() { return m_zAttachedFileMap; }
+
+  // ---- attached files of the model (kept in memory) --------------------------------
+
+  /// Copies the source from its position under the id; an id held keeps its
+  /// first bytes. Throws "pzSource != NULL" and the map's id checks.
+  void AddModelAttachedFile(const std::string& strFileId, KxuFile* pzSource);
+  /// Copies the id's file into the destination; false (destination untouched)
+  /// when the id is absent. Throws "pzDestination != NULL".
+  bool GetModelAttachedFile(const std::string& strFileId, KxuFile* pzDestination) const;
+  bool IsAttachedFileId(const std::string& strFileId) const;
+  bool IsModelAttachedFileEmpty() const;
+  /// Appends the ids in id order.
+  void CollectAllAttachedFileId(std::vector<KxuString>& vecIds) const;
+
+  /// Whether an imported element whose alias is not in memory may load the
+  /// unloaded representation that holds it. Off in a new session.
+  bool IsOnDemandLoadingEnabled() const { return m_bOnDemandLoading; }
+  void SetOnDemandLoadingEnabled(bool bEnabled) { m_bOnDemandLoading = bEnabled; }
 
   /// Whether any live session has its undo manager switched on.
   static bool IsUndoEnabledInAnySession();
@@ -126,6 +146,10 @@ class KxmModelSession : public KxuRefCountPointeeBase {
   /// The singleton's relation meaning codes (the session's material colours and
   /// hatching patterns have no records of their own yet).
   void SerializeModelContents(KxmArchive& ar, bool bWithHatching, bool bHatching);
+  /// The form of representation member files: singletons, then the hatching
+  /// patterns as symbols of pzSymbolTable (none while the model has no
+  /// pattern records).
+  void SerializeModelContentsForYrf3_3(KxmArchive& ar, const KxuRefCountPtr<KxmSymbolTableProxy>& pzSymbolTable);
   static void SerializeSingletons(KxmArchive& ar);
 
  private:
@@ -147,6 +171,7 @@ class KxmModelSession : public KxuRefCountPointeeBase {
   KxmCompRep* m_pCompRepBeingLoaded = nullptr;
   KxmObject* m_pCompRepBeingLoadedObject = nullptr;
   bool m_bPersistIdCopyAllowed = false;
+  bool m_bOnDemandLoading = false;
 };
 
 }  // namespace kfc

@@ -169,6 +169,17 @@ void KxmObjectHeader::DrawNewUuidForKfcInternalUse(KxmObjectHeader* pzHeader) {
   st_DrawRandomUuid(static_cast<st_LongHeader*>(pzHeader)->m_acUuid);
 }
 
+void KxmObjectHeader::BindObjectForKfcInternalUse(KxmObjectHeader* pzHeader, KxmObject* pObject) {
+  using namespace KxmObjectHeader_cpp;
+  if (pzHeader == nullptr) throw KxuRuntimeError("pzHeader != NULL", kSrc, __LINE__);
+  if (pObject == nullptr) throw KxuRuntimeError("pObject != NULL", kSrc, __LINE__);
+  if (pObject->GetObjectHeader() != nullptr)
+    throw KxuRuntimeError("pObject->GetObjectHeader() == NULL", kSrc, __LINE__);
+  pzHeader->m_pObject = pObject;
+  pzHeader->m_nTypeCode = pObject->GetElementTypeCode();
+  pObject->m_pzHeader.store(pzHeader, std::memory_order_release);
+}
+
 void KxmObjectHeader::AddReference() {
   m_nReferenceWord.fetch_add(kReferenceStep, std::memory_order_relaxed);
 }

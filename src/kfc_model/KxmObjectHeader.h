@@ -30,6 +30,11 @@ class KxmObjectHeader {
   KxmObjectHeader& operator=(const KxmObjectHeader&) = delete;
 
   uint8_t GetElementTypeCode() const { return m_nTypeCode; }
+  /// The kernel keeps its own type code and id in the head of the header,
+  /// which is laid out like a kernel record's head (KxmYrf2ElementHeadInfo).
+  void SetElementTypeCode(uint8_t nTypeCode) { m_nTypeCode = nTypeCode; }
+  int32_t GetElementId() const { return m_iElementId; }
+  void SetElementId(int32_t iElementId) { m_iElementId = iElementId; }
   uint8_t GetFlags() const { return m_nFlags; }
   bool IsLongForm() const { return (m_nFlags & kFlagLongForm) != 0; }
   /// Null once the object has been deleted.
@@ -87,6 +92,12 @@ class KxmObjectHeader {
   /// alone (the header manager's duplicate resolution). Short form: nothing.
   static void DrawNewUuidForKfcInternalUse(KxmObjectHeader* pzHeader);
 
+  /// Makes pObject, which has no header yet, the header's object in place of
+  /// the one it held (an undo restoration re-creates objects under their old
+  /// headers), and refreshes the type code. The reference word is kept.
+  /// Throws "pzHeader != NULL", "pObject != NULL", "pObject->GetObjectHeader() == NULL".
+  static void BindObjectForKfcInternalUse(KxmObjectHeader* pzHeader, KxmObject* pObject);
+
  protected:
   /// Binds a new header to pObject (see KxmObject::CreateObjectHeader).
   explicit KxmObjectHeader(KxmObject* pObject);
@@ -105,6 +116,8 @@ class KxmObjectHeader {
 
   uint8_t m_nTypeCode = kNoElementType;
   uint8_t m_nFlags = 0;
+  uint8_t m_anReserved[2] = {0, 0};
+  int32_t m_iElementId = 0;
   KxmObject* m_pObject;
   std::atomic<uint32_t> m_nReferenceWord{0};
 };

@@ -1,6 +1,9 @@
 // The default bodies of the object plug-in's hooks.
 #include "kfc_model/KxmObjectPlugin.h"
 
+#include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmElementOwner.h"
+
 #include "kfc_utility/KxuException.h"
 
 namespace KxmObjectPlugin_cpp {
@@ -25,7 +28,7 @@ bool KxmObjectPlugin::OnCanLinkToGenericRUHList(KxmSmartPtr<KxmElement> pzMaster
   constexpr const char* kName = "KxmObjectPlugin::OnCanLinkToGenericRUHList";
   try {
     st_CheckPair(pzMasterElement, pzSlaveElement);
-    KfxThrowNotSupportedException();
+    return pzMasterElement->GetElementOwner() == pzSlaveElement->GetElementOwner();
   }
   KXU_CATCH_RETHROW(kName, kSrc)
 }
@@ -36,7 +39,8 @@ bool KxmObjectPlugin::OnUseElementReference(KxmSmartPtr<KxmElement> pzMasterElem
   constexpr const char* kName = "KxmObjectPlugin::OnUseElementReference";
   try {
     st_CheckPair(pzMasterElement, pzSlaveElement);
-    KfxThrowNotSupportedException();
+    if (pzSlaveElement->IsKernelElementWrapper()) return false;
+    return pzMasterElement->GetElementOwner() != pzSlaveElement->GetElementOwner();
   }
   KXU_CATCH_RETHROW(kName, kSrc)
 }

@@ -31,9 +31,7 @@ class KxmObjectPlugin : public KxuRefCountPointeeBase {
   /// From the destructor of a trimmed surface that holds mesh data.
   virtual void OnFreeMeshData(void* pMeshData);
   /// Asked before a generic relation is made: true when both elements have the
-  /// same element owner. Throws "!pzMasterElement.IsNull()", "!pzSlaveElement.IsNull()";
-  /// past those checks KxuNotSupportedException, as element owners belong to
-  /// the element class, which this library does not have.
+  /// same element owner. Throws "!pzMasterElement.IsNull()", "!pzSlaveElement.IsNull()".
   virtual bool OnCanLinkToGenericRUHList(KxmSmartPtr<KxmElement> pzMasterElement,
                                          KxmSmartPtr<KxmElement> pzSlaveElement);
   /// Whether the relation must go through an element reference: the owners

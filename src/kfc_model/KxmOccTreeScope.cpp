@@ -95,10 +95,11 @@ KxmSmartPtr<KxmOccInst> KxmOccTreeScope::CreateOccInst(const KxmSmartPtr<KxmOccI
   using namespace KxmOccTreeScope_cpp;
   try {
     const KxmSmartPtr<KxmOccInst> pzInst = KfxCreateObject<KxmOccInst>(GetObjectFamily());
+    if (!pzBase.IsNull()) pzInst->SetBaseInstanceForZukInternalUse(pzBase);
+    // Numbers run per scope in creation order and are never given again.
     const int32_t nId = IncrementLastOccInstId();
     pzInst->NotifyChanged();
     pzInst->SetElementId(nId);
-    if (!pzBase.IsNull()) pzInst->SetBaseInstanceForZukInternalUse(pzBase);
     m_zOccInstRUH.Add(&pzInst->GetOwnerScopeRUH());
     return pzInst;
   }

@@ -11,6 +11,7 @@
 
 namespace KxmPrivateFuncs_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmPrivateFuncs";
+constexpr int32_t kEventCreated = 0;
 }  // namespace KxmPrivateFuncs_cpp
 
 namespace kfc {
@@ -23,7 +24,6 @@ KxmObject* KfxCreateObjectWithoutThrowPostCreate(KxmObjectFamily* pzFamily, uint
     if (pzFamily == nullptr) throw KxuRuntimeError("pzFamily != NULL", kSrc, __LINE__);
     const KxuRefCountPtr<KxmRuntimeClassTable>& pzRuntimeClassTable = pzFamily->GetRuntimeClassTable();
     if (pzRuntimeClassTable.IsNull()) throw KxuRuntimeError("!pzRuntimeClassTable.IsNull()", kSrc, __LINE__);
-    if (pzHeader != nullptr) KfxThrowNotSupportedException();
     KxmRuntimeClass* const pzClass = pzRuntimeClassTable->GetRuntimeClass(iClassId)->GetFinalReplacement();
     std::unique_ptr<KxmObjectBase> pzObjectBase(pzClass->CreateObject());
     if (pzObjectBase == nullptr) throw KxuRuntimeError("pzObjectBase != NULL", kSrc, __LINE__);
@@ -32,10 +32,14 @@ KxmObject* KfxCreateObjectWithoutThrowPostCreate(KxmObjectFamily* pzFamily, uint
     if (pObject == nullptr) throw KxuRuntimeError("pObject != NULL", kSrc, __LINE__);
     pzObjectBase.release();
     pObject->SetObjectFamily(pzFamily);
-    if (pObject->CreateObjectHeader(bNoNewUuid) == nullptr) {
+    if (pzHeader != nullptr) {
+      pObject->OnReplaceObjectInHeader(pzHeader->GetObject());
+      KxmObjectHeader::BindObjectForKfcInternalUse(pzHeader, pObject);
+    } else if (pObject->CreateObjectHeader(bNoNewUuid) == nullptr) {
       pObject->DeleteThisWithoutThrowEvent();
       throw KxuRuntimeError("pzHeader != NULL", kSrc, __LINE__);
     }
+    pObject->SendModelEvent(KxmModelEvent{kEventCreated, pObject});
     return pObject;
   }
   KXU_CATCH_RETHROW(kName, kSrc)

@@ -15,8 +15,9 @@ class KxmObjectHeader;
 /// bNoNewUuid). No post-creation hook runs: the caller runs it when the object
 /// is complete. Throws "pzFamily != NULL", "!pzRuntimeClassTable.IsNull()",
 /// the table's lookup errors and "pzObjectBase != NULL" when nothing is made.
-/// Binding into an existing header (pzHeader not null) is not supported here
-/// (KxuNotSupportedException).
+/// Given an existing header, the object takes its place in it instead (told
+/// through OnReplaceObjectInHeader with the header's previous object). The
+/// session's model-event listeners hear of the new object (event 0).
 KxmObject* KfxCreateObjectWithoutThrowPostCreate(KxmObjectFamily* pzFamily, uint32_t iClassId,
                                                  KxmObjectHeader* pzHeader, bool bNoNewUuid);
 

@@ -3,11 +3,19 @@
 #include "kfc_model/KxmRuntimeClassTable.h"
 
 #include "kfc_model/KxmAssyElement.h"
+#include "kfc_model/KxmAttribute.h"
+#include "kfc_model/KxmBrepCurve.h"
 #include "kfc_model/KxmBrepEdge.h"
 #include "kfc_model/KxmBrepFace.h"
 #include "kfc_model/KxmBrepLoop.h"
+#include "kfc_model/KxmBrepPoint.h"
 #include "kfc_model/KxmBrepShell.h"
+#include "kfc_model/KxmBrepSurface.h"
+#include "kfc_model/KxmBrepTEdge.h"
+#include "kfc_model/KxmBrepTFace.h"
 #include "kfc_model/KxmBrepTSurface.h"
+#include "kfc_model/KxmBrepTVertex.h"
+#include "kfc_model/KxmBrepUVGeom.h"
 #include "kfc_model/KxmBrepVertex.h"
 #include "kfc_model/KxmBrepVolume.h"
 #include "kfc_model/KxmCompRep.h"
@@ -20,6 +28,7 @@
 #include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmElementOwnerScope.h"
 #include "kfc_model/KxmExtraElement.h"
+#include "kfc_model/KxmFileObject.h"
 #include "kfc_model/KxmImportedElement.h"
 #include "kfc_model/KxmImportedElementBase.h"
 #include "kfc_model/KxmModel.h"
@@ -46,11 +55,19 @@ constexpr kfc::KxmRuntimeClass::GetClassFunc kKfcClasses[] = {
     &kfc::KxmElementOwnerScope::StaticRuntimeClass,
     &kfc::KxmImportedElementBase::StaticRuntimeClass,
     &kfc::KxmAssyElement::StaticRuntimeClass,
+    &kfc::KxmAttribute::StaticRuntimeClass,
+    &kfc::KxmBrepCurve::StaticRuntimeClass,
     &kfc::KxmBrepEdge::StaticRuntimeClass,
     &kfc::KxmBrepFace::StaticRuntimeClass,
     &kfc::KxmBrepLoop::StaticRuntimeClass,
+    &kfc::KxmBrepPoint::StaticRuntimeClass,
     &kfc::KxmBrepShell::StaticRuntimeClass,
+    &kfc::KxmBrepSurface::StaticRuntimeClass,
+    &kfc::KxmBrepTEdge::StaticRuntimeClass,
+    &kfc::KxmBrepTFace::StaticRuntimeClass,
     &kfc::KxmBrepTSurface::StaticRuntimeClass,
+    &kfc::KxmBrepTVertex::StaticRuntimeClass,
+    &kfc::KxmBrepUVGeom::StaticRuntimeClass,
     &kfc::KxmBrepVertex::StaticRuntimeClass,
     &kfc::KxmBrepVolume::StaticRuntimeClass,
     &kfc::KxmComponent::StaticRuntimeClass,
@@ -59,6 +76,7 @@ constexpr kfc::KxmRuntimeClass::GetClassFunc kKfcClasses[] = {
     &kfc::KxmCompRepScope::StaticRuntimeClass,
     &kfc::KxmElementAlias::StaticRuntimeClass,
     &kfc::KxmExtraElement::StaticRuntimeClass,
+    &kfc::KxmFileObject::StaticRuntimeClass,
     &kfc::KxmImportedElement::StaticRuntimeClass,
     &kfc::KxmModel::StaticRuntimeClass,
     &kfc::KxmOccInst::StaticRuntimeClass,

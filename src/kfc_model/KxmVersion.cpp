@@ -11,23 +11,7 @@
 
 namespace KxmVersion_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmVersion";
-// Width of one line of an attribute property in the neutral file.
-constexpr std::size_t kLineWidth = 80;
 constexpr int32_t kTypeStride = 100000;
-
-// Sets the process-wide default encoding for one scope and puts it back on every exit.
-class st_ScopedDefaultEncoding {
- public:
-  explicit st_ScopedDefaultEncoding(int32_t iEncoding) : m_iSaved(kfc::KxuString::GetDefaultEncoding()) {
-    kfc::KxuString::SetDefaultEncoding(iEncoding);
-  }
-  st_ScopedDefaultEncoding(const st_ScopedDefaultEncoding&) = delete;
-  st_ScopedDefaultEncoding& operator=(const st_ScopedDefaultEncoding&) = delete;
-  ~st_ScopedDefaultEncoding() { kfc::KxuString::SetDefaultEncoding(m_iSaved); }
-
- private:
-  int32_t m_iSaved;
-};
 
 int32_t st_DataLenBase(int32_t iType) {
   switch (iType) {
@@ -65,10 +49,22 @@ int32_t st_DataLenBase(int32_t iType) {
   }
 }
 
-// The text's bytes as stored (encodings 0 and 1 hold the same bytes here).
-std::string st_StoredBytes(const kfc::KxuString& strText) {
-  kfc::KxuString copy(strText);
-  return copy.GetString();
+enum class st_Dependency { kIndependent, kDependentFlagged, kDependentUnflagged };
+
+st_Dependency st_DependencyOf(int32_t iType) {
+  switch (iType) {
+    case 17: case 28: case 36: case 37: case 38: case 39:
+    case 1000001: case 1000003: case 1000004: case 1000009: case 1000045: case 1000055:
+      return st_Dependency::kDependentFlagged;
+    case 18: case 52: case 53: case 60: case 1000008: case 1000010: case 1000056: case 1000057:
+      return st_Dependency::kDependentUnflagged;
+    default:
+      break;
+  }
+  if (iType >= 100 && iType <= 220) return st_Dependency::kDependentFlagged;
+  if ((iType >= 501 && iType <= 526) || (iType >= 1000063 && iType <= 1000071))
+    return (iType == 502 || iType == 516) ? st_Dependency::kDependentUnflagged : st_Dependency::kDependentFlagged;
+  return st_Dependency::kIndependent;
 }
 }  // namespace KxmVersion_cpp
 
@@ -127,70 +123,14 @@ bool KxmEnumAttributeType::IsKeep1LineLengthOfAttributeProperty() const {
   return m_iType == 7 || m_iType == 21 || m_iType == 22 || m_iType == 25;
 }
 
-void KxmAttributeYrf2PropertyUtil::ReplaceLFToSpace(std::string& strText) {
-  for (char& c : strText) {
-    if (c == '\n') c = ' ';
-  }
-}
+bool KxmEnumAttributeType::IsLogAttribute() const { return m_iType == 31 || m_iType == 33; }
 
-void KxmAttributeYrf2PropertyUtil::CutOffRightSpace(std::string& strText) {
-  const std::size_t nKeep = strText.find_last_not_of(' ');
-  strText.erase(nKeep == std::string::npos ? 0 : nKeep + 1);
-}
-
-KxuString KxmAttributeYrf2PropertyUtil::Convert1LineToMemory(const KxuString& strText, int32_t iMode) {
+bool KxmEnumAttributeType::IsDependentOnElement(bool* pbFlag) const {
   using namespace KxmVersion_cpp;
-  constexpr const char* kName = "KxmAttributeYrf2PropertyUtil::Convert1LineToMemory";
-  try {
-    if (iMode == 1) {
-      KxuString copy(strText);
-      std::string strLine = copy.GetString();
-      ReplaceLFToSpace(strLine);
-      CutOffRightSpace(strLine);
-      return KxuString(strLine, KxuString::GetDefaultEncoding());
-    }
-    if (iMode != 0) return strText;
-
-    const st_ScopedDefaultEncoding zAcp(kKxuEncodingAcp);
-    const std::string strAcp = strText.GetAcpString();
-    // The text ends at its first zero byte, as the neutral file's C text does.
-    const std::size_t nLength = std::strlen(strAcp.c_str());
-    const std::size_t nChunks = nLength == 0 ? 1 : (nLength - 1) / kLineWidth + 1;
-    std::string strResult;
-    for (std::size_t i = 0; i < nChunks; ++i) {
-      const std::size_t nStart = i * kLineWidth;
-      std::vector<char> acChunk(kLineWidth + 1, '\0');
-      if (nStart < nLength) strAcp.copy(acChunk.data(), std::min(kLineWidth, nLength - nStart), nStart);
-      KfxStrValidate("\n", ' ', acChunk.data());
-      std::string strChunk(acChunk.data());
-      CutOffRightSpace(strChunk);
-      if (i > 0) strResult += '\n';
-      strResult += strChunk;
-    }
-    return KxuString(strResult, kKxuEncodingAcp);
-  }
-  KXU_CATCH_RETHROW(kName, kSrc)
-}
-
-KxuString KxmAttributeYrf2PropertyUtil::ConvertMemoryTo1line(const KxuString& strText, bool bPad) {
-  using namespace KxmVersion_cpp;
-  constexpr const char* kName = "KxmAttributeYrf2PropertyUtil::ConvertMemoryTo1line";
-  try {
-    const std::string strBytes = st_StoredBytes(strText);
-    std::string strResult;
-    std::size_t nStart = 0;
-    while (nStart < strBytes.size()) {
-      const std::size_t nFeed = strBytes.find('\n', nStart);
-      const std::size_t nEnd = nFeed == std::string::npos ? strBytes.size() : nFeed;
-      const std::size_t nPiece = nEnd - nStart;
-      strResult.append(strBytes, nStart, nPiece);
-      if (bPad && nPiece < kLineWidth) strResult.append(kLineWidth - nPiece, ' ');
-      if (nFeed == std::string::npos) break;
-      nStart = nFeed + 1;
-    }
-    return KxuString(strResult, KxuString::GetDefaultEncoding());
-  }
-  KXU_CATCH_RETHROW(kName, kSrc)
+  if (pbFlag != nullptr) *pbFlag = true;
+  const st_Dependency eDependency = st_DependencyOf(m_iType);
+  if (pbFlag != nullptr && eDependency == st_Dependency::kDependentUnflagged) *pbFlag = false;
+  return eDependency != st_Dependency::kIndependent;
 }
 
 }  // namespace kfc

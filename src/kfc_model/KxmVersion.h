@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "kfc_model/KxmAttributeYrf2PropertyUtil.h"
 #include "kfc_utility/KxuString.h"
 
 namespace kfc {
@@ -43,25 +44,15 @@ class KxmEnumAttributeType {
   bool HasMeaningIndependently() const;
   bool IsHiddenAttribute() const;
   bool IsKeep1LineLengthOfAttributeProperty() const;
+  /// Types 31 and 33.
+  bool IsLogAttribute() const;
+  /// Whether an attribute of the type depends on the elements it is attached
+  /// to; *pbFlag (optional) is cleared for the types whose dependency does not
+  /// carry over (18, 52, 53, 60, 502, 516, ...) and set otherwise.
+  bool IsDependentOnElement(bool* pbFlag) const;
 
  private:
   int32_t m_iType;
-};
-
-/// Conversions of attribute property texts between the neutral file's lines of
-/// 80 bytes and the in-memory form with line feeds.
-class KxmAttributeYrf2PropertyUtil {
- public:
-  /// Mode 0: the text in pieces of 80 bytes, each without line feeds or
-  /// trailing spaces, joined by line feeds (ANSI code page). Mode 1: line feeds
-  /// become spaces and trailing spaces go (default encoding). Other modes: a copy.
-  static KxuString Convert1LineToMemory(const KxuString& strText, int32_t iMode);
-  /// The pieces between line feeds joined without separator; with bPad each
-  /// piece shorter than 80 bytes is padded with spaces to 80. Default encoding.
-  static KxuString ConvertMemoryTo1line(const KxuString& strText, bool bPad);
-
-  static void ReplaceLFToSpace(std::string& strText);
-  static void CutOffRightSpace(std::string& strText);
 };
 
 }  // namespace kfc

@@ -1,22 +1,19 @@
-// The model record's link to the data-model side: the data-model model, the
-// XML platform flag, the reader event listener and the meaning-code cache.
+// The model record's link to the data-model side: the model session, the XML
+// platform flag, the reader event listener and the meaning-code cache.
 #pragma once
 
 #include <cstdint>
 
 #include "kfc_model/KxmMeaningCodeCache.h"
-#include "kfc_model/KxmSmartPtr.h"
+#include "kfc_model/KxmModelSession.h"
+#include "kfc_utility/KxuRefCountPtr.h"
 #include "zuk_env/KevEventListener.h"
 
-namespace kfc {
-class KxmModel;
-}  // namespace kfc
-
 /// Owned by the model record. Members are destroyed in reverse order, which
-/// is the order the shut-down needs: cache, listener, XML platform, model.
+/// is the order the shut-down needs: cache, listener, XML platform, session.
 struct AxModelYrf3Entity {
-  /// Null until the start-up attaches the data-model model.
-  kfc::KxmSmartPtr<kfc::KxmModel> pzModel;
+  /// Null until the start-up attaches the model session.
+  kfc::KxuRefCountPtr<kfc::KxmModelSession> pzSession;
   /// Set while the record has initialised the XML platform itself.
   uint8_t bXmlParserInitialized = 0;
   zuk::KevEventListener zEventListener;

@@ -1,4 +1,5 @@
-// The kernel's listener of data-model events that the model record owns: it
+// The kernel's listener of data-model events that the model record owns: it keeps
+// the log entity containers in step with element-owner copies and transforms,
 // carries the model's XML reader options and collects what a read creates.
 #pragma once
 
@@ -6,6 +7,8 @@
 #include <vector>
 
 #include "kfc_model/KxmSmartPtr.h"
+#include "kfc_model/KxmZukElementOwnerEventListener.h"
+#include "zuk_yrf3/KelYrf3XmlReaderEventListener.h"
 
 namespace kfc {
 class KxmComponent;
@@ -27,20 +30,33 @@ struct KevYrf3ReaderOption {
 
 /// Lives in the model record's data-model link. The read functions point the
 /// two vectors at their own for the length of a read and clear them after; the
-/// listener owns neither the vectors nor what it appends to them.
-class KevEventListener {
+/// listener owns neither the vectors nor what it appends to them. The handlers
+/// that can fail log under their own names and rethrow to the code that raised
+/// the event.
+class KevEventListener : public kfc::KxmZukElementOwnerEventListener, public KelYrf3XmlReaderEventListener {
  public:
   using ComponentVector = std::vector<kfc::KxmSmartPtr<kfc::KxmComponent>>;
   using ElementVector = std::vector<kfc::KxmSmartPtr<kfc::KxmElement>>;
 
   KevEventListener() = default;
-  KevEventListener(const KevEventListener&) = delete;
-  KevEventListener& operator=(const KevEventListener&) = delete;
-  virtual ~KevEventListener();
+  ~KevEventListener() override;
 
+  /// Copies the source's log entity container into the owner's, which is made
+  /// when missing; nothing when the source has none.
+  void OnPostCopyAllAttribute(const kfc::KxmSmartPtr<kfc::KxmElementOwner>& pzOwner,
+                              const kfc::KxmSmartPtr<kfc::KxmElementOwner>& pzSource,
+                              kfc::KxmElementMap* pzElementMap) override;
+  /// Transforms the owner's log entity container, when it has one.
+  void OnPostTransformAllAttribute(const kfc::KxmSmartPtr<kfc::KxmElementOwner>& pzOwner, double dScale,
+                                   const double adTransform[16]) override;
   /// Calls the component callback when set and records the component when a
   /// read vector is set. The id is not used.
-  virtual void OnCreateComponent(int32_t iComponentId, const kfc::KxmSmartPtr<kfc::KxmComponent>& pzComponent);
+  void OnCreateComponent(int32_t iComponentId, const kfc::KxmSmartPtr<kfc::KxmComponent>& pzComponent) override;
+  /// An attribute of the model component is entered, with id -1, among the
+  /// unindexed elements of the current model's index table and recorded when a
+  /// read vector is set; attributes of other components are left alone.
+  void OnCreateComponentAttribute(const kfc::KxmSmartPtr<kfc::KxmComponent>& pzComponent,
+                                  const kfc::KxmSmartPtr<kfc::KxmElement>& pzAttribute) override;
 
   KevYrf3ReaderOption& GetReaderOption() { return m_zReaderOption; }
   const KevYrf3ReaderOption& GetReaderOption() const { return m_zReaderOption; }

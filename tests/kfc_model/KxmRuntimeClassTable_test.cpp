@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kfc_model/KxmAssyElement.h"
+#include "kfc_model/KxmAttribute.h"
 #include "kfc_model/KxmBrepEdge.h"
 #include "kfc_model/KxmBrepFace.h"
 #include "kfc_model/KxmBrepLoop.h"
@@ -15,7 +16,9 @@
 #include "kfc_model/KxmBrepTSurface.h"
 #include "kfc_model/KxmBrepVertex.h"
 #include "kfc_model/KxmBrepVolume.h"
+#include "kfc_model/KxmBrepRelations.h"
 #include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmFileObject.h"
 #include "kfc_model/KxmCompRepChildElement.h"
 #include "kfc_model/KxmCompRepScope.h"
 #include "kfc_model/KxmComponent.h"
@@ -70,11 +73,19 @@ TEST(KxmRuntimeClassTable, TheLibrarysClassesAreAddedInIdOrder) {
       kfc::KxmElementOwnerScope::StaticRuntimeClass(),
       kfc::KxmImportedElementBase::StaticRuntimeClass(),
       kfc::KxmAssyElement::StaticRuntimeClass(),
+      kfc::KxmAttribute::StaticRuntimeClass(),
+      kfc::KxmBrepCurve::StaticRuntimeClass(),
       kfc::KxmBrepEdge::StaticRuntimeClass(),
       kfc::KxmBrepFace::StaticRuntimeClass(),
       kfc::KxmBrepLoop::StaticRuntimeClass(),
+      kfc::KxmBrepPoint::StaticRuntimeClass(),
       kfc::KxmBrepShell::StaticRuntimeClass(),
+      kfc::KxmBrepSurface::StaticRuntimeClass(),
+      kfc::KxmBrepTEdge::StaticRuntimeClass(),
+      kfc::KxmBrepTFace::StaticRuntimeClass(),
       kfc::KxmBrepTSurface::StaticRuntimeClass(),
+      kfc::KxmBrepTVertex::StaticRuntimeClass(),
+      kfc::KxmBrepUVGeom::StaticRuntimeClass(),
       kfc::KxmBrepVertex::StaticRuntimeClass(),
       kfc::KxmBrepVolume::StaticRuntimeClass(),
       kfc::KxmComponent::StaticRuntimeClass(),
@@ -83,6 +94,7 @@ TEST(KxmRuntimeClassTable, TheLibrarysClassesAreAddedInIdOrder) {
       kfc::KxmCompRepScope::StaticRuntimeClass(),
       kfc::KxmElementAlias::StaticRuntimeClass(),
       kfc::KxmExtraElement::StaticRuntimeClass(),
+      kfc::KxmFileObject::StaticRuntimeClass(),
       kfc::KxmImportedElement::StaticRuntimeClass(),
       kfc::KxmModel::StaticRuntimeClass(),
       kfc::KxmOccInst::StaticRuntimeClass(),

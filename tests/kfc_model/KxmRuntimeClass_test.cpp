@@ -60,9 +60,12 @@ class Source {
 
 // A class tag written by hand: 16-bit schema, 16-bit length, the name bytes.
 Bytes Tag(uint16_t nSchema, uint16_t nLength, const std::string& strName) {
-  Bytes vecBytes{static_cast<uint8_t>(nSchema), static_cast<uint8_t>(nSchema >> 8), static_cast<uint8_t>(nLength),
-                 static_cast<uint8_t>(nLength >> 8)};
-  vecBytes.insert(vecBytes.end(), strName.begin(), strName.end());
+  Bytes vecBytes(4 + strName.size());
+  vecBytes[0] = static_cast<uint8_t>(nSchema);
+  vecBytes[1] = static_cast<uint8_t>(nSchema >> 8);
+  vecBytes[2] = static_cast<uint8_t>(nLength);
+  vecBytes[3] = static_cast<uint8_t>(nLength >> 8);
+  std::copy(strName.begin(), strName.end(), vecBytes.begin() + 4);
   return vecBytes;
 }
 

@@ -28,7 +28,7 @@ TEST_F(AllocateModelTest, NewModelHoldsOnlyItsAllocationDefaults) {
     EXPECT_STREQ(record, "");
   }
   ASSERT_NE(model->pzYrf3Entity, nullptr);
-  EXPECT_TRUE(model->pzYrf3Entity->pzModel.IsNull());
+  EXPECT_TRUE(model->pzYrf3Entity->pzSession.IsNull());
   EXPECT_EQ(model->pzWarningMessageCallBack->pfnCallBack, nullptr);
   for (double tol : model->adTolerance) EXPECT_EQ(tol, 0.0);
   EXPECT_EQ(model->iOrgCadId, 0);

@@ -19,7 +19,8 @@ using test::FakeRingList;
 
 // Two announced singletons, as the list objects announce themselves.
 const FakeRingList g_zBodyFaces(12);
-const FakeRingList g_zModelBodies(31);
+// A list type that no kernel list object serves yet (attribute uses of vertices).
+const FakeRingList g_zModelBodies(20);
 const zuk::KliListSingletonRegistrar g_zRegFaces(&g_zBodyFaces);
 const zuk::KliListSingletonRegistrar g_zRegBodies(&g_zModelBodies);
 
@@ -30,7 +31,7 @@ struct ListTable : ::testing::Test {
 };
 
 TEST_F(ListTable, RegistrationStoresEachSingletonUnderItsOwnType) {
-  for (const int type : {12, 31}) {
+  for (const int type : {12, 20}) {
     const zuk::KliListInterface* list = nullptr;
     ASSERT_EQ(ax_GetListInterface(type, &list), 0) << type;
     EXPECT_EQ(list->GetListType(), type);
@@ -108,18 +109,18 @@ TEST_F(ListTable, SetAllFncCheckIndexRefusesOversizedArraysAndCopiesOnlyTheCount
 TEST_F(ListTable, FindElementByIdAndTheCheckEntries) {
   FakeRing bodies(g_zModelBodies, {3, 8, 8});
   void* found = nullptr;
-  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 31, 8, &found), 0);
+  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 20, 8, &found), 0);
   EXPECT_EQ(found, bodies.Member(1));
   found = &bodies;
-  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 31, 4, &found), 2);
+  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 20, 4, &found), 2);
   EXPECT_EQ(found, &bodies);
-  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 31, 4, nullptr), 1);
+  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 20, 4, nullptr), 1);
   EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 35, 3, &found), 99);  // no list object
   EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 42, 3, &found), 99);
-  EXPECT_EQ(ax_FindElementById(nullptr, 31, 3, &found), 99);
+  EXPECT_EQ(ax_FindElementById(nullptr, 20, 3, &found), 99);
 
   AxFncCheckIndex check = nullptr;
-  ASSERT_EQ(ax_GetFncCheckIndex(31, &check), 0);
+  ASSERT_EQ(ax_GetFncCheckIndex(20, &check), 0);
   EXPECT_EQ(check(&bodies.zOwner, 3, &found), 0);
   EXPECT_EQ(found, bodies.Member(0));
   ASSERT_EQ(ax_GetFncCheckIndex(0, &check), 0);

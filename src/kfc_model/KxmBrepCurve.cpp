@@ -1,0 +1,107 @@
+// The 3D curve of a B-rep edge: a NURBS curve record held by the edge
+#include "kfc_model/KxmBrepCurve.h"
+
+#include "kfc_model/KxmBrepEdge.h"
+#include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmCompRepScope.h"
+#include "kfc_utility/KxuException.h"
+
+namespace KxmBrepCurve_cpp {
+constexpr const char* kSrc = "src/kfc_model/KxmBrepCurve";
+}  // namespace KxmBrepCurve_cpp
+
+namespace kfc {
+
+KXM_IMPLEMENT_KFC_RUNTIME_CLASS(KxmBrepCurve, KxmElement, &KfxNewObjectOfClass<KxmBrepCurve>)
+
+KxmBrepCurve::KxmBrepCurve() = default;
+
+KxmBrepCurve::~KxmBrepCurve() = default;
+
+void KxmBrepCurve::SerializeContents(KxmArchive& ar) {
+  using namespace KxmBrepCurve_cpp;
+  try {
+    KxmElement::SerializeContents(ar);
+    m_zCurve.Serialize(ar);
+    if (ar.IsStoring()) {
+      ar.WriteValue<int32_t>(m_iCurveNumber);
+      if (ar.IsRawArchive()) {
+        ar.WriteValue<int32_t>(m_aiMementoValue[0]);
+        ar.WriteValue<int32_t>(m_aiMementoValue[1]);
+      }
+      return;
+    }
+    m_iCurveNumber = ar.ReadValue<int32_t>();
+    if (ar.IsRawArchive()) {
+      m_aiMementoValue[0] = ar.ReadValue<int32_t>();
+      m_aiMementoValue[1] = ar.ReadValue<int32_t>();
+    }
+  }
+  KXU_CATCH_RETHROW("KxmBrepCurve::SerializeContents", kSrc)
+}
+
+void KxmBrepCurve::SerializeRelations(KxmArchive& ar) {
+  using namespace KxmBrepCurve_cpp;
+  try {
+    KxmElement::SerializeRelations(ar);
+    m_zEdgeRUH.DelaySerialize(ar);
+  }
+  KXU_CATCH_RETHROW("KxmBrepCurve::SerializeRelations", kSrc)
+}
+
+KxmSmartPtr<KxmElementOwnerScope> KxmBrepCurve::GetElementOwnerScope() const {
+  using namespace KxmBrepCurve_cpp;
+  try {
+    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
+  }
+  KXU_CATCH_RETHROW("KxmBrepCurve::GetElementOwnerScope", kSrc)
+}
+
+void KxmBrepCurve::OnDeleteElement() {
+  using namespace KxmBrepCurve_cpp;
+  try {
+    KxmElement::OnDeleteElement();
+    m_zEdgeRUH.Detach(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepCurve::OnDeleteElement", kSrc)
+}
+
+KxmSmartPtr<KxmCompRepScope> KxmBrepCurve::FindBelongingCompRepScope() const {
+  using namespace KxmBrepCurve_cpp;
+  try {
+    const KxmSmartPtr<KxmBrepEdge> pzPartner = GetEdge();
+    return pzPartner.IsNull() ? KxmSmartPtr<KxmCompRepScope>() : pzPartner->FindBelongingCompRepScope();
+  }
+  KXU_CATCH_RETHROW("KxmBrepCurve::FindBelongingCompRepScope", kSrc)
+}
+
+KxmSmartPtr<KxmCompRep> KxmBrepCurve::FindBelongingCompRep() const {
+  using namespace KxmBrepCurve_cpp;
+  try {
+    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
+    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
+  }
+  KXU_CATCH_RETHROW("KxmBrepCurve::FindBelongingCompRep", kSrc)
+}
+
+KxmSmartPtr<KxmBrepEdge> KxmBrepCurve::GetEdge() const {
+  KxmSmartPtr<KxmBrepEdge> pzPartner;
+  m_zEdgeRUH.GetPairElement(pzPartner);
+  return pzPartner;
+}
+
+KxmNwCurveValue& KxmBrepCurve::ModifyCurve() {
+  NotifyChanged();
+  return m_zCurve;
+}
+
+void KxmBrepCurve::SetCurveNumber(int32_t iNumber) {
+  NotifyChanged();
+  m_iCurveNumber = iNumber;
+}
+
+}  // namespace kfc
+
+namespace KxmBrepCurve_cpp {
+const kfc::KxmRuntimeClassRegistration g_zRegistration(&kfc::KxmBrepCurve::StaticRuntimeClass);
+}  // namespace KxmBrepCurve_cpp

@@ -1,0 +1,89 @@
+// The surface of a B-rep trimmed surface: a NURBS surface record held by the
+#include "kfc_model/KxmBrepSurface.h"
+
+#include "kfc_model/KxmBrepTSurface.h"
+#include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmCompRepScope.h"
+#include "kfc_utility/KxuException.h"
+
+namespace KxmBrepSurface_cpp {
+constexpr const char* kSrc = "src/kfc_model/KxmBrepSurface";
+}  // namespace KxmBrepSurface_cpp
+
+namespace kfc {
+
+KXM_IMPLEMENT_KFC_RUNTIME_CLASS(KxmBrepSurface, KxmElement, &KfxNewObjectOfClass<KxmBrepSurface>)
+
+KxmBrepSurface::KxmBrepSurface() = default;
+
+KxmBrepSurface::~KxmBrepSurface() = default;
+
+void KxmBrepSurface::SerializeContents(KxmArchive& ar) {
+  using namespace KxmBrepSurface_cpp;
+  try {
+    KxmElement::SerializeContents(ar);
+    m_zSurface.Serialize(ar);
+  }
+  KXU_CATCH_RETHROW("KxmBrepSurface::SerializeContents", kSrc)
+}
+
+void KxmBrepSurface::SerializeRelations(KxmArchive& ar) {
+  using namespace KxmBrepSurface_cpp;
+  try {
+    KxmElement::SerializeRelations(ar);
+    m_zTSurfaceRUH.DelaySerialize(ar);
+  }
+  KXU_CATCH_RETHROW("KxmBrepSurface::SerializeRelations", kSrc)
+}
+
+KxmSmartPtr<KxmElementOwnerScope> KxmBrepSurface::GetElementOwnerScope() const {
+  using namespace KxmBrepSurface_cpp;
+  try {
+    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
+  }
+  KXU_CATCH_RETHROW("KxmBrepSurface::GetElementOwnerScope", kSrc)
+}
+
+void KxmBrepSurface::OnDeleteElement() {
+  using namespace KxmBrepSurface_cpp;
+  try {
+    KxmElement::OnDeleteElement();
+    m_zTSurfaceRUH.Detach(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepSurface::OnDeleteElement", kSrc)
+}
+
+KxmSmartPtr<KxmCompRepScope> KxmBrepSurface::FindBelongingCompRepScope() const {
+  using namespace KxmBrepSurface_cpp;
+  try {
+    const KxmSmartPtr<KxmBrepTSurface> pzPartner = GetTSurface();
+    return pzPartner.IsNull() ? KxmSmartPtr<KxmCompRepScope>() : pzPartner->FindBelongingCompRepScope();
+  }
+  KXU_CATCH_RETHROW("KxmBrepSurface::FindBelongingCompRepScope", kSrc)
+}
+
+KxmSmartPtr<KxmCompRep> KxmBrepSurface::FindBelongingCompRep() const {
+  using namespace KxmBrepSurface_cpp;
+  try {
+    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
+    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
+  }
+  KXU_CATCH_RETHROW("KxmBrepSurface::FindBelongingCompRep", kSrc)
+}
+
+KxmSmartPtr<KxmBrepTSurface> KxmBrepSurface::GetTSurface() const {
+  KxmSmartPtr<KxmBrepTSurface> pzPartner;
+  m_zTSurfaceRUH.GetPairElement(pzPartner);
+  return pzPartner;
+}
+
+KxmNfSurfaceValue& KxmBrepSurface::ModifySurface() {
+  NotifyChanged();
+  return m_zSurface;
+}
+
+}  // namespace kfc
+
+namespace KxmBrepSurface_cpp {
+const kfc::KxmRuntimeClassRegistration g_zRegistration(&kfc::KxmBrepSurface::StaticRuntimeClass);
+}  // namespace KxmBrepSurface_cpp

@@ -1,0 +1,53 @@
+// The surface of a B-rep trimmed surface: a NURBS surface record held by the
+// trimmed surface through a one-to-one link.
+#pragma once
+
+#include <cstdint>
+
+#include "kfc_model/KxmBrepRelations.h"
+#include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmNfSurfaceValue.h"
+#include "kfc_model/KxmSmartPtr.h"
+
+namespace kfc {
+
+class KxmCompRep;
+class KxmCompRepScope;
+
+/// Registered as "KxmBrepSurface" under KxmElement, creatable by name.
+class KxmBrepSurface : public KxmElement {
+  KXM_DECLARE_RUNTIME_CLASS()
+
+ public:
+  using TSurfaceRUH = KxmRUH1To1<KxmBrepTSurfaceSurfaceRelation, KxmRUH1To1End::kSecond>;
+
+  KxmBrepSurface();
+
+  /// The element's contents, then the surface record.
+  void SerializeContents(KxmArchive& ar) override;
+  /// The base relations, then the link to its tsurface.
+  void SerializeRelations(KxmArchive& ar) override;
+  KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override;
+  /// Leaves its tsurface, whose reference may be the last.
+  void OnDeleteElement() override;
+
+  /// The scope of its tsurface; null while unlinked.
+  KxmSmartPtr<KxmCompRepScope> FindBelongingCompRepScope() const;
+  KxmSmartPtr<KxmCompRep> FindBelongingCompRep() const;
+
+  KxmSmartPtr<KxmBrepTSurface> GetTSurface() const;
+  TSurfaceRUH& GetTSurfaceRUH() { return m_zTSurfaceRUH; }
+
+  const KxmNfSurfaceValue& GetSurface() const { return m_zSurface; }
+  /// Announces the change, then hands out the holder.
+  KxmNfSurfaceValue& ModifySurface();
+
+ protected:
+  ~KxmBrepSurface() override;
+
+ private:
+  TSurfaceRUH m_zTSurfaceRUH{this};
+  KxmNfSurfaceValue m_zSurface;
+};
+
+}  // namespace kfc

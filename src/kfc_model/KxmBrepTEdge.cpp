@@ -1,0 +1,124 @@
+// The use of an edge in a loop.
+#include "kfc_model/KxmBrepTEdge.h"
+
+#include "kfc_model/KxmBrepEdge.h"
+#include "kfc_model/KxmBrepLoop.h"
+#include "kfc_model/KxmBrepTSurface.h"
+#include "kfc_model/KxmBrepUVGeom.h"
+#include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmCompRepScope.h"
+#include "kfc_utility/KxuException.h"
+
+namespace KxmBrepTEdge_cpp {
+constexpr const char* kSrc = "src/kfc_model/KxmBrepTEdge";
+}  // namespace KxmBrepTEdge_cpp
+
+namespace kfc {
+
+KXM_IMPLEMENT_KFC_RUNTIME_CLASS(KxmBrepTEdge, KxmElement, &KfxNewObjectOfClass<KxmBrepTEdge>)
+
+KxmBrepTEdge::KxmBrepTEdge() = default;
+
+KxmBrepTEdge::~KxmBrepTEdge() = default;
+
+void KxmBrepTEdge::SerializeRelations(KxmArchive& ar) {
+  using namespace KxmBrepTEdge_cpp;
+  try {
+    KxmElement::SerializeRelations(ar);
+    m_zLoopRUH.DelaySerialize(ar);
+    m_zEdgeRUH.DelaySerialize(ar);
+    m_zUVGeomRUH.DelaySerialize(ar);
+    if (ar.IsRawArchive()) m_zTSurfaceRUH.DelaySerialize(ar);
+  }
+  KXU_CATCH_RETHROW("KxmBrepTEdge::SerializeRelations", kSrc)
+}
+
+KxmSmartPtr<KxmElementOwnerScope> KxmBrepTEdge::GetElementOwnerScope() const {
+  using namespace KxmBrepTEdge_cpp;
+  try {
+    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
+  }
+  KXU_CATCH_RETHROW("KxmBrepTEdge::GetElementOwnerScope", kSrc)
+}
+
+void KxmBrepTEdge::OnDeleteElement() {
+  using namespace KxmBrepTEdge_cpp;
+  try {
+    KxmSmartPtr<KxmBrepUVGeom> pzUVGeom = GetUVGeom();
+    if (!pzUVGeom.IsNull()) pzUVGeom->DeleteElement();
+    m_zTSurfaceRUH.Detach(true);
+    m_zEdgeRUH.Detach(true);
+    m_zLoopRUH.Detach(true);
+    KxmElement::OnDeleteElement();
+  }
+  KXU_CATCH_RETHROW("KxmBrepTEdge::OnDeleteElement", kSrc)
+}
+
+KxmSmartPtr<KxmCompRepScope> KxmBrepTEdge::FindBelongingCompRepScope() const {
+  using namespace KxmBrepTEdge_cpp;
+  try {
+    const KxmSmartPtr<KxmBrepLoop> pzLoop = GetLoop();
+    if (!pzLoop.IsNull()) return pzLoop->FindBelongingCompRepScope();
+    // An edge outside every back net would ask its uses, this one among them.
+    const KxmSmartPtr<KxmBrepEdge> pzEdge = GetEdge();
+    if (!pzEdge.IsNull() && pzEdge->GetCompRepBackNet() != nullptr) return pzEdge->FindBelongingCompRepScope();
+    return {};
+  }
+  KXU_CATCH_RETHROW_AT("KxmBrepTEdge::FindBelongingCompRepScope", kSrc, 100)
+}
+
+KxmSmartPtr<KxmCompRep> KxmBrepTEdge::FindBelongingCompRep() const {
+  using namespace KxmBrepTEdge_cpp;
+  try {
+    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
+    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
+  }
+  KXU_CATCH_RETHROW("KxmBrepTEdge::FindBelongingCompRep", kSrc)
+}
+
+void KxmBrepTEdge::SetUVGeom(const KxmSmartPtr<KxmBrepUVGeom>& pzUVGeom) {
+  using namespace KxmBrepTEdge_cpp;
+  try {
+    if (pzUVGeom.IsNull()) throw KxuRuntimeError("!pzUVGeom.IsNull()", kSrc, __LINE__);
+    m_zUVGeomRUH.Attach(&pzUVGeom->GetTEdgeRUH());
+  }
+  KXU_CATCH_RETHROW("KxmBrepTEdge::SetUVGeom", kSrc)
+}
+
+void KxmBrepTEdge::RemoveUVGeom() {
+  using namespace KxmBrepTEdge_cpp;
+  try {
+    m_zUVGeomRUH.Detach(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepTEdge::RemoveUVGeom", kSrc)
+}
+
+KxmSmartPtr<KxmBrepUVGeom> KxmBrepTEdge::GetUVGeom() const {
+  KxmSmartPtr<KxmBrepUVGeom> pzUVGeom;
+  m_zUVGeomRUH.GetPairElement(pzUVGeom);
+  return pzUVGeom;
+}
+
+KxmSmartPtr<KxmBrepLoop> KxmBrepTEdge::GetLoop() const {
+  KxmSmartPtr<KxmBrepLoop> pzLoop;
+  m_zLoopRUH.GetPairElement(pzLoop);
+  return pzLoop;
+}
+
+KxmSmartPtr<KxmBrepEdge> KxmBrepTEdge::GetEdge() const {
+  KxmSmartPtr<KxmBrepEdge> pzEdge;
+  m_zEdgeRUH.GetPairElement(pzEdge);
+  return pzEdge;
+}
+
+KxmSmartPtr<KxmBrepTSurface> KxmBrepTEdge::GetTSurface() const {
+  KxmSmartPtr<KxmBrepTSurface> pzTSurface;
+  m_zTSurfaceRUH.GetPairElement(pzTSurface);
+  return pzTSurface;
+}
+
+}  // namespace kfc
+
+namespace KxmBrepTEdge_cpp {
+const kfc::KxmRuntimeClassRegistration g_zRegistration(&kfc::KxmBrepTEdge::StaticRuntimeClass);
+}  // namespace KxmBrepTEdge_cpp

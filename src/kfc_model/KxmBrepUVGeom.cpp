@@ -1,0 +1,98 @@
+// The parameter-space geometry of a trimmed edge: two NURBS curve records held
+#include "kfc_model/KxmBrepUVGeom.h"
+
+#include "kfc_model/KxmBrepTEdge.h"
+#include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmCompRepScope.h"
+#include "kfc_utility/KxuException.h"
+
+namespace KxmBrepUVGeom_cpp {
+constexpr const char* kSrc = "src/kfc_model/KxmBrepUVGeom";
+}  // namespace KxmBrepUVGeom_cpp
+
+namespace kfc {
+
+KXM_IMPLEMENT_KFC_RUNTIME_CLASS(KxmBrepUVGeom, KxmElement, &KfxNewObjectOfClass<KxmBrepUVGeom>)
+
+KxmBrepUVGeom::KxmBrepUVGeom() = default;
+
+KxmBrepUVGeom::~KxmBrepUVGeom() = default;
+
+void KxmBrepUVGeom::SerializeContents(KxmArchive& ar) {
+  using namespace KxmBrepUVGeom_cpp;
+  try {
+    KxmElement::SerializeContents(ar);
+    m_azCurve[0].Serialize(ar);
+    m_azCurve[1].Serialize(ar);
+  }
+  KXU_CATCH_RETHROW("KxmBrepUVGeom::SerializeContents", kSrc)
+}
+
+void KxmBrepUVGeom::SerializeRelations(KxmArchive& ar) {
+  using namespace KxmBrepUVGeom_cpp;
+  try {
+    KxmElement::SerializeRelations(ar);
+    m_zTEdgeRUH.DelaySerialize(ar);
+  }
+  KXU_CATCH_RETHROW("KxmBrepUVGeom::SerializeRelations", kSrc)
+}
+
+KxmSmartPtr<KxmElementOwnerScope> KxmBrepUVGeom::GetElementOwnerScope() const {
+  using namespace KxmBrepUVGeom_cpp;
+  try {
+    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
+  }
+  KXU_CATCH_RETHROW("KxmBrepUVGeom::GetElementOwnerScope", kSrc)
+}
+
+void KxmBrepUVGeom::OnDeleteElement() {
+  using namespace KxmBrepUVGeom_cpp;
+  try {
+    KxmElement::OnDeleteElement();
+    m_zTEdgeRUH.Detach(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepUVGeom::OnDeleteElement", kSrc)
+}
+
+KxmSmartPtr<KxmCompRepScope> KxmBrepUVGeom::FindBelongingCompRepScope() const {
+  using namespace KxmBrepUVGeom_cpp;
+  try {
+    const KxmSmartPtr<KxmBrepTEdge> pzPartner = GetTEdge();
+    return pzPartner.IsNull() ? KxmSmartPtr<KxmCompRepScope>() : pzPartner->FindBelongingCompRepScope();
+  }
+  KXU_CATCH_RETHROW("KxmBrepUVGeom::FindBelongingCompRepScope", kSrc)
+}
+
+KxmSmartPtr<KxmCompRep> KxmBrepUVGeom::FindBelongingCompRep() const {
+  using namespace KxmBrepUVGeom_cpp;
+  try {
+    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
+    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
+  }
+  KXU_CATCH_RETHROW("KxmBrepUVGeom::FindBelongingCompRep", kSrc)
+}
+
+KxmSmartPtr<KxmBrepTEdge> KxmBrepUVGeom::GetTEdge() const {
+  KxmSmartPtr<KxmBrepTEdge> pzPartner;
+  m_zTEdgeRUH.GetPairElement(pzPartner);
+  return pzPartner;
+}
+
+const KxmNwCurveValue& KxmBrepUVGeom::GetCurve(int32_t iIndex) const {
+  using namespace KxmBrepUVGeom_cpp;
+  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
+  return m_azCurve[iIndex];
+}
+
+KxmNwCurveValue& KxmBrepUVGeom::ModifyCurve(int32_t iIndex) {
+  using namespace KxmBrepUVGeom_cpp;
+  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
+  NotifyChanged();
+  return m_azCurve[iIndex];
+}
+
+}  // namespace kfc
+
+namespace KxmBrepUVGeom_cpp {
+const kfc::KxmRuntimeClassRegistration g_zRegistration(&kfc::KxmBrepUVGeom::StaticRuntimeClass);
+}  // namespace KxmBrepUVGeom_cpp

@@ -1,0 +1,57 @@
+// The parameter-space geometry of a trimmed edge: two NURBS curve records held
+// by the trimmed edge through a one-to-one link.
+#pragma once
+
+#include <cstdint>
+
+#include "kfc_model/KxmBrepRelations.h"
+#include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmNwCurveValue.h"
+#include "kfc_model/KxmSmartPtr.h"
+
+namespace kfc {
+
+class KxmCompRep;
+class KxmCompRepScope;
+
+/// Registered as "KxmBrepUVGeom" under KxmElement, creatable by name.
+class KxmBrepUVGeom : public KxmElement {
+  KXM_DECLARE_RUNTIME_CLASS()
+
+ public:
+  using TEdgeRUH = KxmRUH1To1<KxmBrepTEdgeUVGeomRelation, KxmRUH1To1End::kSecond>;
+
+  KxmBrepUVGeom();
+
+  /// The element's contents, then both curve records in member order.
+  void SerializeContents(KxmArchive& ar) override;
+  /// The base relations, then the link to its tedge.
+  void SerializeRelations(KxmArchive& ar) override;
+  KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override;
+  /// Leaves its tedge, whose reference may be the last.
+  void OnDeleteElement() override;
+
+  /// The scope of its tedge; null while unlinked.
+  KxmSmartPtr<KxmCompRepScope> FindBelongingCompRepScope() const;
+  KxmSmartPtr<KxmCompRep> FindBelongingCompRep() const;
+
+  KxmSmartPtr<KxmBrepTEdge> GetTEdge() const;
+  TEdgeRUH& GetTEdgeRUH() { return m_zTEdgeRUH; }
+
+  /// Curve 0 or 1; others throw "iIndex == 0 || iIndex == 1".
+  const KxmNwCurveValue& GetCurve(int32_t iIndex) const;
+  /// Announces the change, then hands out the holder.
+  KxmNwCurveValue& ModifyCurve(int32_t iIndex);
+
+ protected:
+  ~KxmBrepUVGeom() override;
+
+ private:
+  TEdgeRUH m_zTEdgeRUH{this};
+  KxmNwCurveValue m_azCurve[2];
+  int32_t m_iTransient = 0;
+  double m_dTransient = -1.0;
+  int64_t m_iTransient64 = 0;
+};
+
+}  // namespace kfc
