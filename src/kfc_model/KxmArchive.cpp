@@ -1205,9 +1205,20 @@ void KxmArchive::WriteTopXmObject(KxmObject* pOb) {
 void KxmArchive::WriteModelContentsHead(KxmObject* pOb) {
   const bool bModel = pOb->GetObjectPlugin()->IsModelClass(pOb->GetRuntimeClass());
   WriteByte(bModel ? 1 : 0);
+  SerializeSessionContents(!bModel);
 }
 
-void KxmArchive::ReadModelContentsHead() { ReadByte(); }
+void KxmArchive::ReadModelContentsHead() { SerializeSessionContents(ReadByte() == 0); }
+
+// The meaning codes of the stored relations travel in the session's contents;
+// without them every relation key read back would be a new, nameless code.
+void KxmArchive::SerializeSessionContents(bool bWithHatching) {
+  using namespace KxmArchive_cpp;
+  if (m_pzObjectFamily == nullptr) throw KxuRuntimeError("m_pzObjectFamily != NULL", kSrc, __LINE__);
+  KxmModelSession* const pzSession = m_pzObjectFamily->GetModelSession();
+  if (pzSession == nullptr) throw KxuRuntimeError("pzSession != NULL", kSrc, __LINE__);
+  pzSession->SerializeModelContents(*this, bWithHatching, bWithHatching);
+}
 
 bool KxmArchive::TryToWriteXmObject(const KxmSmartPtr<KxmObject>& pObject) {
   using namespace KxmArchive_cpp;

@@ -325,6 +325,7 @@ class KxmArchive : public KxmArchiveBase {
   void WriteRelationBlocks(KxmObject* pOb);
   void ReadRelationBlocks(KxmObject* pOb);
   void WriteModelContentsHead(KxmObject* pOb);
+  void SerializeSessionContents(bool bWithHatching);
   void ReadModelContentsHead();
   static bool IsKnown(const void* p) { return p != nullptr && p != KxmUnknownPointer<void>(); }
 

@@ -2,6 +2,7 @@
 #include "kfc_model/KxmBrepEdge.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepCurve.h"
 #include "kfc_model/KxmBrepTEdge.h"
 #include "kfc_model/KxmBrepTVertex.h"
@@ -247,59 +248,32 @@ bool KxmBrepEdge::IsSetVertex(int32_t iVertex) const {
 }
 
 void KxmBrepEdge::OnPostSerialize(KxmArchive& ar) {
-  using namespace KxmBrepEdge_cpp;
-  try {
-    KxmCompRepChildElement::OnPostSerialize(ar);
-    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) KxmBrepBackNetLink::FirePluginHook(this, true);
-  }
-  KXU_CATCH_RETHROW("KxmBrepEdge::OnPostSerialize", kSrc)
+  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(this, ar, "KxmBrepEdge::OnPostSerialize", KxmBrepEdge_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepEdge::OnPreDeleteThisWithoutThrowEvent() {
-  using namespace KxmBrepEdge_cpp;
-  try {
-    KxmCompRepChildElement::OnPreDeleteThisWithoutThrowEvent();
-    KxmBrepBackNetLink::FirePluginHook(this, false);
-  }
-  KXU_CATCH_RETHROW("KxmBrepEdge::OnPreDeleteThisWithoutThrowEvent", kSrc)
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(this, "KxmBrepEdge::OnPreDeleteThisWithoutThrowEvent",
+                                                               KxmBrepEdge_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepEdge::GetCompRepBackNet() const {
-  using namespace KxmBrepEdge_cpp;
-  try {
-    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
-    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
-  }
-  KXU_CATCH_RETHROW("KxmBrepEdge::GetCompRepBackNet", kSrc)
+  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepEdge::GetCompRepBackNet", KxmBrepEdge_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepEdge::FindBelongingCompRep() const {
-  using namespace KxmBrepEdge_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepEdge::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepEdge::FindBelongingCompRep", KxmBrepEdge_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepEdge::GetElementOwnerScope() const {
-  using namespace KxmBrepEdge_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepEdge::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepEdge::GetElementOwnerScope", KxmBrepEdge_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepEdge::GetReservedValue(int32_t iIndex) const {
-  using namespace KxmBrepEdge_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  return m_aiReserved[iIndex];
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepEdge_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepEdge::SetReservedValue(int32_t iIndex, int32_t iValue) {
-  using namespace KxmBrepEdge_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  m_aiReserved[iIndex] = iValue;
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepEdge_cpp::kSrc, __LINE__) = iValue;
 }
 
 void KxmBrepEdge::InsertTEdge(const KxmSmartPtr<KxmBrepTEdge>& pzPos, const KxmSmartPtr<KxmBrepTEdge>& pzTEdge) {

@@ -2,6 +2,7 @@
 #include "kfc_model/KxmBrepFace.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepLoop.h"
 #include "kfc_model/KxmBrepTFace.h"
 #include "kfc_model/KxmBrepTSurface.h"
@@ -168,59 +169,32 @@ KxmSmartPtr<KxmBrepTSurface> KxmBrepFace::GetTSurface() const {
 }
 
 void KxmBrepFace::OnPostSerialize(KxmArchive& ar) {
-  using namespace KxmBrepFace_cpp;
-  try {
-    KxmCompRepChildElement::OnPostSerialize(ar);
-    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) KxmBrepBackNetLink::FirePluginHook(this, true);
-  }
-  KXU_CATCH_RETHROW("KxmBrepFace::OnPostSerialize", kSrc)
+  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(this, ar, "KxmBrepFace::OnPostSerialize", KxmBrepFace_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepFace::OnPreDeleteThisWithoutThrowEvent() {
-  using namespace KxmBrepFace_cpp;
-  try {
-    KxmCompRepChildElement::OnPreDeleteThisWithoutThrowEvent();
-    KxmBrepBackNetLink::FirePluginHook(this, false);
-  }
-  KXU_CATCH_RETHROW("KxmBrepFace::OnPreDeleteThisWithoutThrowEvent", kSrc)
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(this, "KxmBrepFace::OnPreDeleteThisWithoutThrowEvent",
+                                                               KxmBrepFace_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepFace::GetCompRepBackNet() const {
-  using namespace KxmBrepFace_cpp;
-  try {
-    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
-    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
-  }
-  KXU_CATCH_RETHROW("KxmBrepFace::GetCompRepBackNet", kSrc)
+  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepFace::GetCompRepBackNet", KxmBrepFace_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepFace::FindBelongingCompRep() const {
-  using namespace KxmBrepFace_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepFace::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepFace::FindBelongingCompRep", KxmBrepFace_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepFace::GetElementOwnerScope() const {
-  using namespace KxmBrepFace_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepFace::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepFace::GetElementOwnerScope", KxmBrepFace_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepFace::GetReservedValue(int32_t iIndex) const {
-  using namespace KxmBrepFace_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  return m_aiReserved[iIndex];
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepFace_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepFace::SetReservedValue(int32_t iIndex, int32_t iValue) {
-  using namespace KxmBrepFace_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  m_aiReserved[iIndex] = iValue;
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepFace_cpp::kSrc, __LINE__) = iValue;
 }
 
 void KxmBrepFace::InsertTFace(const KxmSmartPtr<KxmBrepTFace>& pzPos, const KxmSmartPtr<KxmBrepTFace>& pzTFace) {

@@ -2,6 +2,7 @@
 #include "kfc_model/KxmBrepLoop.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepFace.h"
 #include "kfc_model/KxmBrepTEdge.h"
 #include "kfc_model/KxmCompRep.h"
@@ -104,59 +105,32 @@ void KxmBrepLoop::SetLoopType(int32_t iValue) {
 }
 
 void KxmBrepLoop::OnPostSerialize(KxmArchive& ar) {
-  using namespace KxmBrepLoop_cpp;
-  try {
-    KxmElement::OnPostSerialize(ar);
-    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) KxmBrepBackNetLink::FirePluginHook(this, true);
-  }
-  KXU_CATCH_RETHROW("KxmBrepLoop::OnPostSerialize", kSrc)
+  KxmBrepBackNetMember::OnPostSerialize<KxmElement>(this, ar, "KxmBrepLoop::OnPostSerialize", KxmBrepLoop_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepLoop::OnPreDeleteThisWithoutThrowEvent() {
-  using namespace KxmBrepLoop_cpp;
-  try {
-    KxmElement::OnPreDeleteThisWithoutThrowEvent();
-    KxmBrepBackNetLink::FirePluginHook(this, false);
-  }
-  KXU_CATCH_RETHROW("KxmBrepLoop::OnPreDeleteThisWithoutThrowEvent", kSrc)
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmElement>(this, "KxmBrepLoop::OnPreDeleteThisWithoutThrowEvent",
+                                                               KxmBrepLoop_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepLoop::GetCompRepBackNet() const {
-  using namespace KxmBrepLoop_cpp;
-  try {
-    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
-    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
-  }
-  KXU_CATCH_RETHROW("KxmBrepLoop::GetCompRepBackNet", kSrc)
+  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepLoop::GetCompRepBackNet", KxmBrepLoop_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepLoop::FindBelongingCompRep() const {
-  using namespace KxmBrepLoop_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepLoop::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepLoop::FindBelongingCompRep", KxmBrepLoop_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepLoop::GetElementOwnerScope() const {
-  using namespace KxmBrepLoop_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepLoop::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepLoop::GetElementOwnerScope", KxmBrepLoop_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepLoop::GetReservedValue(int32_t iIndex) const {
-  using namespace KxmBrepLoop_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  return m_aiReserved[iIndex];
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepLoop_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepLoop::SetReservedValue(int32_t iIndex, int32_t iValue) {
-  using namespace KxmBrepLoop_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  m_aiReserved[iIndex] = iValue;
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepLoop_cpp::kSrc, __LINE__) = iValue;
 }
 
 void KxmBrepLoop::InsertTEdge(const KxmSmartPtr<KxmBrepTEdge>& pzPos, const KxmSmartPtr<KxmBrepTEdge>& pzTEdge) {

@@ -2,6 +2,7 @@
 #include "kfc_model/KxmBrepShell.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepTFace.h"
 #include "kfc_model/KxmBrepVolume.h"
 #include "kfc_model/KxmCompRep.h"
@@ -90,59 +91,32 @@ void KxmBrepShell::SetStoredValue2(int32_t iValue) {
 }
 
 void KxmBrepShell::OnPostSerialize(KxmArchive& ar) {
-  using namespace KxmBrepShell_cpp;
-  try {
-    KxmElement::OnPostSerialize(ar);
-    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) KxmBrepBackNetLink::FirePluginHook(this, true);
-  }
-  KXU_CATCH_RETHROW("KxmBrepShell::OnPostSerialize", kSrc)
+  KxmBrepBackNetMember::OnPostSerialize<KxmElement>(this, ar, "KxmBrepShell::OnPostSerialize", KxmBrepShell_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepShell::OnPreDeleteThisWithoutThrowEvent() {
-  using namespace KxmBrepShell_cpp;
-  try {
-    KxmElement::OnPreDeleteThisWithoutThrowEvent();
-    KxmBrepBackNetLink::FirePluginHook(this, false);
-  }
-  KXU_CATCH_RETHROW("KxmBrepShell::OnPreDeleteThisWithoutThrowEvent", kSrc)
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmElement>(this, "KxmBrepShell::OnPreDeleteThisWithoutThrowEvent",
+                                                               KxmBrepShell_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepShell::GetCompRepBackNet() const {
-  using namespace KxmBrepShell_cpp;
-  try {
-    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
-    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
-  }
-  KXU_CATCH_RETHROW("KxmBrepShell::GetCompRepBackNet", kSrc)
+  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepShell::GetCompRepBackNet", KxmBrepShell_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepShell::FindBelongingCompRep() const {
-  using namespace KxmBrepShell_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepShell::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepShell::FindBelongingCompRep", KxmBrepShell_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepShell::GetElementOwnerScope() const {
-  using namespace KxmBrepShell_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepShell::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepShell::GetElementOwnerScope", KxmBrepShell_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepShell::GetReservedValue(int32_t iIndex) const {
-  using namespace KxmBrepShell_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  return m_aiReserved[iIndex];
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepShell_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepShell::SetReservedValue(int32_t iIndex, int32_t iValue) {
-  using namespace KxmBrepShell_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  m_aiReserved[iIndex] = iValue;
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepShell_cpp::kSrc, __LINE__) = iValue;
 }
 
 void KxmBrepShell::InsertTFace(const KxmSmartPtr<KxmBrepTFace>& pzPos, const KxmSmartPtr<KxmBrepTFace>& pzTFace) {

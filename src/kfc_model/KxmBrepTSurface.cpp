@@ -2,6 +2,7 @@
 #include "kfc_model/KxmBrepTSurface.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepFace.h"
 #include "kfc_model/KxmBrepSurface.h"
 #include "kfc_model/KxmBrepTEdge.h"
@@ -158,59 +159,32 @@ bool KxmBrepTSurface::IsSetTEdgeForZukInternalUse(const KxmSmartPtr<KxmBrepTEdge
 }
 
 void KxmBrepTSurface::OnPostSerialize(KxmArchive& ar) {
-  using namespace KxmBrepTSurface_cpp;
-  try {
-    KxmCompRepChildElement::OnPostSerialize(ar);
-    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) KxmBrepBackNetLink::FirePluginHook(this, true);
-  }
-  KXU_CATCH_RETHROW("KxmBrepTSurface::OnPostSerialize", kSrc)
+  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(this, ar, "KxmBrepTSurface::OnPostSerialize", KxmBrepTSurface_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepTSurface::OnPreDeleteThisWithoutThrowEvent() {
-  using namespace KxmBrepTSurface_cpp;
-  try {
-    KxmCompRepChildElement::OnPreDeleteThisWithoutThrowEvent();
-    KxmBrepBackNetLink::FirePluginHook(this, false);
-  }
-  KXU_CATCH_RETHROW("KxmBrepTSurface::OnPreDeleteThisWithoutThrowEvent", kSrc)
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(this, "KxmBrepTSurface::OnPreDeleteThisWithoutThrowEvent",
+                                                               KxmBrepTSurface_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepTSurface::GetCompRepBackNet() const {
-  using namespace KxmBrepTSurface_cpp;
-  try {
-    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
-    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
-  }
-  KXU_CATCH_RETHROW("KxmBrepTSurface::GetCompRepBackNet", kSrc)
+  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepTSurface::GetCompRepBackNet", KxmBrepTSurface_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepTSurface::FindBelongingCompRep() const {
-  using namespace KxmBrepTSurface_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepTSurface::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepTSurface::FindBelongingCompRep", KxmBrepTSurface_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepTSurface::GetElementOwnerScope() const {
-  using namespace KxmBrepTSurface_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepTSurface::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepTSurface::GetElementOwnerScope", KxmBrepTSurface_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepTSurface::GetReservedValue(int32_t iIndex) const {
-  using namespace KxmBrepTSurface_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  return m_aiReserved[iIndex];
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepTSurface_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepTSurface::SetReservedValue(int32_t iIndex, int32_t iValue) {
-  using namespace KxmBrepTSurface_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  m_aiReserved[iIndex] = iValue;
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepTSurface_cpp::kSrc, __LINE__) = iValue;
 }
 
 void KxmBrepTSurface::InsertFace(const KxmSmartPtr<KxmBrepFace>& pzPos, const KxmSmartPtr<KxmBrepFace>& pzFace) {

@@ -2,6 +2,7 @@
 #include "kfc_model/KxmBrepVertex.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepEdge.h"
 #include "kfc_model/KxmBrepPoint.h"
 #include "kfc_model/KxmBrepTVertex.h"
@@ -117,59 +118,32 @@ void KxmBrepVertex::RemovePoint() {
 }
 
 void KxmBrepVertex::OnPostSerialize(KxmArchive& ar) {
-  using namespace KxmBrepVertex_cpp;
-  try {
-    KxmCompRepChildElement::OnPostSerialize(ar);
-    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) KxmBrepBackNetLink::FirePluginHook(this, true);
-  }
-  KXU_CATCH_RETHROW("KxmBrepVertex::OnPostSerialize", kSrc)
+  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(this, ar, "KxmBrepVertex::OnPostSerialize", KxmBrepVertex_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepVertex::OnPreDeleteThisWithoutThrowEvent() {
-  using namespace KxmBrepVertex_cpp;
-  try {
-    KxmCompRepChildElement::OnPreDeleteThisWithoutThrowEvent();
-    KxmBrepBackNetLink::FirePluginHook(this, false);
-  }
-  KXU_CATCH_RETHROW("KxmBrepVertex::OnPreDeleteThisWithoutThrowEvent", kSrc)
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(this, "KxmBrepVertex::OnPreDeleteThisWithoutThrowEvent",
+                                                               KxmBrepVertex_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepVertex::GetCompRepBackNet() const {
-  using namespace KxmBrepVertex_cpp;
-  try {
-    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
-    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
-  }
-  KXU_CATCH_RETHROW("KxmBrepVertex::GetCompRepBackNet", kSrc)
+  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepVertex::GetCompRepBackNet", KxmBrepVertex_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepVertex::FindBelongingCompRep() const {
-  using namespace KxmBrepVertex_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepVertex::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepVertex::FindBelongingCompRep", KxmBrepVertex_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepVertex::GetElementOwnerScope() const {
-  using namespace KxmBrepVertex_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepVertex::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepVertex::GetElementOwnerScope", KxmBrepVertex_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepVertex::GetReservedValue(int32_t iIndex) const {
-  using namespace KxmBrepVertex_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  return m_aiReserved[iIndex];
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepVertex_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepVertex::SetReservedValue(int32_t iIndex, int32_t iValue) {
-  using namespace KxmBrepVertex_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  m_aiReserved[iIndex] = iValue;
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepVertex_cpp::kSrc, __LINE__) = iValue;
 }
 
 void KxmBrepVertex::InsertTVertex(const KxmSmartPtr<KxmBrepTVertex>& pzPos, const KxmSmartPtr<KxmBrepTVertex>& pzTVertex) {

@@ -2,6 +2,7 @@
 #include "kfc_model/KxmBrepVolume.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepShell.h"
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmCompRepScope.h"
@@ -65,51 +66,28 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepVolume::FindBelongingCompRepScope() const {
 }
 
 void KxmBrepVolume::OnPostSerialize(KxmArchive& ar) {
-  using namespace KxmBrepVolume_cpp;
-  try {
-    KxmCompRepChildElement::OnPostSerialize(ar);
-    if (KxmBrepBackNetLink::HasBackNetInArchive(ar, StaticRuntimeClass())) KxmBrepBackNetLink::FirePluginHook(this, true);
-  }
-  KXU_CATCH_RETHROW("KxmBrepVolume::OnPostSerialize", kSrc)
+  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(this, ar, "KxmBrepVolume::OnPostSerialize", KxmBrepVolume_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepVolume::OnPreDeleteThisWithoutThrowEvent() {
-  using namespace KxmBrepVolume_cpp;
-  try {
-    KxmCompRepChildElement::OnPreDeleteThisWithoutThrowEvent();
-    KxmBrepBackNetLink::FirePluginHook(this, false);
-  }
-  KXU_CATCH_RETHROW("KxmBrepVolume::OnPreDeleteThisWithoutThrowEvent", kSrc)
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(this, "KxmBrepVolume::OnPreDeleteThisWithoutThrowEvent",
+                                                               KxmBrepVolume_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepVolume::GetCompRepBackNet() const {
-  using namespace KxmBrepVolume_cpp;
-  try {
-    const auto* const pzList = m_zBackNetRUH.GetPairRUH();
-    return pzList == nullptr ? nullptr : static_cast<KxmCompRepBackNet*>(pzList->GetOwner());
-  }
-  KXU_CATCH_RETHROW("KxmBrepVolume::GetCompRepBackNet", kSrc)
+  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepVolume::GetCompRepBackNet", KxmBrepVolume_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepVolume::FindBelongingCompRep() const {
-  using namespace KxmBrepVolume_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepVolume::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepVolume::FindBelongingCompRep", KxmBrepVolume_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepVolume::GetReservedValue(int32_t iIndex) const {
-  using namespace KxmBrepVolume_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  return m_aiReserved[iIndex];
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepVolume_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepVolume::SetReservedValue(int32_t iIndex, int32_t iValue) {
-  using namespace KxmBrepVolume_cpp;
-  if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
-  m_aiReserved[iIndex] = iValue;
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepVolume_cpp::kSrc, __LINE__) = iValue;
 }
 
 void KxmBrepVolume::InsertShell(const KxmSmartPtr<KxmBrepShell>& pzPos, const KxmSmartPtr<KxmBrepShell>& pzShell) {

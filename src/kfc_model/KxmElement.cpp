@@ -10,12 +10,14 @@
 #include "geometry_core/nv_Volume.h"
 #include "geometry_core/nw_Curve.h"
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmAssyElement.h"
 #include "kfc_model/KxmDefaultPolygonSet.h"
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmElementOwnerScope.h"
 #include "kfc_model/KxmGenericRUHList.h"
 #include "kfc_model/KxmGlobalFuncs.h"
+#include "kfc_model/KxmImportedElementBase.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmObjectHeader.h"
 #include "kfc_utility/KxuAutoPtr.h"
@@ -338,6 +340,35 @@ void KxmElement::ClearRelationsInElementOwner() {
     m_iAliasIndex = 0;
   }
   KXU_CATCH_RETHROW_AT("KxmElement::ClearRelationsInElementOwner", kSrc, 1401)
+}
+
+void KxmElement::CopyElementReferenceRelationFrom(const KxmSmartPtr<KxmElement>& pzSource) {
+  using namespace KxmElement_cpp;
+  try {
+    if (pzSource.IsNull()) throw KxuRuntimeError("!pzSource.IsNull()", kSrc, 697);
+    if (pzSource.GetPointer() == this) throw KxuRuntimeError("pzSource.GetPointer() != this", kSrc, 698);
+    KxmSmartPtr<KxmElementAlias> pzSourceAlias;
+    pzSource->m_zAliasRUH.GetPairElement(pzSourceAlias);
+    if (pzSourceAlias.IsNull() || pzSourceAlias->GetReferringElementCount() == 0) return;
+    const KxmSmartPtr<KxmElement> pzThis(this);
+    if (GetElementOwner().IsNull()) throw KxuRuntimeError("!GetElementOwner().IsNull()", kSrc, 713);
+
+    KxmSmartPtr<KxmElementAlias> pzAlias;  // prepared on first need only
+    for (const KxmSmartPtr<KxmImportedElementBase>& pzReferring : pzSourceAlias->GetAllReferringElement()) {
+      // An assembly reference is tied to its occurrence; the copy gets none.
+      if (pzReferring->IsKindOf(KxmAssyElement::StaticRuntimeClass())) continue;
+      if (pzAlias.IsNull()) pzAlias = PrepareElementAlias();
+      const KxmSmartPtr<KxmElementOwner> pzOwner = pzReferring->GetElementOwner();
+      if (pzOwner.IsNull()) throw KxuRuntimeError("!pzOwner.IsNull()", kSrc, __LINE__);
+      const KxmSmartPtr<KxmElementOwnerScope> pzScope = pzOwner->OnGetChildScope();
+      if (pzScope.IsNull()) throw KxuRuntimeError("!pzScope.IsNull()", kSrc, __LINE__);
+      const KxmSmartPtr<KxmImportedElementBase> pzTwin = pzScope->CreateElementReference(pzAlias, nullptr);
+      const KxmSmartPtr<KxmElement> pzReferringElement(pzReferring.GetPointer());
+      pzTwin->CopyPropertiesFrom(pzReferringElement);
+      pzTwin->CopyElementReferenceRelationFrom(pzReferringElement);
+    }
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::CopyElementReferenceRelationFrom", kSrc, 742)
 }
 
 KxmGenericRUHList* KxmElement::GetGenericRUHList() {

@@ -150,6 +150,13 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
   /// Deletes the element's alias with the references through it; clears the
   /// index. Throws "!pzOwner.IsNull()".
   void ClearRelationsInElementOwner();
+  /// Every plain element reference to the source (through the source's alias)
+  /// gets a twin in its own owner that refers to this element, with the
+  /// original's properties and, in turn, the references to it. Nothing, not even
+  /// this element's alias, when nobody refers to the source. Throws
+  /// "!pzSource.IsNull()", "pzSource.GetPointer() != this",
+  /// "!GetElementOwner().IsNull()".
+  void CopyElementReferenceRelationFrom(const KxmSmartPtr<KxmElement>& pzSource);
 
   /// The element's generic relation list, created when it has none; never null.
   KxmGenericRUHList* GetGenericRUHList();

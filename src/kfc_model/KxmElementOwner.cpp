@@ -9,6 +9,7 @@
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementOwnerScope.h"
 #include "kfc_model/KxmImportedElementBase.h"
+#include "kfc_model/KxmModelSession.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmElementOwner_cpp {
@@ -138,13 +139,14 @@ void KxmElementOwner::CopyAllAttributeWithoutElementPropertyFrom(const KxmSmartP
       const KxmSmartPtr<KxmAttribute> pzCopy = CreateAttribute();
       pzCopy->SetAttributeType(pzAttribute->GetAttributeType());
       pzCopy->CopyPropertiesFrom(KxmSmartPtr<KxmElement>(pzAttribute.GetPointer()));
+      pzCopy->CopyElementReferenceRelationFrom(KxmSmartPtr<KxmElement>(pzAttribute.GetPointer()));
       if (pzOrgToNew != nullptr) pzOrgToNew->InsertAttribute(pzAttribute, pzCopy);
     }
   }
   KXU_CATCH_RETHROW("KxmElementOwner::CopyAllAttributeWithoutElementPropertyFrom", kSrc)
 }
 
-void KxmElementOwner::CopyAllElementPropertyOfAttributeTo(const KxmSmartPtr<KxmElementOwner>& /*pzTarget*/,
+void KxmElementOwner::CopyAllElementPropertyOfAttributeTo(const KxmSmartPtr<KxmElementOwner>& pzTarget,
                                                           KxmElementMap* pzOrgToNew) {
   using namespace KxmElementOwner_cpp;
   try {
@@ -156,6 +158,14 @@ void KxmElementOwner::CopyAllElementPropertyOfAttributeTo(const KxmSmartPtr<KxmE
           pzOrgToNew->FindAttribute<KxmAttribute>(KxmSmartPtr<KxmElement>(pzAttribute.GetPointer()));
       if (!pzCopy.IsNull()) pzCopy->CopyAttrUseRelationsFrom(pzAttribute, pzOrgToNew);
     }
+    KxmModelSession* const pzSession = GetModelSessionRaw();
+    if (pzSession == nullptr) return;
+    KxmZukElementOwnerEvent zEvent;
+    zEvent.m_iKind = KxmZukElementOwnerEvent::kCopyAllAttribute;
+    zEvent.m_pzOwner = pzTarget;
+    zEvent.m_pzSource = KxmSmartPtr<KxmElementOwner>(this);
+    zEvent.m_pzElementMap = pzOrgToNew;
+    pzSession->GetZukElementOwnerEventDispatcher().Notify(&zEvent);
   }
   KXU_CATCH_RETHROW("KxmElementOwner::CopyAllElementPropertyOfAttributeTo", kSrc)
 }

@@ -2,6 +2,7 @@
 // moving a scope's lists, unloading its aliases and its archive form.
 #include "kfc_model/KxmElementOwnerScope.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -17,6 +18,7 @@
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmImportedElement.h"
 #include "kfc_model/KxmImportedElementBase.h"
+#include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmOccurrence.h"
 #include "kfc_utility/KxuException.h"
 
@@ -365,6 +367,16 @@ void KxmElementOwnerScope::TransformAllAttribute(double dZeroTol, const double a
       pzAttribute->TransformProperties(dZeroTol, adTransform);
       pzAttribute->OnPostTransformProperties(dZeroTol, adTransform);
     }
+    const KxmSmartPtr<KxmElementOwner> pzOwner = OnGetOwnerElement();
+    KxmModelSession* const pzSession = GetModelSessionRaw();
+    if (pzOwner.IsNull() || pzSession == nullptr) return;
+    // The kernel keeps data beside the attributes (its log containers) that must follow them.
+    KxmZukElementOwnerEvent zEvent;
+    zEvent.m_iKind = KxmZukElementOwnerEvent::kTransformAllAttribute;
+    zEvent.m_pzOwner = pzOwner;
+    zEvent.m_dScale = dZeroTol;
+    std::copy(adTransform, adTransform + 16, zEvent.m_adTransform);
+    pzSession->GetZukElementOwnerEventDispatcher().Notify(&zEvent);
   }
   KXU_CATCH_RETHROW("KxmElementOwnerScope::TransformAllAttribute", kSrc)
 }

@@ -7,6 +7,7 @@
 
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmObject.h"
+#include "kfc_model/KxmPointerSymbolTable.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmHatchingPatternContainer_cpp {
@@ -146,6 +147,32 @@ void KxmHatchingPatternContainer::CopyFrom(const KxmHatchingPatternContainer& zS
   if (&zSource == this) return;
   m_mapPatterns = zSource.m_mapPatterns;
   m_iIdCounter = zSource.m_iIdCounter;
+}
+
+KxuRefCountPtr<KxmSymbolTableProxy> KxmHatchingPatternContainer::MakeHatchingPatternSymbolMapper() const {
+  using namespace KxmHatchingPatternContainer_cpp;
+  try {
+    KxmModelSession* const pzModelSession = GetOwnerModelSession();
+    st_Check(pzModelSession != nullptr, "pzModelSession != NULL", __LINE__);
+    const KxuRefCountPtr<KxmHatchingPatternSymbolMapper> pzMapper(new KxmHatchingPatternSymbolMapper(pzModelSession));
+    for (const auto& [iId, pzPattern] : m_mapPatterns)
+      pzMapper->MapPointerSymbol(pzPattern->MakeHatchingPatternSymbol(iId), iId);
+    return KxuRefCountPtr<KxmSymbolTableProxy>(pzMapper.Get());
+  }
+  KXU_CATCH_RETHROW("KxmHatchingPatternContainer::MakeHatchingPatternSymbolMapper", kSrc)
+}
+
+void KxmHatchingPatternContainer::SerializeAsSymbol(KxmArchive& ar,
+                                                    const KxuRefCountPtr<KxmSymbolTableProxy>& pzSymbolTable) const {
+  using namespace KxmHatchingPatternContainer_cpp;
+  if (ar.IsStoring()) {
+    for (const auto& [iId, pzPattern] : m_mapPatterns) ar.SerializePointerSymbolForYrf3_3(pzPattern.Get());
+    return;
+  }
+  st_Check(!pzSymbolTable.IsNull(), "!pzSymbolTable.IsNull()", __LINE__);
+  // Asked again after every text: the table decides how many symbols follow.
+  for (uint64_t i = 0; i < pzSymbolTable->OnGetHatchingPatternSymbolSize(); ++i)
+    ar.SerializePointerSymbolForYrf3_3(nullptr);
 }
 
 void KxmHatchingPatternContainer::Serialize(KxmArchive& ar) {

@@ -13,6 +13,7 @@ namespace kfc {
 
 class KxmArchive;
 class KxmObject;
+class KxmSymbolTableProxy;
 
 /// Every pattern in the map is filed under its own id; ids are unique and no
 /// id is above the counter. The owner (not counted) gives the model session of
@@ -58,6 +59,14 @@ class KxmHatchingPatternContainer {
   void Clear();
   /// The counter and a copy of the map (the patterns are shared, not copied).
   void CopyFrom(const KxmHatchingPatternContainer& zSource);
+
+  /// A hatching-pattern symbol mapper of the owner's session that maps every
+  /// pattern's symbol to its id. Throws "pzModelSession != NULL".
+  KxuRefCountPtr<KxmSymbolTableProxy> MakeHatchingPatternSymbolMapper() const;
+  /// Storing: each pattern's symbol in id order. Loading: reads and drops as
+  /// many symbols as pzSymbolTable describes patterns; the table must describe
+  /// the patterns that were written. Throws "!pzSymbolTable.IsNull()" when loading.
+  void SerializeAsSymbol(KxmArchive& ar, const KxuRefCountPtr<KxmSymbolTableProxy>& pzSymbolTable) const;
 
   /// The archive writer when storing, else the reader.
   void Serialize(KxmArchive& ar);

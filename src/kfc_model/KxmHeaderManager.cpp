@@ -64,6 +64,11 @@ void KxmHeaderManager::SetSessionQueries(const SessionQueries& zQueries) {
   m_zSessionQueries = zQueries;
 }
 
+KxmHeaderManager::SessionQueries KxmHeaderManager::GetSessionQueries() const {
+  const std::lock_guard<std::recursive_mutex> zLock(m_zMutex);
+  return m_zSessionQueries;
+}
+
 bool KxmHeaderManager::AllowsDuplicatedUuid(KxmModelSession* pzSession) const {
   return pzSession != nullptr && m_zSessionQueries.pfnAllowsDuplicatedUuid != nullptr &&
          m_zSessionQueries.pfnAllowsDuplicatedUuid(pzSession);

@@ -63,6 +63,8 @@ class KxmHeaderManager {
   static KxmHeaderManager& GetInstance();
 
   void SetSessionQueries(const SessionQueries& zQueries);
+  /// A copy of the installed answers, so that a caller that replaces them can put them back.
+  SessionQueries GetSessionQueries() const;
 
   /// Registers the header under its UUID. An unloaded entry of the
   /// representation the header's session is loading is taken over. A live or

@@ -3,9 +3,11 @@
 #include "kfc_model/KxmImportedElementBase.h"
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmComponent.h"
 #include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmGlobalFuncs.h"
+#include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmSymbolDefinable.h"
 #include "kfc_utility/KxuException.h"
 
@@ -66,9 +68,26 @@ KxmSmartPtr<KxmElementAlias> KxmImportedElementBase::GetReferredElementAlias() c
   try {
     KxmSmartPtr<KxmElementAlias> pzAlias = GetReferredElementAlias_Raw();
     if (!pzAlias.IsNull()) return pzAlias;
-    // Finding an unbound alias is allowed only with the session's on-demand
-    // loading, which no session offers yet: the reference stays unresolved.
-    return nullptr;
+    const KxmModelSession* pzSession = GetModelSessionRaw();
+    if (pzSession == nullptr || !pzSession->IsOnDemandLoadingEnabled()) return nullptr;
+
+    const KxmAliasPath zPath = GetReferredAliasPath();
+    pzAlias = zPath.FindAlias(nullptr);
+    if (!pzAlias.IsNull()) return pzAlias;
+
+    // The alias lives in an unloaded representation: load it and look again.
+    const KxmAliasPath zOwnerPath = zPath.GetOwnerPath();
+    st_Check(zOwnerPath.IsValid(), "zOwnerPath.IsValid()", __LINE__);
+    const KxmSmartPtr<KxmElementAlias> pzOwnerAlias = zOwnerPath.FindAlias(nullptr);
+    st_Check(!pzOwnerAlias.IsNull(), "!pzOwnerAlias.IsNull()", __LINE__);
+    const KxmSmartPtr<KxmElement> pzFoundElem = pzOwnerAlias->GetAliasedElement();
+    st_Check(!pzFoundElem.IsNull(), "!pzFoundElem.IsNull()", __LINE__);
+    KxmCompRep* pzRep = KfxDynamicCast<KxmCompRep>(pzFoundElem.GetPointer());
+    if (pzRep == nullptr) return nullptr;
+    // The data handed back is no longer needed once the contents are in memory.
+    const std::unique_ptr<KxmCompRepUnloadedData> pzUsedData = pzRep->LoadTemporaryFile();
+    if (pzRep->GetCompRepType() == KxmCompRep::BREP_TYPE) pzRep->StoreBrepDataAfterLoading(nullptr);
+    return zPath.FindAlias(nullptr);
   }
   KXU_CATCH_RETHROW("KxmImportedElementBase::GetReferredElementAlias", kSrc)
 }

@@ -15,6 +15,7 @@
 #include "kfc_model/KxmOccInst.h"
 #include "kfc_model/KxmOccTree.h"
 #include "kfc_model/KxmOccurrence.h"
+#include "kfc_model/KxmPointerSymbolTable.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmModel_cpp {
@@ -89,12 +90,13 @@ void KxmModel::SerializeContents(KxmArchive& ar) {
     KxmObject::SerializeContents(ar);
     if (ar.IsStoring()) {
       ar.WriteCompactCount(static_cast<uint32_t>(std::max(m_nLastComponentID, 0)));
-      return;
+    } else {
+      const uint32_t nLast = ar.ReadCompactCount();
+      if (nLast > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+        throw KxuRuntimeError("nLastComponentID <= INT32_MAX", kSrc, __LINE__);
+      m_nLastComponentID = static_cast<int32_t>(nLast);
     }
-    const uint32_t nLast = ar.ReadCompactCount();
-    if (nLast > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
-      throw KxuRuntimeError("nLastComponentID <= INT32_MAX", kSrc, __LINE__);
-    m_nLastComponentID = static_cast<int32_t>(nLast);
+    SerializeHatchingPatterns(ar, false);
   }
   KXU_CATCH_RETHROW_AT(kName, kSrc, 68)
 }
@@ -451,6 +453,38 @@ void KxmModel::DeleteAllTemporaryComponent() {
   KXU_CATCH_RETHROW_AT(kName, kSrc, 663)
 }
 
+// ---- hatching patterns ---------------------------------------------------------------
+
+KxmHatchingPatternContainer& KxmModel::GetHatchingPatternContainerForChange() {
+  NotifyChanged();
+  return m_zHatchingPatternContainer;
+}
+
+void KxmModel::SerializeHatchingPatterns(KxmArchive& ar, bool bSkip) {
+  using namespace KxmModel_cpp;
+  try {
+    if ((ar.GetMode() & KxmArchive::kModeLoading) != 0 && bSkip) {
+      m_zHatchingPatternContainer.DeserializeWithoutRestore(ar);
+      return;
+    }
+    m_zHatchingPatternContainer.Serialize(ar);
+  }
+  KXU_CATCH_RETHROW_AT("KxmModel::SerializeHatchingPatterns", kSrc, 88)
+}
+
+void KxmModel::SerializeHatchingPatternsAsSymbol(KxmArchive& ar,
+                                                 const KxuRefCountPtr<KxmSymbolTableProxy>& pzSymbolTable) {
+  using namespace KxmModel_cpp;
+  try {
+    if (!pzSymbolTable.IsNull()) {
+      m_zHatchingPatternContainer.SerializeAsSymbol(ar, pzSymbolTable);
+      return;
+    }
+    m_zHatchingPatternContainer.SerializeAsSymbol(ar, m_zHatchingPatternContainer.MakeHatchingPatternSymbolMapper());
+  }
+  KXU_CATCH_RETHROW("KxmModel::SerializeHatchingPatternsAsSymbol", kSrc)
+}
+
 // ---- whole model ------------------------------------------------------------------
 
 void KxmModel::DeleteElement() {
@@ -459,6 +493,7 @@ void KxmModel::DeleteElement() {
   try {
     ClearAttachOccTreeData();
     NotifyChanged();
+    m_zHatchingPatternContainer.Clear();
     std::vector<KxmSmartPtr<KxmComponent>> vecComponents = st_Members(m_zComponentRUH);
     st_DeleteFromLast(vecComponents);
     SetLastComponentID(0);
@@ -512,6 +547,8 @@ void KxmModel::CopyModelContentsFromForInternalUse(const KxmSmartPtr<KxmModel>& 
       m_zComponentRUH.Insert(nullptr, &pzComponent->GetModelRUH());
     SetLastComponentID(pzModel->m_nLastComponentID);
     for (const auto& zPair : pzModel->m_mapAttachedOccTreeToOccInst) AddAttachOccTreeData(zPair.first, zPair.second);
+    // Both models belong to this session, so the patterns stay attached to it.
+    m_zHatchingPatternContainer.CopyFrom(pzModel->m_zHatchingPatternContainer);
   }
   KXU_CATCH_RETHROW_AT(kName, kSrc, 889)
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kfc_model/KxmComponent.h"
+#include "kfc_model/KxmHatchingPatternContainer.h"
 #include "kfc_model/KxmObject.h"
 #include "kfc_model/KxmRUH1ToN.h"
 #include "kfc_model/KxmSmartPtr.h"
@@ -17,6 +18,7 @@ namespace kfc {
 
 class KxmOccInst;
 class KxmOccTree;
+class KxmSymbolTableProxy;
 
 /// The component id of the model component, the component that stands for the
 /// model as a whole.
@@ -38,7 +40,8 @@ class KxmModel : public KxmObject {
 
   // ---- hooks of the object -------------------------------------------------
 
-  /// The object's contents, then the last component id as a compact count.
+  /// The object's contents, the last component id as a compact count, then
+  /// the hatching-pattern container.
   void SerializeContents(KxmArchive& ar) override;
   /// The permanent component list; temporary lists and attach maps are not stored.
   void SerializeRelations(KxmArchive& ar) override;
@@ -123,6 +126,18 @@ class KxmModel : public KxmObject {
   /// "GetModelSession() == pzModel->GetModelSession()" before any change.
   void CopyModelContentsFromForInternalUse(const KxmSmartPtr<KxmModel>& pzModel);
 
+  // ---- hatching patterns ------------------------------------------------------
+
+  const KxmHatchingPatternContainer& GetHatchingPatternContainer() const { return m_zHatchingPatternContainer; }
+  /// The changing form: the model is told of a change first.
+  KxmHatchingPatternContainer& GetHatchingPatternContainerForChange();
+  /// Reads the container without keeping it when the archive's mode has the bit
+  /// of value 2 and bSkip is set; otherwise writes or reads it.
+  void SerializeHatchingPatterns(KxmArchive& ar, bool bSkip);
+  /// The patterns as symbols of pzSymbolTable, or, without one, of a table the
+  /// container makes now.
+  void SerializeHatchingPatternsAsSymbol(KxmArchive& ar, const KxuRefCountPtr<KxmSymbolTableProxy>& pzSymbolTable);
+
   // ---- occurrence trees ---------------------------------------------------
 
   /// The model component's current occurrence tree.
@@ -167,6 +182,7 @@ class KxmModel : public KxmObject {
   int32_t m_nLastComponentID = 0;
   std::map<KxmSmartPtr<KxmOccTree>, KxmSmartPtr<KxmOccInst>> m_mapAttachedOccTreeToOccInst;
   std::map<KxmSmartPtr<KxmOccInst>, KxmSmartPtr<KxmOccTree>> m_mapOccInstToAttachedOccTree;
+  KxmHatchingPatternContainer m_zHatchingPatternContainer{this};
 };
 
 }  // namespace kfc

@@ -52,7 +52,8 @@ void KxmModelEventListener::OnPersistIdChanged(KxmObject*) {}
 bool KxmModelEventListener::OnAcceptEvent(const KxmModelEvent& zEvent) {
   if (zEvent.m_pObject == nullptr) return true;
   const KxmModelSession* const pzSession = zEvent.m_pObject->GetModelSessionRaw();
-  return pzSession == nullptr || pzSession->GetCompRepBeingLoaded() == nullptr;
+  return pzSession == nullptr ||
+         (!pzSession->IsModelEventFiltered() && pzSession->GetCompRepBeingLoaded() == nullptr);
 }
 
 }  // namespace kfc

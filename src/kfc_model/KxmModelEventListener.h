@@ -35,8 +35,8 @@ class KxmModelEventListener : public KxuEventListener<KxmModelEvent> {
   virtual void OnObjectSerialized(KxmObject* pObject);
   virtual void OnObjectDetached(KxmObject* pObject);
   virtual void OnPersistIdChanged(KxmObject* pObject);
-  /// Accepts an event unless the object's session is loading a component
-  /// representation from its temporary file.
+  /// Accepts an event unless the object's session filters its model events or
+  /// is loading a component representation from its temporary file.
   virtual bool OnAcceptEvent(const KxmModelEvent& zEvent);
 };
 

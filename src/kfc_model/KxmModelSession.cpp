@@ -151,6 +151,24 @@ KxuRefCountPtr<KxmModelSession> KxmModelSession::CreateModel(const KxuRefCountPt
 
 KxmSmartPtr<KxmModel> KxmModelSession::GetModel() const { return m_pzModel; }
 
+const KxmHatchingPatternContainer& KxmModelSession::GetHatchingPatternContainer() const {
+  using namespace KxmModelSession_cpp;
+  try {
+    if (m_pzModel.IsNull()) throw KxuRuntimeError("!m_pzModel.IsNull()", kSrc, 282);
+    return m_pzModel->GetHatchingPatternContainer();
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::GetModel", kSrc, 284)
+}
+
+KxmHatchingPatternContainer& KxmModelSession::GetHatchingPatternContainerForChange() {
+  using namespace KxmModelSession_cpp;
+  try {
+    if (m_pzModel.IsNull()) throw KxuRuntimeError("!m_pzModel.IsNull()", kSrc, __LINE__);
+    return m_pzModel->GetHatchingPatternContainerForChange();
+  }
+  KXU_CATCH_RETHROW("KxmModelSession::GetHatchingPatternContainer", kSrc)
+}
+
 void KxmModelSession::SetModelForKfcInternalUse(const KxmSmartPtr<KxmModel>& pzModel) {
   using namespace KxmModelSession_cpp;
   constexpr const char* kName = "KxmModelSession::SetModelForKfcInternalUse";
@@ -309,22 +327,43 @@ void KxmModelSession::Serialize(KxmArchive& ar) {
   KXU_CATCH_RETHROW_AT(kName, kSrc, 622)
 }
 
-void KxmModelSession::SerializeModelContents(KxmArchive& ar, bool /*bWithHatching*/, bool /*bHatching*/) {
+void KxmModelSession::SerializeModelContents(KxmArchive& ar, bool bWithHatching, bool bHatching) {
   using namespace KxmModelSession_cpp;
   constexpr const char* kName = "KxmModelSession::SerializeModelContents";
   try {
     SerializeSingletons(ar);
+    if (bWithHatching) SerializeHatchingPatterns(ar, bHatching);
   }
   KXU_CATCH_RETHROW_AT(kName, kSrc, 640)
 }
 
 void KxmModelSession::SerializeModelContentsForYrf3_3(KxmArchive& ar,
-                                                     const KxuRefCountPtr<KxmSymbolTableProxy>& /*pzSymbolTable*/) {
+                                                     const KxuRefCountPtr<KxmSymbolTableProxy>& pzSymbolTable) {
   using namespace KxmModelSession_cpp;
   try {
     SerializeSingletons(ar);
+    SerializeHatchingPatternsAsSymbol(ar, pzSymbolTable);
   }
   KXU_CATCH_RETHROW_AT("KxmModelSession::SerializeModelContentsForYrf3_3", kSrc, 651)
+}
+
+void KxmModelSession::SerializeHatchingPatterns(KxmArchive& ar, bool bSkip) {
+  using namespace KxmModelSession_cpp;
+  try {
+    if (m_pzModel.IsNull()) throw KxuRuntimeError("!m_pzModel.IsNull()", kSrc, __LINE__);
+    m_pzModel->SerializeHatchingPatterns(ar, bSkip);
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::SerializeHatchingPatterns", kSrc, 700)
+}
+
+void KxmModelSession::SerializeHatchingPatternsAsSymbol(KxmArchive& ar,
+                                                       const KxuRefCountPtr<KxmSymbolTableProxy>& pzSymbolTable) {
+  using namespace KxmModelSession_cpp;
+  try {
+    if (m_pzModel.IsNull()) throw KxuRuntimeError("!m_pzModel.IsNull()", kSrc, __LINE__);
+    m_pzModel->SerializeHatchingPatternsAsSymbol(ar, pzSymbolTable);
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::SerializeHatchingPatternsAsSymbol", kSrc, 707)
 }
 
 void KxmModelSession::AddModelAttachedFile(const std::string& strFileId, KxuFile* pzSource) {

@@ -13,6 +13,7 @@
 #include "kfc_model/KxmRuntimeClassTable.h"
 #include "kfc_model/KxmSingleton.h"
 #include "kfc_model/KxmSmartPtr.h"
+#include "kfc_model/KxmZukElementOwnerEvent.h"
 #include "kfc_utility/KxuRefCountPointeeBase.h"
 #include "kfc_utility/KxuRefCountPtr.h"
 #include "kfc_utility/KxuString.h"
@@ -23,6 +24,7 @@ class KxmArchive;
 class KxmCompRep;
 class KxmComponent;
 class KxmElement;
+class KxmHatchingPatternContainer;
 class KxmModel;
 class KxmOccInst;
 class KxmOccTree;
@@ -50,6 +52,11 @@ class KxmModelSession : public KxuRefCountPointeeBase {
 
   /// A new reference to the model; never fails.
   KxmSmartPtr<KxmModel> GetModel() const;
+  /// The model's hatching patterns. Throws "!m_pzModel.IsNull()".
+  const KxmHatchingPatternContainer& GetHatchingPatternContainer() const;
+  /// The changing form: the model is told of a change first. A name of its own,
+  /// so that a lookup through a non-const session never marks the model changed.
+  KxmHatchingPatternContainer& GetHatchingPatternContainerForChange();
   /// Replaces the model while undo is off. Throws "m_pzModel != pzModel",
   /// "!m_pzModel.IsNull()", "!pzModel.IsNull()", "!GetUndoManager()->IsEnable()"
   /// before any change.
@@ -65,6 +72,12 @@ class KxmModelSession : public KxuRefCountPointeeBase {
   KxmUndoManager* GetUndoManager() const { return m_pUndoManager.get(); }
   KxmModelEventDispatcher& GetModelEventDispatcher() { return m_zModelEventDispatcher; }
   KxmAttachedFileMap& GetAttachedFileMap() { return m_zAttachedFileMap; }
+  /// Carries the events element owners raise after copying or transforming all their attributes.
+  KxmZukElementOwnerEventDispatcher& GetZukElementOwnerEventDispatcher() { return m_zZukElementOwnerEventDispatcher; }
+  /// While set, model-event listeners drop this session's events (the undo
+  /// manager takes them all the same). Clear in a new session.
+  bool IsModelEventFiltered() const { return m_bModelEventFiltered; }
+  void SetModelEventFiltered(bool bFiltered) { m_bModelEventFiltered = bFiltered; }
 
   // ---- attached files of the model (kept in memory) --------------------------------
 
@@ -143,14 +156,18 @@ class KxmModelSession : public KxuRefCountPointeeBase {
   /// Storing writes the model as an object reference; loading reads one and
   /// moves its contents into this session's model (the model object stays).
   void Serialize(KxmArchive& ar);
-  /// The singleton's relation meaning codes (the session's material colours and
-  /// hatching patterns have no records of their own yet).
+  /// The singleton's relation meaning codes, then, with bWithHatching, the
+  /// model's hatching patterns (SerializeHatchingPatterns with bHatching). The
+  /// session's material colours have no records of their own yet.
   void SerializeModelContents(KxmArchive& ar, bool bWithHatching, bool bHatching);
   /// The form of representation member files: singletons, then the hatching
-  /// patterns as symbols of pzSymbolTable (none while the model has no
-  /// pattern records).
+  /// patterns as symbols of pzSymbolTable.
   void SerializeModelContentsForYrf3_3(KxmArchive& ar, const KxuRefCountPtr<KxmSymbolTableProxy>& pzSymbolTable);
   static void SerializeSingletons(KxmArchive& ar);
+  /// The model's KxmModel::SerializeHatchingPatterns.
+  void SerializeHatchingPatterns(KxmArchive& ar, bool bSkip);
+  /// The model's KxmModel::SerializeHatchingPatternsAsSymbol.
+  void SerializeHatchingPatternsAsSymbol(KxmArchive& ar, const KxuRefCountPtr<KxmSymbolTableProxy>& pzSymbolTable);
 
  private:
   friend struct KxmModelSessionQueries;  // the header manager's answers
@@ -163,6 +180,7 @@ class KxmModelSession : public KxuRefCountPointeeBase {
   std::unique_ptr<KxmObjectFamily> m_pObjectFamily;
   std::unique_ptr<KxmUndoManager> m_pUndoManager;
   std::unique_ptr<KxuTemporaryDirectory> m_pTemporaryDirectory;
+  KxmZukElementOwnerEventDispatcher m_zZukElementOwnerEventDispatcher;
   KxmAttachedFileMap m_zAttachedFileMap;
   std::vector<int32_t> m_vecMeaningCodeCache;  // 0: not prepared yet
   uint32_t m_nPersistIdDuplicationCheckFlags = 0;
@@ -172,6 +190,7 @@ class KxmModelSession : public KxuRefCountPointeeBase {
   KxmObject* m_pCompRepBeingLoadedObject = nullptr;
   bool m_bPersistIdCopyAllowed = false;
   bool m_bOnDemandLoading = false;
+  bool m_bModelEventFiltered = false;
 };
 
 }  // namespace kfc

@@ -9,6 +9,7 @@
 #include "kfc_model/KxmObjectFamily.h"
 #include "kfc_model/KxmObjectPlugin.h"
 #include "kfc_model/KxmUndoEvent.h"
+#include "kfc_model/KxmUndoManager.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmObject_cpp {
@@ -74,7 +75,11 @@ void KxmObject::OnPreModify() {}
 void KxmObject::OnPreChange() { SendModelEvent(KxmModelEvent{KxmObject_cpp::kEventChanging, this}); }
 
 // Sessions of this library carry no undo manager, so there is no history to drop.
-void KxmObject::ClearUndoHistory() {}
+void KxmObject::ClearUndoHistory() {
+  const KxmModelSession* pzSession = GetModelSessionRaw();
+  if (pzSession == nullptr || pzSession->GetUndoManager() == nullptr) return;
+  pzSession->GetUndoManager()->RemoveAllUndoPoints();
+}
 
 void KxmObject::OnReserved1() {}
 

@@ -3,6 +3,7 @@
 
 #include "kfc_model/KxmElement.h"
 #include "kfc_model/KxmElementOwner.h"
+#include "kfc_model/KxmModel.h"
 
 #include "kfc_utility/KxuException.h"
 
@@ -82,7 +83,7 @@ bool KxmObjectPlugin::OnGetMementoOwnerScope(KxmObject*, KxmSmartPtr<KxmElementO
 bool KxmObjectPlugin::IsModelClass(const KxmRuntimeClass* pzRuntimeClass) const {
   using namespace KxmObjectPlugin_cpp;
   if (pzRuntimeClass == nullptr) throw KxuRuntimeError("pzRuntimeClass != NULL", kSrc, __LINE__);
-  KfxThrowNotSupportedException();
+  return pzRuntimeClass->IsDerivedFrom(KxmModel::StaticRuntimeClass());
 }
 
 void KxmObjectPlugin::OnChangeAttribute(KxmSmartPtr<KxmAttribute>) {}

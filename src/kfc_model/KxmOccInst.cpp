@@ -2,13 +2,13 @@
 // inherited and cancelled properties, deletion and archive form.
 #include "kfc_model/KxmOccInst.h"
 
-#include <set>
 #include <vector>
 
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmArchiveException.h"
 #include "kfc_model/KxmModel.h"
 #include "kfc_model/KxmModelSession.h"
+#include "kfc_model/KxmOccBaseChain.h"
 #include "kfc_model/KxmOccTree.h"
 #include "kfc_model/KxmOccurrence.h"
 #include "kfc_model/KxmPropertyKey.h"
@@ -25,16 +25,6 @@ bool st_IsCancelled(const kfc::KxmPropertyValue* pzValue) {
 const kfc::KxmOccInst* st_BaseOf(const kfc::KxmOccInst* pzInst) {
   const auto* const pzBaseRUH = pzInst->GetBaseRUH().GetPairRUH();
   return pzBaseRUH != nullptr ? pzBaseRUH->GetOwner() : nullptr;
-}
-
-// The base chain from pzStart comes back to an instance it has met; only
-// archives can bring such a circle in.
-bool st_HasCircularBaseChain(const kfc::KxmOccInst* pzStart) {
-  std::set<const kfc::KxmOccInst*> setSeen;
-  for (const kfc::KxmOccInst* pzInst = pzStart; pzInst != nullptr; pzInst = st_BaseOf(pzInst)) {
-    if (!setSeen.insert(pzInst).second) return true;
-  }
-  return false;
 }
 }  // namespace KxmOccInst_cpp
 
@@ -79,15 +69,9 @@ void KxmOccInst::OnPostSerialize(KxmArchive& ar) {
   try {
     KxmElement::OnPostSerialize(ar);
     // Property lookups walk the base chain: a circle from a damaged stream is cut.
-    if (st_HasCircularBaseChain(this)) {
-      m_zBaseRUH.Detach(false);
-      KfxThrowArchiveException(KxmArchiveException::badIndex, ar);
-    }
-    if (GetElementId() < 0 && m_zOwnerScopeRUH.IsPairSet()) {
-      const int32_t nId = m_zOwnerScopeRUH.GetPairRUH()->GetOwner()->IncrementLastOccInstId();
-      NotifyChanged();
-      SetElementId(nId);
-    }
+    KxmOccBaseChain::OnPostSerialize(
+        this, ar, [](auto* pzInst) -> auto& { return pzInst->GetBaseRUH(); }, m_zOwnerScopeRUH,
+        [](KxmOccTreeScope* pzScope) { return pzScope->IncrementLastOccInstId(); });
   }
   KXU_CATCH_RETHROW("KxmOccInst::OnPostSerialize", kSrc)
 }

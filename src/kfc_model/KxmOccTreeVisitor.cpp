@@ -15,8 +15,8 @@ namespace kfc {
 namespace KxmOccTreeVisitor_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmOccTreeVisitor";
 
-KxmOccTreeVisitor::Matrix st_Identity() {
-  KxmOccTreeVisitor::Matrix adUnit(16, 0.0);
+std::vector<double> st_Identity() {
+  std::vector<double> adUnit(16, 0.0);
   bfMtxUnt(4, adUnit.data());
   return adUnit;
 }

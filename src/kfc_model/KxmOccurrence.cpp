@@ -2,7 +2,6 @@
 // the representation it uses, copies of its children, deletion and archive form.
 #include "kfc_model/KxmOccurrence.h"
 
-#include <set>
 #include <vector>
 
 #include "kfc_model/KxmArchive.h"
@@ -16,6 +15,7 @@
 #include "kfc_model/KxmModel.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmObjectPlugin.h"
+#include "kfc_model/KxmOccBaseChain.h"
 #include "kfc_model/KxmOccInst.h"
 #include "kfc_model/KxmOccTree.h"
 #include "kfc_model/KxmRUH1ToNWalks.h"
@@ -23,18 +23,6 @@
 
 namespace KxmOccurrence_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmOccurrence";
-
-// The base chain from pzStart comes back to an occurrence it has met. Chains
-// are acyclic by construction; only archives can bring a circle in.
-bool st_HasCircularBaseChain(const kfc::KxmOccurrence* pzStart) {
-  std::set<const kfc::KxmOccurrence*> setSeen;
-  for (const kfc::KxmOccurrence* pzOcc = pzStart; pzOcc != nullptr;) {
-    if (!setSeen.insert(pzOcc).second) return true;
-    const auto* const pzBaseRUH = pzOcc->GetBaseOccurrenceRUH().GetPairRUH();
-    pzOcc = pzBaseRUH != nullptr ? pzBaseRUH->GetOwner() : nullptr;
-  }
-  return false;
-}
 }  // namespace KxmOccurrence_cpp
 
 namespace kfc {
@@ -79,17 +67,9 @@ void KxmOccurrence::OnPostSerialize(KxmArchive& ar) {
   using namespace KxmOccurrence_cpp;
   try {
     KxmElement::OnPostSerialize(ar);
-    // Every walk up the base chain would run forever on a circle: a stream
-    // that makes one is damaged, and the link that closes it is cut.
-    if (st_HasCircularBaseChain(this)) {
-      m_zBaseOccurrenceRUH.Detach(false);
-      KfxThrowArchiveException(KxmArchiveException::badIndex, ar);
-    }
-    if (GetElementId() < 0 && m_zOccTreeScopeRUH.IsPairSet()) {
-      const int32_t nId = m_zOccTreeScopeRUH.GetPairRUH()->GetOwner()->IncrementLastOccurrenceId();
-      NotifyChanged();
-      SetElementId(nId);
-    }
+    KxmOccBaseChain::OnPostSerialize(
+        this, ar, [](auto* pzOcc) -> auto& { return pzOcc->GetBaseOccurrenceRUH(); },
+        m_zOccTreeScopeRUH, [](KxmOccTreeScope* pzScope) { return pzScope->IncrementLastOccurrenceId(); });
   }
   KXU_CATCH_RETHROW("KxmOccurrence::OnPostSerialize", kSrc)
 }

@@ -1,6 +1,9 @@
 // Symbol tables: forwarding down the chain and the archive mapper's own table.
 #include "kfc_model/KxmPointerSymbolTable.h"
 
+#include "kfc_model/KxmHatchingPatternContainer.h"
+#include "kfc_model/KxmModel.h"
+#include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmSymbolDefinable.h"
 #include "kfc_utility/KxuException.h"
 
@@ -11,6 +14,11 @@ std::string st_CheckedKey(const kfc::KxuString& strSymbol) {
   std::string strKey = strSymbol.GetUTF8String();
   if (strKey.empty()) throw kfc::KxuRuntimeError("!strSymbol.empty()", kSrc, __LINE__);
   return strKey;
+}
+
+const kfc::KxmHatchingPatternContainer& st_ContainerOf(kfc::KxmModelSession* pzModelSession) {
+  if (pzModelSession == nullptr) throw kfc::KxuRuntimeError("m_pzModel != NULL", kSrc, __LINE__);
+  return pzModelSession->GetHatchingPatternContainer();
 }
 }  // namespace KxmPointerSymbolTable_cpp
 
@@ -88,6 +96,47 @@ uint64_t KxmPointerSymbolMapper::OnGetHatchingPatternSymbolSize() {
 bool KxmPointerSymbolMapper::OnHasRecentStatus() {
   using namespace KxmPointerSymbolTable_cpp;
   throw KxuRuntimeError("not implemented", kSrc, __LINE__);
+}
+
+KxmHatchingPatternSymbolMapper::KxmHatchingPatternSymbolMapper(KxmModelSession* pzModelSession)
+    : m_pzModelSession(pzModelSession) {}
+
+KxmHatchingPatternSymbolMapper::~KxmHatchingPatternSymbolMapper() = default;
+
+void KxmHatchingPatternSymbolMapper::MapPointerSymbol(const KxuString& strSymbol, int32_t iPatternId) {
+  using namespace KxmPointerSymbolTable_cpp;
+  try {
+    m_mapSymbolToId.emplace(st_CheckedKey(strSymbol), iPatternId);
+  }
+  KXU_CATCH_RETHROW("KxmHatchingPatternSymbolMapper::MapPointerSymbol", kSrc)
+}
+
+KxmSymbolDefinable* KxmHatchingPatternSymbolMapper::OnFindPointer(const KxuString& strSymbol) {
+  using namespace KxmPointerSymbolTable_cpp;
+  try {
+    const auto it = m_mapSymbolToId.find(st_CheckedKey(strSymbol));
+    if (it == m_mapSymbolToId.end()) return KxmSymbolTableProxy::OnFindPointer(strSymbol);
+    const KxmHatchingPatternPtr pzPattern = st_ContainerOf(m_pzModelSession).GetPattern(it->second);
+    // The container keeps the pattern alive; the table hands out no reference.
+    return pzPattern.IsNull() ? nullptr : static_cast<KxmSymbolDefinable*>(pzPattern.Get());
+  }
+  KXU_CATCH_RETHROW("KxmHatchingPatternSymbolMapper::OnFindPointer", kSrc)
+}
+
+uint64_t KxmHatchingPatternSymbolMapper::OnGetHatchingPatternSymbolSize() { return m_mapSymbolToId.size(); }
+
+bool KxmHatchingPatternSymbolMapper::OnHasRecentStatus() {
+  using namespace KxmPointerSymbolTable_cpp;
+  try {
+    const KxmHatchingPatternContainer& zContainer = st_ContainerOf(m_pzModelSession);
+    if (m_mapSymbolToId.size() != zContainer.GetPatternMap().size()) return false;
+    for (const auto& [strSymbol, iId] : m_mapSymbolToId) {
+      const KxmHatchingPatternPtr pzPattern = zContainer.GetPattern(iId);
+      if (pzPattern.IsNull() || pzPattern->MakeSymbol().GetUTF8String() != strSymbol) return false;
+    }
+    return true;
+  }
+  KXU_CATCH_RETHROW("KxmHatchingPatternSymbolMapper::OnHasRecentStatus", kSrc)
 }
 
 }  // namespace kfc

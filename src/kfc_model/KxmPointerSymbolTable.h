@@ -12,6 +12,7 @@
 
 namespace kfc {
 
+class KxmModelSession;
 class KxmSymbolDefinable;
 
 /// Counted in steps of 1 (KxuRefCountPtr); a table keeps a reference on the next
@@ -72,6 +73,33 @@ class KxmPointerSymbolMapper : public KxmSymbolTableProxy {
 
  private:
   std::map<std::string, KxmSymbolDefinable*> m_mapSymbolToPointer;
+};
+
+/// Hatching-pattern symbols (by their UTF-8 bytes) to pattern ids, answered
+/// from the session's hatching-pattern container, so that a representation
+/// stored with symbols finds the patterns again when it is loaded later.
+class KxmHatchingPatternSymbolMapper : public KxmSymbolTableProxy {
+ public:
+  /// The session is not counted; it must outlive the mapper's lookups.
+  explicit KxmHatchingPatternSymbolMapper(KxmModelSession* pzModelSession);
+  ~KxmHatchingPatternSymbolMapper() override;
+
+  /// Enters the symbol unless it is mapped already. Throws "!strSymbol.empty()".
+  void MapPointerSymbol(const KxuString& strSymbol, int32_t iPatternId);
+
+  /// The container's pattern of the mapped id (null when the container has
+  /// none); an unmapped symbol goes down the chain. Throws "!strSymbol.empty()"
+  /// and "m_pzModel != NULL" without a session.
+  KxmSymbolDefinable* OnFindPointer(const KxuString& strSymbol) override;
+  /// The number of mapped symbols.
+  uint64_t OnGetHatchingPatternSymbolSize() override;
+  /// Whether the container holds exactly the mapped patterns, each still
+  /// under its mapped symbol.
+  bool OnHasRecentStatus() override;
+
+ private:
+  std::map<std::string, int32_t> m_mapSymbolToId;
+  KxmModelSession* m_pzModelSession;  // not counted
 };
 
 }  // namespace kfc

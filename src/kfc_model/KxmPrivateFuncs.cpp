@@ -2,7 +2,12 @@
 #include "kfc_model/KxmPrivateFuncs.h"
 
 #include <memory>
+#include <vector>
 
+#include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmGlobalFuncs.h"
+#include "kfc_model/KxmHatchingPatternContainer.h"
+#include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmObject.h"
 #include "kfc_model/KxmObjectFamily.h"
 #include "kfc_model/KxmRuntimeClass.h"
@@ -43,6 +48,55 @@ KxmObject* KfxCreateObjectWithoutThrowPostCreate(KxmObjectFamily* pzFamily, uint
     return pObject;
   }
   KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+void KfxMergeHatchingPatternContainer(KxuRefCountPtr<KxmModelSession> pzSourceSession,
+                                      KxuRefCountPtr<KxmModelSession> pzDestinationSession,
+                                      KxmHatchingPatternMap& mapPatterns) {
+  using namespace KxmPrivateFuncs_cpp;
+  try {
+    if (pzSourceSession.IsNull() || pzDestinationSession.IsNull())
+      throw KxuRuntimeError("!pzSourceSession.IsNull() && !pzDestinationSession.IsNull()", kSrc, __LINE__);
+    std::vector<KxmHatchingPatternPtr> vecSource;
+    pzSourceSession->GetHatchingPatternContainer().GetAllHatchingPattern(&vecSource);
+    KxmHatchingPatternContainer& zDestination = pzDestinationSession->GetHatchingPatternContainerForChange();
+    for (const KxmHatchingPatternPtr& pzSource : vecSource) {
+      KxmHatchingPatternPtr pzTarget = zDestination.FindSamePattern(pzSource);
+      if (pzTarget.IsNull()) pzTarget = zDestination.CopyPattern(pzSource);
+      mapPatterns[pzSource.Get()] = pzTarget;
+    }
+    pzSourceSession.Reset();
+    pzDestinationSession.Reset();
+  }
+  KXU_CATCH_RETHROW_AT("KfxMergeHatchingPatternContainer", kSrc, 127)
+}
+
+void KfxOverWriteHatchingPatternProperty(const KxmSmartPtr<KxmObject>& pzObject, KxmObjectFamily* pzDestinationFamily,
+                                         const KxmHatchingPatternMap& mapPatterns) {
+  using namespace KxmPrivateFuncs_cpp;
+  try {
+    KxmElement* const pzElement = pzObject.IsNull() ? nullptr : KfxDynamicCast<KxmElement>(pzObject.GetPointer());
+    if (pzElement == nullptr) return;
+    if (pzElement->GetStoredPropertyNumberWithoutPersistId() == 0) return;
+    KxmPropertyContainer::KeySet setKeys;
+    pzElement->CollectAllStoredPropertyKey(&setKeys);
+    for (const std::string& strKey : setKeys) {
+      const KxmPropertyValue* const pzValue = pzElement->GetStoredProperty(pzElement->GetMeaningCode(strKey));
+      if (pzValue == nullptr || pzValue->GetPropertyMajorType() != KXM_PROPTYPE_HATCHING_PATTERN) continue;
+      KxmHatchingPatternPtr pzPattern = pzValue->GetHatchingPattern();
+      if (!mapPatterns.empty()) {
+        const auto it = mapPatterns.find(pzPattern.Get());
+        if (it != mapPatterns.end()) pzPattern = it->second;
+      }
+      // A reference to no pattern cannot be rebuilt; it stays as it is.
+      if (pzPattern.IsNull() || !pzPattern->IsValid()) continue;
+      const KxmPropertyValue zNewValue(pzPattern);
+      pzElement->RemoveProperty(strKey);
+      pzElement->SetObjectFamily(pzDestinationFamily);
+      pzElement->SetProperty(strKey, zNewValue);
+    }
+  }
+  KXU_CATCH_RETHROW_AT("KfxOverWriteHatchingPatternProperty", kSrc, 181)
 }
 
 }  // namespace kfc

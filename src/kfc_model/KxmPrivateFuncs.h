@@ -3,12 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+
+#include "kfc_model/KxmHatchingPattern.h"
+#include "kfc_model/KxmSmartPtr.h"
+#include "kfc_utility/KxuRefCountPtr.h"
 
 namespace kfc {
 
+class KxmModelSession;
 class KxmObject;
 class KxmObjectFamily;
 class KxmObjectHeader;
+
+/// Source pattern to the pattern that stands for it in another session. The
+/// keys are only compared, never followed.
+using KxmHatchingPatternMap = std::map<const KxmHatchingPattern*, KxmHatchingPatternPtr>;
 
 /// A new object of the family's class with id iClassId (following the class's
 /// replacements), with its family set and a new header (without a UUID when
@@ -20,5 +30,21 @@ class KxmObjectHeader;
 /// session's model-event listeners hear of the new object (event 0).
 KxmObject* KfxCreateObjectWithoutThrowPostCreate(KxmObjectFamily* pzFamily, uint32_t iClassId,
                                                  KxmObjectHeader* pzHeader, bool bNoNewUuid);
+
+/// Enters every pattern of the source model into mapPatterns, mapped to the
+/// destination model's pattern of the same name and content, or to a copy made
+/// in the destination when it has none. Both session references are released
+/// at the end.
+void KfxMergeHatchingPatternContainer(KxuRefCountPtr<KxmModelSession> pzSourceSession,
+                                      KxuRefCountPtr<KxmModelSession> pzDestinationSession,
+                                      KxmHatchingPatternMap& mapPatterns);
+
+/// Rewrites the hatching-pattern properties of an element that moves into the
+/// family pzDestinationFamily: each takes the mapped pattern (the same pattern
+/// when the map is empty or does not hold it), and the element takes the
+/// family. Objects that are no elements, and elements without such
+/// properties, stay as they are.
+void KfxOverWriteHatchingPatternProperty(const KxmSmartPtr<KxmObject>& pzObject, KxmObjectFamily* pzDestinationFamily,
+                                         const KxmHatchingPatternMap& mapPatterns);
 
 }  // namespace kfc

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmHatchingPattern.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmObject.h"
 #include "kfc_model/KxmSingleton.h"
@@ -47,13 +48,16 @@ bool st_IsKnownToArchiveReaders(const kfc::KxmArchive& ar, kfc::KxmPropertyType 
   return cit == zTable.end() || cit->second >= 2;
 }
 
-// Whether a file archive carries the entry. A hatching pattern is written as the
-// symbol of a pattern found in the model's hatching-pattern container; without
-// such a container no pattern is found, so none is written.
+// Whether a file archive carries the entry. A hatching pattern goes out as the
+// symbol of a pattern of its model's container, so a reference to a pattern
+// that container no longer holds (or that lost its session) is left out.
 bool st_IsWrittenToFile(const kfc::KxmArchive& ar, const kfc::KxmPropertyValue& zValue) {
   const kfc::KxmPropertyType eMajor = zValue.GetPropertyMajorType();
   if (eMajor == kfc::KXM_PROPTYPE_UNKNOWN) return false;
-  if (eMajor == kfc::KXM_PROPTYPE_HATCHING_PATTERN) return false;
+  if (eMajor == kfc::KXM_PROPTYPE_HATCHING_PATTERN) {
+    const kfc::KxmHatchingPatternPtr pzPattern = zValue.GetHatchingPattern();
+    return !pzPattern.IsNull() && pzPattern->GetModelSession() != nullptr;
+  }
   return st_IsKnownToArchiveReaders(ar, eMajor);
 }
 }  // namespace KxmPropertyContainer_cpp

@@ -18,7 +18,9 @@
 #include "kfc_model/KxmDefaultPolygonSet.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmHatchingPattern.h"
+#include "kfc_model/KxmHatchingPatternContainer.h"
 #include "kfc_model/KxmMaterialColor.h"
+#include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmSymbolDefinable.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -211,6 +213,34 @@ std::unique_ptr<double[]> st_TransformFloatingPointArray(double dZeroTol, const 
   KXU_CATCH_RETHROW(kName, kSrc)
 }
 
+
+// The pattern a hatching-pattern value read from the archive refers to: by id in
+// the container of the archive's session (in-memory archives) or by symbol (files).
+// A pattern that is missing or attached to no session gives a reference to none.
+std::unique_ptr<kfc::KxmPropertyValue::HatchingPatternReference> st_ReadHatchingPatternReference(kfc::KxmArchive& ar) {
+  kfc::KxmHatchingPattern* pzPattern = nullptr;
+  kfc::KxmHatchingPatternPtr pzHeld;
+  if (ar.IsRawArchive()) {
+    const uint32_t nId = ar.ReadCompactCount();
+    if (nId != 0 && nId <= static_cast<uint32_t>(INT32_MAX))
+      pzHeld = ar.GetModelSession()->GetHatchingPatternContainer().GetPattern(static_cast<int32_t>(nId));
+    pzPattern = pzHeld.Get();
+  } else {
+    kfc::KxmSymbolDefinable* const pzSymbolDefinable = ar.ReadPointerAsSymbol();
+    if (!(pzSymbolDefinable == nullptr ||
+          pzSymbolDefinable->GetSymbolType() == kfc::KxmSymbolDefinable::HatchingPattern))
+      throw kfc::KxuRuntimeError(
+          "pzSymbolDefinable == NULL || pzSymbolDefinable->GetSymbolType() == KxmSymbolDefinable::HatchingPattern",
+          kSrc, __LINE__);
+    pzPattern = dynamic_cast<kfc::KxmHatchingPattern*>(pzSymbolDefinable);
+  }
+  auto pzReference = std::make_unique<kfc::KxmPropertyValue::HatchingPatternReference>();
+  if (pzPattern != nullptr && pzPattern->GetModelSession() != nullptr) {
+    pzReference->iId = pzPattern->GetId();
+    pzReference->pModelSession = pzPattern->GetModelSession();
+  }
+  return pzReference;
+}
 }  // namespace KxmPropertyValue_cpp
 
 namespace kfc {
@@ -578,6 +608,14 @@ KxmModelSession* KxmPropertyValue::GetHatchingPatternModelSession() const {
   KXM_PROPERTY_VALUE_READER("GetHatchingPatternModelSession", KXM_PROPTYPE_HATCHING_PATTERN, {
     const HatchingPatternReference* const pzReference = m_zValue.pHatchingPatternValue;
     return pzReference == nullptr ? nullptr : pzReference->pModelSession;
+  })
+}
+
+KxuRefCountPtr<KxmHatchingPattern> KxmPropertyValue::GetHatchingPattern() const {
+  KXM_PROPERTY_VALUE_READER("GetHatchingPattern", KXM_PROPTYPE_HATCHING_PATTERN, {
+    const HatchingPatternReference* const pzReference = m_zValue.pHatchingPatternValue;
+    if (pzReference == nullptr || pzReference->iId == 0 || pzReference->pModelSession == nullptr) return nullptr;
+    return pzReference->pModelSession->GetHatchingPatternContainer().GetPattern(pzReference->iId);
   })
 }
 
@@ -1034,9 +1072,15 @@ KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyValue& zValue) {
         KfxSerializeNvVolume(ar, zValue.GetVolumeNurbs());
         break;
       case KXM_PROPTYPE_HATCHING_PATTERN:
+        if (ar.IsRawArchive()) {
+          ar.WriteCompactCount(static_cast<uint32_t>(zValue.GetHatchingPatternId()));
+          break;
+        }
+        // An id the container no longer holds goes out as the null symbol.
+        ar.WritePointerAsSymbol(zValue.GetHatchingPattern().Get());
+        break;
       case KXM_PROPTYPE_POLYGON_SET:
-        // Their archive forms belong to the hatching-pattern container and the
-        // polygon-set archive code, which this library lacks.
+        // Its archive form belongs to the polygon-set archive code, which this library lacks.
         KfxThrowNotSupportedException();
       default:
         erLog(kWriteName, 0, "Invalid property value", kSrc, __LINE__);
@@ -1119,19 +1163,8 @@ KxmArchive& operator>>(KxmArchive& ar, KxmPropertyValue& zValue) {
         break;
       }
       case KXM_PROPTYPE_HATCHING_PATTERN:
-        if (!ar.IsRawArchive()) {
-          KxmSymbolDefinable* const pzSymbolDefinable = ar.ReadPointerAsSymbol();
-          if (!(pzSymbolDefinable == nullptr ||
-                pzSymbolDefinable->GetSymbolType() == KxmSymbolDefinable::HatchingPattern))
-            throw KxuRuntimeError(
-                "pzSymbolDefinable == NULL || pzSymbolDefinable->GetSymbolType() == KxmSymbolDefinable::HatchingPattern",
-                kSrc, __LINE__);
-          // No pattern can be looked up without the model's hatching-pattern
-          // container: the value refers to none.
-          zPayload.pHatchingPatternValue = std::make_unique<KxmPropertyValue::HatchingPatternReference>().release();
-          break;
-        }
-        KfxThrowNotSupportedException();
+        zPayload.pHatchingPatternValue = st_ReadHatchingPatternReference(ar).release();
+        break;
       case KXM_PROPTYPE_CURVE:
         zPayload.pSharedRecordValue = st_NewHolder(KfxDeserializeNwCurve(ar, false));
         break;

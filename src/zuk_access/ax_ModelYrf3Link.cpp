@@ -33,6 +33,7 @@ int ax_SetModelYrf3Model(_AX_MODEL* pzModel, const kfc::KxuRefCountPtr<kfc::KxmM
     // Take the new reference before the old one goes, in case they are the same.
     kfc::KxuRefCountPtr<kfc::KxmModelSession> pzNew = pzYrf3Model;
     pzModel->pzYrf3Entity->pzSession = pzNew;
+    if (!pzNew.IsNull()) pzNew->GetZukElementOwnerEventDispatcher().AddListener(&pzModel->pzYrf3Entity->zEventListener);
     return 0;
   }
   KXU_CATCH_STATUS("ax_SetModelYrf3Model", kSrc)

@@ -7,12 +7,19 @@
 #include "kfc_assembly/KxmAssembly.h"
 #include "kfc_assembly/KxmBody.h"
 #include "kfc_model/KxmAssyElement.h"
+#include "kfc_model/KxmAttribute.h"
+#include "kfc_model/KxmBrepCurve.h"
 #include "kfc_model/KxmBrepEdge.h"
 #include "kfc_model/KxmBrepFace.h"
 #include "kfc_model/KxmBrepLoop.h"
+#include "kfc_model/KxmBrepPoint.h"
 #include "kfc_model/KxmBrepShell.h"
+#include "kfc_model/KxmBrepSurface.h"
+#include "kfc_model/KxmBrepTEdge.h"
 #include "kfc_model/KxmBrepTFace.h"
 #include "kfc_model/KxmBrepTSurface.h"
+#include "kfc_model/KxmBrepTVertex.h"
+#include "kfc_model/KxmBrepUVGeom.h"
 #include "kfc_model/KxmBrepVertex.h"
 #include "kfc_model/KxmBrepVolume.h"
 #include "kfc_model/KxmCompRep.h"
@@ -33,6 +40,8 @@
 #include "zuk_env/KevAttributePlugin.h"
 #include "zuk_env/KevObjectPlugin.h"
 #include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_yrf3/KelCompRepLogEntityContainer.h"
+#include "zuk_yrf3/KelDefaultLogEntityContainer.h"
 
 namespace ax_CreateYrf3Model_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_CreateYrf3Model";
@@ -63,12 +72,18 @@ const KxmRuntimeClass::GetClassFunc kPluginClassesBeforeAttribute[] = {
     &kfc::KxmImportedElement::StaticRuntimeClass,
     &kfc::KxmAssyElement::StaticRuntimeClass,
     &kfc::KxmElementAlias::StaticRuntimeClass,
+    &kfc::KxmBrepCurve::StaticRuntimeClass,
     &kfc::KxmBrepEdge::StaticRuntimeClass,
     &kfc::KxmBrepFace::StaticRuntimeClass,
     &kfc::KxmBrepLoop::StaticRuntimeClass,
+    &kfc::KxmBrepPoint::StaticRuntimeClass,
     &kfc::KxmBrepShell::StaticRuntimeClass,
+    &kfc::KxmBrepSurface::StaticRuntimeClass,
+    &kfc::KxmBrepTEdge::StaticRuntimeClass,
     &kfc::KxmBrepTFace::StaticRuntimeClass,
     &kfc::KxmBrepTSurface::StaticRuntimeClass,
+    &kfc::KxmBrepTVertex::StaticRuntimeClass,
+    &kfc::KxmBrepUVGeom::StaticRuntimeClass,
     &kfc::KxmBrepVertex::StaticRuntimeClass,
     &kfc::KxmBrepVolume::StaticRuntimeClass,
 };
@@ -77,6 +92,14 @@ const KxmRuntimeClass::GetClassFunc kPluginClassesAfterAttribute[] = {
     &kfc::KxmAssembly::StaticRuntimeClass,
     &kfc::KxmBody::StaticRuntimeClass,
     &kfc::KxmAsmInst::StaticRuntimeClass,
+    &zuk::KelCompRepLogEntityContainer::StaticRuntimeClass,
+    &zuk::KelDefaultLogEntityContainer::StaticRuntimeClass,
+};
+
+// The kernel's own classes, added to every table, also to one passed in.
+const KxmRuntimeClass::GetClassFunc kKernelClasses[] = {
+    &zuk::KelCompRepLogEntityContainer::StaticRuntimeClass,
+    &zuk::KelDefaultLogEntityContainer::StaticRuntimeClass,
 };
 
 void st_AddClasses(kfc::KxmRuntimeClassTable* pzTable, std::span<const KxmRuntimeClass::GetClassFunc> apfnClasses) {
@@ -105,12 +128,14 @@ int ax_CreateYrf3Model(kfc::KxuRefCountPtr<kfc::KxmRuntimeClassTable> pzTable,
     }
     kfc::KxuRefCountPtr<kfc::KxmModelSession> pzSession = kfc::KxmModelSession::CreateModel(pzTable);
     if (pzSession.IsNull()) throw kfc::KxuRuntimeError("!pzSession.IsNull()", kSrc, __LINE__);
+    st_AddClasses(pzTable.Get(), kKernelClasses);
 
     const kfc::KxuRefCountPtr<zuk::KevObjectPlugin> pzObjectPlugin(new zuk::KevObjectPlugin());
     const kfc::KxuRefCountPtr<zuk::KevAttributePlugin> pzAttributePlugin(new zuk::KevAttributePlugin());
     kfc::KxmObjectFamily* const pzFamily = pzSession->GetObjectFamily();
     if (pzFamily == nullptr) throw kfc::KxuRuntimeError("pzFamily != NULL", kSrc, __LINE__);
     st_AddPlugins(pzFamily, kPluginClassesBeforeAttribute, pzObjectPlugin.Get());
+    pzFamily->AddObjectPlugin(kfc::KxmAttribute::StaticRuntimeClass(), pzAttributePlugin.Get());
     st_AddPlugins(pzFamily, kPluginClassesAfterAttribute, pzObjectPlugin.Get());
 
     *ppzSession = pzSession;

@@ -29,6 +29,7 @@
 #include "zuk_access/ax_SetAssemblyData.h"
 #include "zuk_access/ax_SetBodyData.h"
 #include "zuk_element/ax_inienv.h"
+#include "zuk_access/ax_HistoryData.h"
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_PrepareTempDirectory.h"
@@ -46,6 +47,7 @@ constexpr const char* kSrc = "src/zuk_element/ax_clrall";
 constexpr int kListBodies = 31;
 constexpr int kListAssemblies = 35;
 constexpr int kListBodyInstances = 38;
+constexpr int kListBodyHistories = 16;
 constexpr int kGetAllAsmInstFailed = 12;
 constexpr int kKeepReferenceFailed = 13;
 constexpr int kGetModelAllAssemblyFailed = 14;
@@ -120,11 +122,10 @@ int st_FreeAllBodies(_AX_MODEL* pzModel) {
     st_ReportBodyStep(ax_RemoveFromList(pzBody, kListBodies, &bEmpty), "ax_RemoveFromList", __LINE__);
     st_ReportBodyStep(ax_DeleteBodyYrf3Element(pzBody), "ax_DeleteBodyYrf3Element", __LINE__);
     st_UnlinkKxmBody(pzBody);
-    // Clearing a B-rep scope frees the body's tables and preview only through
-    // the kernel's body operation bound to the representation; whatever is
-    // left goes here, since the record goes next.
-    st_ReportBodyStep(ax_FreeIndexInBody(pzBody), "ax_FreeIndexInBody", __LINE__);
-    st_ReportBodyStep(ax_FreePreviewInBody(pzBody), "ax_FreePreviewInBody", __LINE__);
+    // Clearing a B-rep scope frees the body's histories, tables and preview
+    // only through the kernel's body operation bound to the representation;
+    // whatever is left goes here, since the record goes next.
+    st_ReportBodyStep(ax_ClearBodyYrf2Elements(pzBody), "ax_ClearBodyYrf2Elements", __LINE__);
     st_ReportBodyStep(ax_FreeBody(&pzBody), "ax_FreeBody", __LINE__);
   }
   return 0;
@@ -226,6 +227,15 @@ void ax_DeleteBodyTempDataFile(const _AX_BODY* pzBody) {
 void st_ClearBodyYrf2Elements(_AX_BODY* pzBody) {
   using namespace ax_clrall_cpp;
   try {
+    AxOwnedArray<_AX_HISTORY> zHistories;
+    st_Call(ax_GetAllElement(pzBody, kListBodyHistories, &zHistories.n, reinterpret_cast<void***>(&zHistories.ap)),
+            "ax_GetAllElement", __LINE__);
+    for (int i = 0; i < zHistories.n; ++i) {
+      _AX_HISTORY* pzHistory = zHistories.ap[i];
+      int bEmpty = 0;
+      if (ax_RemoveFromList(pzHistory, kListBodyHistories, &bEmpty) != 0 || ax_FreeHistory(&pzHistory) != 0)
+        throw kfc::KxuRuntimeErrorWithMsg("st_FreeHistory", kSrc, __LINE__);
+    }
     st_Call(ax_FreeIndexInBody(pzBody), "ax_FreeIndexInBody", __LINE__);
     st_Call(ax_FreePreviewInBody(pzBody), "ax_FreePreviewInBody", __LINE__);
   }

@@ -9,6 +9,7 @@
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_env/ax_ElementHandle.h"
 #include "zuk_env/ax_ModelRecord.h"
+#include "zuk_list/AxListControl.h"
 
 namespace kfc {
 class KxmBody;
@@ -50,6 +51,13 @@ struct _AX_BODY {
   kfc::KxmYrf2ElementHeadInfo zHead;
   /// Place in the model's body list (list type 31).
   AxLinkControl zModelLink;
+  /// Set to -1 by ax_InitializeBody; the body-adding code stores its own value.
+  int32_t iGeneration;
+  /// 1 while the body's data are in memory.
+  int32_t iLoadF;
+  /// The body's primitives (list type 15) and histories (list type 16).
+  AxListControl zPrimitiveList;
+  AxListControl zHistoryList;
   AxBodyFileBlock zInputFile;
   AxBodyFileBlock zOutputFile;
   char acTempFileName[kAxFileNameSize];

@@ -15,10 +15,12 @@
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/ax_SetBodyData.h"
 #include "zuk_check/ax_getidx.h"
+#include "zuk_env/ax_BodyListData.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_PrepareTempDirectory.h"
 #include "zuk_env/ax_SwitchValue.h"
 #include "zuk_utility/ax_CheckFileStatus.h"
+#include "zuk_list/ax_SetListType.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_InitializeBody_cpp {
@@ -143,6 +145,23 @@ int st_InitList2(_AX_BODY* pzBody, int bDetach) {
   using namespace ax_InitializeBody_cpp;
   constexpr const char* kName = "st_InitList2";
   try {
+    AxListControl* pzList = nullptr;
+    if (ax_GetBodyPrimitiveList(pzBody, &pzList) != 0) {
+      ax_ReportCalleeError(kName, 15, "ax_GetBodyPrimitiveList", kSrc, __LINE__);
+      return 15;
+    }
+    if (ax_SetListType(pzList, nullptr) != 0) {
+      ax_ReportCalleeError(kName, 16, "ax_SetListType", kSrc, __LINE__);
+      return 16;
+    }
+    if (ax_GetBodyHistoryList(pzBody, &pzList) != 0) {
+      ax_ReportCalleeError(kName, 17, "ax_GetBodyHistoryList", kSrc, __LINE__);
+      return 17;
+    }
+    if (ax_SetListType(pzList, nullptr) != 0) {
+      ax_ReportCalleeError(kName, 18, "ax_SetListType", kSrc, __LINE__);
+      return 18;
+    }
     if (!bDetach) return 0;
     kfc::KxmSmartPtr<kfc::KxmBody> pzKxmBody;
     if (ax_GetBodyKxmBody(pzBody, &pzKxmBody) != 0) {
@@ -263,6 +282,8 @@ int ax_InitializeBody(_AX_BODY* pzBody, int bPartial) {
   if (bPartial != 0) return 0;
 
   ax_setidx(pzBody, 0);
+  ax_SetBodyGeneration(pzBody, -1);
+  ax_SetBodyLoadF(pzBody, 1);
   ax_SetBodyCounterPair(pzBody, 0, 0);
   ax_SetBodyCounterPair(pzBody, 1, 0);
   if (st_InitTempDataFile(pzBody) != 0) {

@@ -13,8 +13,10 @@
 /// tolerances; 31 shortest curve.
 int ax_InitializeBody(_AX_BODY* pzBody, int bPartial);
 
-/// With bDetach, takes the body's KxmBody out of every assembly instance.
-/// Status: 0; 19 "ax_GetBodyKxmBody"; 99.
+/// Empties the body's primitive and history lists (forgetting, not freeing,
+/// their members); with bDetach also takes the body's KxmBody out of every
+/// assembly instance. Status: 0; 15 (17) the primitive (history) list getter;
+/// 16 (18) its reset; 19 "ax_GetBodyKxmBody"; 99.
 int st_InitList2(_AX_BODY* pzBody, int bDetach);
 
 /// Makes the eight live (stored) index tables anew, dropping any containers a

@@ -13,6 +13,7 @@
 #include "kfc_model/KxmArchiveException.h"
 #include "kfc_model/KxmArchiveTestObjects.h"
 #include "kfc_model/KxmDocArchiveMapper.h"
+#include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmSymbolDefinable.h"
 #include "kfc_utility/KxuMemFile.h"
 #include "kfc_utility/KxuRaisedCondition.h"
@@ -787,11 +788,20 @@ TEST_F(KxmArchiveTest, DamagedCountsAndIndicesEndWithTheArchiveException) {
     const KxmSmartPtr<ArchivedItem> p(m_zSession.Make<ArchivedItem>(1));
     vecFile = Store(m_zSession, [&](KxmArchive& ar) { ar << p; }, File(true));
   }
-  // After the head comes the model byte, then the first record's one-byte length.
+  // After the head come the model byte and the session's contents, then the
+  // first record's one-byte length.
   const std::size_t nHead = Store(m_zSession, [](KxmArchive&) {}, File(true)).size();
-  Bytes vecHugeRecord(vecFile.begin(), vecFile.begin() + static_cast<std::ptrdiff_t>(nHead + 1));
+  const std::size_t nContents =
+      Store(m_zSession,
+            [](KxmArchive& ar) { ar.GetObjectFamily()->GetModelSession()->SerializeModelContents(ar, true, true); },
+            File(true))
+          .size() -
+      nHead;
+  const std::size_t nBeforeLength = nHead + 1 + nContents;
+  Bytes vecHugeRecord(vecFile.begin(), vecFile.begin() + static_cast<std::ptrdiff_t>(nBeforeLength));
   vecHugeRecord = Concat(vecHugeRecord, {0xFF, 0, 0, 0, 0, 0, 0, 0, 0x10});
-  vecHugeRecord.insert(vecHugeRecord.end(), vecFile.begin() + static_cast<std::ptrdiff_t>(nHead + 2), vecFile.end());
+  vecHugeRecord.insert(vecHugeRecord.end(), vecFile.begin() + static_cast<std::ptrdiff_t>(nBeforeLength + 1),
+                       vecFile.end());
   EXPECT_EQ(CauseOf([&] {
               Load(m_zSession, vecHugeRecord, [](KxmArchive& ar) {
                 KxmSmartPtr<ArchivedItem> p;

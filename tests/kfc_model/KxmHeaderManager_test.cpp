@@ -46,6 +46,7 @@ SessionAnswers g_zAnswers;
 class KxmHeaderManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    m_zQueriesBefore = Manager().GetSessionQueries();
     m_nEntriesBefore = Manager().GetUuidEntryCount();
     g_zAnswers = SessionAnswers();
     KxmHeaderManager::SessionQueries zQueries;
@@ -64,13 +65,15 @@ class KxmHeaderManagerTest : public ::testing::Test {
     Manager().SetSessionQueries(zQueries);
   }
   void TearDown() override {
-    Manager().SetSessionQueries(KxmHeaderManager::SessionQueries());
+    Manager().SetSessionQueries(m_zQueriesBefore);
     EXPECT_EQ(Manager().GetUuidEntryCount(), m_nEntriesBefore) << "UUID entries leaked";
   }
 
   SessionFixture m_zFirst;
   SessionFixture m_zSecond;
   uint64_t m_nEntriesBefore = 0;
+  // Sessions answer through the queries they installed; later tests need them back.
+  KxmHeaderManager::SessionQueries m_zQueriesBefore;
 };
 
 TEST_F(KxmHeaderManagerTest, ToleratedDuplicatesAreCollectedAndLaterResolvedKeepingTheFirst) {

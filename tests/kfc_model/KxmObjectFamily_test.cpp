@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kfc_model/KxmModel.h"
 #include "kfc_model/KxmObjectPlugin.h"
 #include "kfc_model/KxmObjectPluginTable.h"
 #include "kfc_model/KxmTestObjects.h"
@@ -104,6 +105,8 @@ TEST(KxmObjectPlugin, DefaultsAndNullChecks) {
             "!pzMasterElement.IsNull()");
   EXPECT_EQ(RaisedCondition([&] { pzPlugin->OnUseElementReference(pzNone, pzNone); }), "!pzMasterElement.IsNull()");
   EXPECT_EQ(RaisedCondition([&] { pzPlugin->IsModelClass(nullptr); }), "pzRuntimeClass != NULL");
+  EXPECT_TRUE(pzPlugin->IsModelClass(kfc::KxmModel::StaticRuntimeClass()));
+  EXPECT_FALSE(pzPlugin->IsModelClass(kfc::KxmElement::StaticRuntimeClass()));
   kfc::KxmSmartPtr<kfc::KxmElementOwnerScope> pzScope;
   EXPECT_FALSE(pzPlugin->OnGetMementoOwnerScope(nullptr, pzScope));
 }

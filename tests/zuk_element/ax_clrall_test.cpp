@@ -22,9 +22,11 @@
 #include "zuk_access/ax_GetAssemblyData.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_GetInstanceData.h"
+#include "zuk_access/ax_HistoryData.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_element/ax_inienv.h"
 #include "zuk_env/ax_AllocateElement.h"
+#include "zuk_env/ax_BodyListData.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_InitializeBody.h"
 #include "zuk_env/ax_PrepareTempDirectory.h"
@@ -116,6 +118,15 @@ class StartedKernel : public ::testing::Test {
     return pzInstance;
   }
 
+  // Histories pushed onto the body's history list (type 16), handed to the kernel.
+  static void AddHistories(_AX_BODY* pzBody, int nHistory) {
+    for (int i = 0; i < nHistory; ++i) {
+      _AX_HISTORY* pzHistory = nullptr;
+      ASSERT_EQ(ax_AllocateHistory(&pzHistory), 0);
+      List(16)->PushBack(pzHistory, pzBody);
+    }
+  }
+
   kfc::KxuRefCountPtr<kfc::KxmModelSession> m_pzSession;
 };
 
@@ -153,6 +164,28 @@ TEST_F(StartedKernel, ShutDownFreesBodiesOfEitherRepresentationType) {
   m_pzSession = nullptr;
   EXPECT_EQ(ax_clrall(), 0);
   EXPECT_EQ(ax_GetModel(), nullptr);
+}
+
+// Run under LSan: the histories of both kinds of body must be freed with them,
+// including the B-rep one, whose scope clearing does not reach kernel records.
+TEST_F(StartedKernel, ShutDownFreesTheHistoriesOfEveryBody) {
+  _AX_BODY* const pzBrep = NewBody(kfc::KxmCompRep::BREP_TYPE);
+  _AX_BODY* const pzPolygon = NewBody(kfc::KxmCompRep::POLYGON_REP_TYPE);
+  AddHistories(pzBrep, 3);
+  AddHistories(pzPolygon, 1);
+  EXPECT_EQ(List(16)->GetElementNumber(pzBrep), 3);
+  m_pzSession = nullptr;
+  EXPECT_EQ(ax_clrall(), 0);
+}
+
+TEST_F(StartedKernel, ClearBodyYrf2ElementsEmptiesTheHistoryList) {
+  _AX_BODY* const pzBody = NewBody(kfc::KxmCompRep::POLYGON_REP_TYPE);
+  AddHistories(pzBody, 2);
+  EXPECT_EQ(ax_ClearBodyYrf2Elements(pzBody), 0);
+  EXPECT_EQ(List(16)->GetFirstElement(pzBody), nullptr);
+  EXPECT_EQ(List(16)->GetElementNumber(pzBody), 0);
+  // Cleared twice: nothing left to free.
+  EXPECT_EQ(ax_ClearBodyAllElements(pzBody), 0);
 }
 
 TEST_F(StartedKernel, FreeAllYrf2AssembliesKeepsTheDataModelElementsUnlinked) {
@@ -248,6 +281,30 @@ TEST_F(StartedKernel, PartialInitializationKeepsFilesAndUnitsAndReleasesOldTable
   int nFacet = -1;
   EXPECT_EQ(ax_GetBodyPreviewFacetNum(pzBody, &nFacet), 0);
   EXPECT_EQ(nFacet, 0);
+}
+
+TEST_F(StartedKernel, FullInitialisationSetsTagLoadStateAndEmptiesTheLists) {
+  ax_SetLessMemoryMode(0);
+  _AX_BODY* const pzBody = NewBody();
+  ASSERT_EQ(ax_SetBodyGeneration(pzBody, 4), 0);
+  ASSERT_EQ(ax_SetBodyLoadF(pzBody, 0), 0);
+  // Stale controls of a reused record are forgotten, not followed.
+  pzBody->zPrimitiveList = AxListControl{pzBody, 2};
+  pzBody->zHistoryList = AxListControl{pzBody, 3};
+
+  EXPECT_EQ(ax_InitializeBody(pzBody, 0), 0);
+  int32_t iGeneration = 0;
+  int32_t iLoadF = 0;
+  EXPECT_EQ(ax_GetBodyGeneration(pzBody, &iGeneration), 0);
+  EXPECT_EQ(ax_GetBodyLoadF(pzBody, &iLoadF), 0);
+  EXPECT_EQ(iGeneration, -1);
+  EXPECT_EQ(iLoadF, 1);
+  for (auto pfnGet : {ax_GetBodyPrimitiveList, ax_GetBodyHistoryList}) {
+    AxListControl* pzList = nullptr;
+    ASSERT_EQ(pfnGet(pzBody, &pzList), 0);
+    EXPECT_EQ(pzList->pFirst, nullptr);
+    EXPECT_EQ(pzList->nElement, 0);
+  }
 }
 
 TEST_F(StartedKernel, WithoutLessMemoryModeTheBodyHasNoDataFiles) {
