@@ -7,17 +7,22 @@
 #include <set>
 #include <vector>
 
+#include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmCompRepBackNet.h"
+#include "kfc_model/KxmCompRepScope.h"
 #include "kfc_model/KxmRUH1To1.h"
 #include "kfc_model/KxmRUHNTo1.h"
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_utility/ax_free.h"
 
 namespace zuk_yrf3_template_funcs_h {
 constexpr const char* kSrc = "src/hdr/zuk_yrf3_template_funcs";
 // Lines that the overflow report carries: the throw and the catch.
 constexpr int kOverflowLine = 14;
 constexpr int kCatchLine = 20;
+constexpr const char* kListSrc = "src/zuk_env/KliListInterfaceTraits";
 }  // namespace zuk_yrf3_template_funcs_h
 
 /// Copies the raw object pointers of the counted pointers [first, end) into
@@ -101,3 +106,49 @@ class st_OrderedElementSet {
 };
 
 }  // namespace kfc
+
+/// Frees *ppBlock with ax_free and nulls it when it holds a block; a null
+/// variable, or no variable at all, is nothing to do.
+template <class T>
+void KfxFreeIfSet(T** ppBlock) {
+  if (ppBlock != nullptr && *ppBlock != nullptr) ax_free(ppBlock);
+}
+
+namespace zuk {
+
+/// The data-model side of the kernel's element lists: what a list link names
+/// and which representation is the parent of a B-rep element.
+struct KliListInterfaceTraits {
+  /// Counted pointer to the element at the other end of a link; null for a
+  /// null link or while the link is detached.
+  template <class Link>
+  static auto GetElementPtr(const Link* pzLink) -> decltype(kfc::KfxGetLinkedObjectPtr(*pzLink)) {
+    if (pzLink == nullptr) return nullptr;
+    return kfc::KfxGetLinkedObjectPtr(*pzLink);
+  }
+
+  /// The element that embeds the node a link points to, borrowed from the
+  /// relation; null while the link is detached. The link itself must be given:
+  /// throws "pzLink != NULL".
+  template <class Link>
+  static auto GetLinkElement(const Link* pzLink) -> decltype(GetElementPtr(pzLink).GetPointer()) {
+    using namespace zuk_yrf3_template_funcs_h;
+    if (pzLink == nullptr) throw kfc::KxuRuntimeError("pzLink != NULL", kListSrc, __LINE__);
+    return GetElementPtr(pzLink).GetPointer();
+  }
+
+  /// The representation whose scope's back net holds the B-rep element (vertex,
+  /// edge, trimmed surface, loop, face, shell or volume), borrowed; null when
+  /// the element is in no back net or the scope has no representation.
+  template <class BrepElement>
+  static kfc::KxmCompRep* GetOwnerCompRep(const BrepElement* pzElement) {
+    if (pzElement == nullptr) return nullptr;
+    const kfc::KxmCompRepBackNet* const pzBackNet = pzElement->GetCompRepBackNet();
+    if (pzBackNet == nullptr) return nullptr;
+    const kfc::KxmCompRepScope* const pzScope = pzBackNet->GetBackNetOwner();
+    if (pzScope == nullptr) return nullptr;
+    return pzScope->GetOwnerCompRep().GetPointer();
+  }
+};
+
+}  // namespace zuk

@@ -90,10 +90,8 @@ KxmSmartPtr<KxmOccInst> KxmAsmInst::GetPairOccInst() const {
   using namespace KxmAsmInst_cpp;
   try {
     const int32_t iCode = st_Session(this).GetConnectOccinstAsminstMeaningCode();
-    const uint64_t nOccInst = KfxCountPairAsSlave(this, iCode);
-    if (!(nOccInst < 2)) throw KxuRuntimeError("nOccInst < 2", kSrc, __LINE__);
-    KxmElement* const pzMaster = KfxGetFirstPairMaster(this, iCode);
-    return KxmSmartPtr<KxmOccInst>(pzMaster == nullptr ? nullptr : KfxDynamicCast<KxmOccInst>(pzMaster));
+    return KxmSmartPtr<KxmOccInst>(
+        KfxGetOnlyPairMaster<KxmOccInst>(this, iCode, "nOccInst < 2", kSrc, __LINE__));
   }
   KXU_CATCH_RETHROW("KxmAsmInst::GetPairOccInst", kSrc)
 }
@@ -173,10 +171,8 @@ KxmSmartPtr<KxmAsmInst> KfxGetKxmAsmInstRelatedToOccInst(const KxmSmartPtr<KxmOc
   try {
     if (pzOccInst.IsNull()) return nullptr;
     const int32_t iCode = st_Session(pzOccInst.GetPointer()).GetConnectOccinstAsminstMeaningCode();
-    const uint64_t nAsmInst = KfxCountPairAsMaster(pzOccInst.GetPointer(), iCode);
-    if (!(nAsmInst < 2)) throw KxuRuntimeError("nAsmInst < 2", kSrc, __LINE__);
-    KxmElement* const pzSlave = KfxGetFirstPairSlave(pzOccInst.GetPointer(), iCode);
-    return KxmSmartPtr<KxmAsmInst>(pzSlave == nullptr ? nullptr : KfxDynamicCast<KxmAsmInst>(pzSlave));
+    return KxmSmartPtr<KxmAsmInst>(
+        KfxGetOnlyPairSlave<KxmAsmInst>(pzOccInst.GetPointer(), iCode, "nAsmInst < 2", kSrc, __LINE__));
   }
   KXU_CATCH_RETHROW("KfxGetKxmAsmInstRelatedToOccInst", kSrc)
 }

@@ -96,10 +96,8 @@ KxmSmartPtr<KxmOccurrence> KxmAssembly::GetPairOccurrence() const {
   using namespace KxmAssembly_cpp;
   try {
     const int32_t iCode = st_Session(this).GetConnectOccurrenceAssemblyMeaningCode();
-    const uint64_t nOccurrence = KfxCountPairAsSlave(this, iCode);
-    if (!(nOccurrence < 2)) throw KxuRuntimeError("nOccurrence < 2", kSrc, __LINE__);
-    KxmElement* const pzMaster = KfxGetFirstPairMaster(this, iCode);
-    return KxmSmartPtr<KxmOccurrence>(pzMaster == nullptr ? nullptr : KfxDynamicCast<KxmOccurrence>(pzMaster));
+    return KxmSmartPtr<KxmOccurrence>(
+        KfxGetOnlyPairMaster<KxmOccurrence>(this, iCode, "nOccurrence < 2", kSrc, __LINE__));
   }
   KXU_CATCH_RETHROW("KxmAssembly::GetPairOccurrence", kSrc)
 }
@@ -269,10 +267,8 @@ KxmSmartPtr<KxmAssembly> KfxGetKxmAssemblyRelatedToOccurrence(const KxmSmartPtr<
   try {
     if (pzOccurrence.IsNull()) return nullptr;
     const int32_t iCode = st_Session(pzOccurrence.GetPointer()).GetConnectOccurrenceAssemblyMeaningCode();
-    const uint64_t nAssembly = KfxCountPairAsMaster(pzOccurrence.GetPointer(), iCode);
-    if (!(nAssembly < 2)) throw KxuRuntimeError("nAssembly < 2", kSrc, __LINE__);
-    KxmElement* const pzSlave = KfxGetFirstPairSlave(pzOccurrence.GetPointer(), iCode);
-    return KxmSmartPtr<KxmAssembly>(pzSlave == nullptr ? nullptr : KfxDynamicCast<KxmAssembly>(pzSlave));
+    return KxmSmartPtr<KxmAssembly>(
+        KfxGetOnlyPairSlave<KxmAssembly>(pzOccurrence.GetPointer(), iCode, "nAssembly < 2", kSrc, __LINE__));
   }
   KXU_CATCH_RETHROW("KfxGetKxmAssemblyRelatedToOccurrence", kSrc)
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmSmartPtr.h"
+#include "kfc_utility/KxuException.h"
 
 namespace kfc {
 
@@ -17,6 +19,23 @@ uint64_t KfxCountPairAsMaster(const KxmElement* pzElement, int32_t iMeaningCode)
 KxmElement* KfxGetFirstPairMaster(const KxmElement* pzElement, int32_t iMeaningCode);
 /// The slave of the element's first master relation of the code, or null.
 KxmElement* KfxGetFirstPairSlave(const KxmElement* pzElement, int32_t iMeaningCode);
+/// The element's only master (slave) of the code as a Target: null when there is
+/// none or it is of another class; a second relation throws acCondition from
+/// acSourcePath at iLine.
+template <class Target>
+Target* KfxGetOnlyPairMaster(const KxmElement* pzElement, int32_t iMeaningCode, const char* acCondition,
+                             const char* acSourcePath, int32_t iLine) {
+  if (!(KfxCountPairAsSlave(pzElement, iMeaningCode) < 2)) throw KxuRuntimeError(acCondition, acSourcePath, iLine);
+  KxmElement* const pzMaster = KfxGetFirstPairMaster(pzElement, iMeaningCode);
+  return pzMaster == nullptr ? nullptr : KfxDynamicCast<Target>(pzMaster);
+}
+template <class Target>
+Target* KfxGetOnlyPairSlave(const KxmElement* pzElement, int32_t iMeaningCode, const char* acCondition,
+                            const char* acSourcePath, int32_t iLine) {
+  if (!(KfxCountPairAsMaster(pzElement, iMeaningCode) < 2)) throw KxuRuntimeError(acCondition, acSourcePath, iLine);
+  KxmElement* const pzSlave = KfxGetFirstPairSlave(pzElement, iMeaningCode);
+  return pzSlave == nullptr ? nullptr : KfxDynamicCast<Target>(pzSlave);
+}
 /// Slave-side set: more than one existing relation throws acCondition; the
 /// existing one is dropped by its master; a non-null new master then holds the
 /// element as its slave. A null master therefore unpairs.

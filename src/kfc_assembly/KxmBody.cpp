@@ -93,10 +93,8 @@ KxmSmartPtr<KxmCompRep> KxmBody::GetPairCompRep() const {
   using namespace KxmBody_cpp;
   try {
     const int32_t iCode = st_Session(this).GetConnectComprepBodyMeaningCode();
-    const uint64_t nCompRep = KfxCountPairAsSlave(this, iCode);
-    if (!(nCompRep < 2)) throw KxuRuntimeError("nCompRep < 2", kSrc, __LINE__);
-    KxmElement* const pzMaster = KfxGetFirstPairMaster(this, iCode);
-    return KxmSmartPtr<KxmCompRep>(pzMaster == nullptr ? nullptr : KfxDynamicCast<KxmCompRep>(pzMaster));
+    return KxmSmartPtr<KxmCompRep>(
+        KfxGetOnlyPairMaster<KxmCompRep>(this, iCode, "nCompRep < 2", kSrc, __LINE__));
   }
   KXU_CATCH_RETHROW("KxmBody::GetPairCompRep", kSrc)
 }
@@ -115,10 +113,8 @@ KxmSmartPtr<KxmOccurrence> KxmBody::GetPairOccurrence() const {
   using namespace KxmBody_cpp;
   try {
     const int32_t iCode = st_Session(this).GetConnectOcctreeBodyMeaningCode();
-    const uint64_t nOccTree = KfxCountPairAsSlave(this, iCode);
-    if (!(nOccTree < 2)) throw KxuRuntimeError("nOccTree < 2", kSrc, __LINE__);
-    KxmElement* const pzMaster = KfxGetFirstPairMaster(this, iCode);
-    KxmOccTree* const pzOccTree = pzMaster == nullptr ? nullptr : KfxDynamicCast<KxmOccTree>(pzMaster);
+    KxmOccTree* const pzOccTree =
+        KfxGetOnlyPairMaster<KxmOccTree>(this, iCode, "nOccTree < 2", kSrc, __LINE__);
     if (pzOccTree == nullptr) return nullptr;
     return pzOccTree->GetRootOccurrence();
   }
@@ -201,10 +197,8 @@ KxmSmartPtr<KxmBody> KfxGetKxmBodyRelatedToCompRep(const KxmSmartPtr<KxmCompRep>
   try {
     if (pzCompRep.IsNull()) return nullptr;
     const int32_t iCode = st_Session(pzCompRep.GetPointer()).GetConnectComprepBodyMeaningCode();
-    const uint64_t nBody = KfxCountPairAsMaster(pzCompRep.GetPointer(), iCode);
-    if (!(nBody < 2)) throw KxuRuntimeError("nBody < 2", kSrc, __LINE__);
-    KxmElement* const pzSlave = KfxGetFirstPairSlave(pzCompRep.GetPointer(), iCode);
-    return KxmSmartPtr<KxmBody>(pzSlave == nullptr ? nullptr : KfxDynamicCast<KxmBody>(pzSlave));
+    return KxmSmartPtr<KxmBody>(
+        KfxGetOnlyPairSlave<KxmBody>(pzCompRep.GetPointer(), iCode, "nBody < 2", kSrc, __LINE__));
   }
   KXU_CATCH_RETHROW("KfxGetKxmBodyRelatedToCompRep", kSrc)
 }
@@ -216,10 +210,8 @@ KxmSmartPtr<KxmBody> KfxGetKxmBodyRelatedToOccurrence(const KxmSmartPtr<KxmOccur
     const KxmSmartPtr<KxmOccTree> pzOccTree = pzOccurrence->GetOwnerOccTree();
     if (pzOccTree.IsNull()) return nullptr;
     const int32_t iCode = st_Session(pzOccTree.GetPointer()).GetConnectOcctreeBodyMeaningCode();
-    const uint64_t nBody = KfxCountPairAsMaster(pzOccTree.GetPointer(), iCode);
-    if (!(nBody < 2)) throw KxuRuntimeError("nBody < 2", kSrc, __LINE__);
-    KxmElement* const pzSlave = KfxGetFirstPairSlave(pzOccTree.GetPointer(), iCode);
-    return KxmSmartPtr<KxmBody>(pzSlave == nullptr ? nullptr : KfxDynamicCast<KxmBody>(pzSlave));
+    return KxmSmartPtr<KxmBody>(
+        KfxGetOnlyPairSlave<KxmBody>(pzOccTree.GetPointer(), iCode, "nBody < 2", kSrc, __LINE__));
   }
   KXU_CATCH_RETHROW("KfxGetKxmBodyRelatedToOccurrence", kSrc)
 }

@@ -1,4 +1,8 @@
+// The depth-first walk over occurrence trees with the stack of instance
+// transforms, and the leave hook that every accepted occurrence gets.
 #include "kfc_model/KxmOccTreeVisitor.h"
+
+#include <utility>
 
 #include "geometry_core/bf_Matrix.h"
 #include "kfc_model/KxmModel.h"
@@ -15,8 +19,8 @@ namespace kfc {
 namespace KxmOccTreeVisitor_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmOccTreeVisitor";
 
-std::vector<double> st_Identity() {
-  std::vector<double> adUnit(16, 0.0);
+std::array<double, 16> st_Identity() {
+  std::array<double, 16> adUnit{};
   bfMtxUnt(4, adUnit.data());
   return adUnit;
 }
@@ -60,7 +64,7 @@ int KxmOccTreeVisitor::GetInheritedMatrix(double adTransform[16]) {
     if (adTransform == nullptr) throw KxuRuntimeError("adTransform != NULL", kSrc, __LINE__);
     bfMtxUnt(4, adTransform);
     double adProduct[16];
-    for (const Matrix& adMatrix : m_TransformStack) {
+    for (const std::array<double, 16>& adMatrix : m_TransformStack) {
       bfMtxPrd(4, 4, 4, adTransform, adMatrix.data(), adProduct);
       bfMtxCpy(4, 4, adProduct, adTransform);
     }
@@ -106,9 +110,9 @@ bool KxmOccTreeVisitor::VisitOccurrence(const KxmSmartPtr<KxmOccurrence>& pzOcc)
     const KxmPropertyKey zXform("$Xform");
     for (const KxmSmartPtr<KxmOccInst>& pzInst : pzOcc->GetChildOccInstList()) {
       if (pzInst.IsNull()) throw KxuRuntimeError("! pzInst.IsNull()", kSrc, __LINE__);
-      Matrix adMatrix(16, 0.0);
+      std::array<double, 16> adMatrix{};
       if (!pzInst->GetTransformationProperty(zXform, adMatrix.data())) adMatrix = st_Identity();
-      m_TransformStack.push_back(std::move(adMatrix));
+      m_TransformStack.push_back(adMatrix);
       const KxmSmartPtr<KxmOccurrence> pzChild = pzInst->GetChildOccurrence();
       if (pzChild.IsNull()) throw KxuRuntimeError("! pzChild.IsNull()", kSrc, __LINE__);
       if (!OnOccInstFound(pzInst)) return false;

@@ -2,6 +2,7 @@
 // the instances on the current path; the base of every collector and verifier.
 #pragma once
 
+#include <array>
 #include <set>
 #include <vector>
 
@@ -43,10 +44,8 @@ class KxmOccTreeVisitor : public KxuNonCopyable {
   bool VisitOccurrence(const KxmSmartPtr<KxmOccurrence>& pzOcc);
 
  protected:
-  using Matrix = std::vector<double>;  // 16 values, row-major
-
   std::set<const KxmOccurrence*> m_VisitedOccurrences;  // not counted
-  std::vector<Matrix> m_TransformStack;
+  std::vector<std::array<double, 16>> m_TransformStack;   // row-major 4 x 4
   bool m_bVisitBaseOccurrence = true;
 };
 

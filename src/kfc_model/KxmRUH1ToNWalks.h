@@ -1,5 +1,6 @@
 // Walks over every member of one one-to-many relation that owner classes share:
-// collecting, scope look-up through users, transforms, numbering, picking by type.
+// collecting, scope look-up through users, transforms, numbering, picking by
+// type, gathering log entity containers.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,8 @@ constexpr const char* kSrc = "src/kfc_model/KxmRUH1ToNWalks";
 }  // namespace KxmRUH1ToNWalks_h
 
 namespace kfc {
+
+class KxmElement;
 
 /// Counted pointers to every member, in ring order, reserved exactly once.
 template <class Relation>
@@ -87,6 +90,17 @@ int64_t KfxCollectChildrenOfAttributeType(KxmRUH1ToN<Relation>& zRing, int32_t i
     if (pvecMembers != nullptr) pvecMembers->push_back(std::move(pzMember));
   }
   return nCount;
+}
+
+/// Appends, in ring order, the log entity container that
+/// Container::FindInstanceFor finds for each member; members without one add
+/// nothing. The container class comes from the caller, above this library.
+template <class Container, class Relation>
+void KfxAppendChildLogEntityContainers(KxmRUH1ToN<Relation>& zRing, std::vector<KxmSmartPtr<Container>>& rvecContainers) {
+  for (auto it = zRing.Begin(); !(it == zRing.End()); ++it) {
+    KxmSmartPtr<Container> pzContainer = Container::FindInstanceFor(KxmSmartPtr<KxmElement>(it.GetCurrent()));
+    if (!pzContainer.IsNull()) rvecContainers.push_back(std::move(pzContainer));
+  }
 }
 
 /// Whether some member satisfies the predicate (given a counted pointer); the

@@ -2,12 +2,11 @@
 #include "zuk_access/ax_GetAllAsmInst.h"
 
 #include "zuk_access/AxElementWorkTable.h"
+#include "zuk_access/AxInstanceArray.h"
 #include "zuk_access/ax_GetAssemblyData.h"
-#include "zuk_access/ax_GetInstanceData.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_list/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_free.h"
 
 namespace ax_GetAllAsmInst_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_GetAllAsmInst";
@@ -18,13 +17,7 @@ int Fail(const char* acName, int iCode, const char* acMessage, int iLine) {
   return iCode;
 }
 
-struct Instances {
-  int nCount = 0;
-  _AX_INSTANCE** apInstance = nullptr;
-  ~Instances() { ax_free(&apInstance); }
-};
-
-int AppendAll(const Instances& zInstances, zuk::AxElementWorkTable* pzTable, const char* acName) {
+int AppendAll(const zuk::AxInstanceArray& zInstances, zuk::AxElementWorkTable* pzTable, const char* acName) {
   if (pzTable->Reserve(pzTable->GetCount() + zInstances.nCount, acName, kSrc) != 0) return 1;
   for (int i = 0; i < zInstances.nCount; ++i) pzTable->Append(zInstances.apInstance[i]);
   return 0;
@@ -32,7 +25,7 @@ int AppendAll(const Instances& zInstances, zuk::AxElementWorkTable* pzTable, con
 
 int st_CollectTopInstances(_AX_ASSEMBLY* pzAssembly, zuk::AxElementWorkTable* pzTable) {
   constexpr const char* kName = "st_CollectTopInstances";
-  Instances zPlacing;
+  zuk::AxInstanceArray zPlacing;
   if (ax_GetAssemblyTransformedInstance(pzAssembly, &zPlacing.nCount, &zPlacing.apInstance) != 0)
     return Fail(kName, 1, "ax_GetAssemblyInstance", __LINE__);
   if (AppendAll(zPlacing, pzTable, "st_ReallocInstTable") != 0) return Fail(kName, 2, "st_ReallocInstTable", __LINE__);
@@ -41,17 +34,15 @@ int st_CollectTopInstances(_AX_ASSEMBLY* pzAssembly, zuk::AxElementWorkTable* pz
 
 int st_CollectChildInstances(_AX_ASSEMBLY* pzAssembly, zuk::AxElementWorkTable* pzTable) {
   constexpr const char* kName = "st_CollectChildInstances";
-  Instances zChildren;
+  zuk::AxInstanceArray zChildren;
   if (ax_GetAssemblyChildInstance(pzAssembly, &zChildren.nCount, &zChildren.apInstance) != 0)
     return Fail(kName, 1, "ax_GetAssemblyChild", __LINE__);
   if (AppendAll(zChildren, pzTable, "st_ReallocInstTable") != 0) return Fail(kName, 2, "st_ReallocInstTable", __LINE__);
   for (int i = 0; i < zChildren.nCount; ++i) {
-    char eType = 0;
-    void* pContent = nullptr;
-    const int iStatus = ax_GetInstanceContent(zChildren.apInstance[i], &eType, &pContent);
-    if (iStatus > 0) return Fail(kName, 3, "ax_GetContent", __LINE__);
-    if (iStatus < 0 || eType != static_cast<char>(AX_ASSEMBLY_TYPE)) continue;
-    if (st_CollectChildInstances(static_cast<_AX_ASSEMBLY*>(pContent), pzTable) != 0)
+    _AX_ASSEMBLY* pzChild = nullptr;
+    if (zChildren.GetPlacedAssembly(i, &pzChild) != 0) return Fail(kName, 3, "ax_GetContent", __LINE__);
+    if (pzChild == nullptr) continue;
+    if (st_CollectChildInstances(pzChild, pzTable) != 0)
       return Fail(kName, 4, "st_CollectChildInstances", __LINE__);
   }
   return 0;

@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "zuk_access/AxElementWorkTable.h"
+#include "zuk_access/AxInstanceArray.h"
 #include "zuk_access/ax_GetAssemblyData.h"
-#include "zuk_access/ax_GetInstanceData.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_list/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_free.h"
 
 namespace ax_GetAllAssembly_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_GetAllAssembly";
@@ -20,17 +19,10 @@ int Fail(const char* acName, int iCode, const char* acMessage, int iLine) {
   return iCode;
 }
 
-// The child instances of an assembly, freed with the holder.
-struct ChildInstances {
-  int nCount = 0;
-  _AX_INSTANCE** apInstance = nullptr;
-  ~ChildInstances() { ax_free(&apInstance); }
-};
-
 // Appends A, then its child assemblies, then depth-first each child's subtree.
 int st_CollectAssemblyInstance(_AX_ASSEMBLY* pzAssembly, zuk::AxElementWorkTable* pzTable) {
   constexpr const char* kName = "st_CollectAssemblyInstance";
-  ChildInstances zChildren;
+  zuk::AxInstanceArray zChildren;
   if (ax_GetAssemblyChildInstance(pzAssembly, &zChildren.nCount, &zChildren.apInstance) != 0)
     return Fail(kName, 1, "ax_GetAssemblyChildInstance", __LINE__);
   if (pzTable->Reserve(pzTable->GetCount() + zChildren.nCount + 1, "st_ReallocAssmTable", kSrc) != 0)
@@ -38,13 +30,11 @@ int st_CollectAssemblyInstance(_AX_ASSEMBLY* pzAssembly, zuk::AxElementWorkTable
   pzTable->Append(pzAssembly);
   std::vector<_AX_ASSEMBLY*> vecChildAssembly;
   for (int i = 0; i < zChildren.nCount; ++i) {
-    char eType = 0;
-    void* pContent = nullptr;
-    const int iStatus = ax_GetInstanceContent(zChildren.apInstance[i], &eType, &pContent);
-    if (iStatus > 0) return Fail(kName, 3, "ax_GetContent", __LINE__);
-    if (iStatus < 0 || eType != static_cast<char>(AX_ASSEMBLY_TYPE)) continue;
-    pzTable->Append(pContent);
-    vecChildAssembly.push_back(static_cast<_AX_ASSEMBLY*>(pContent));
+    _AX_ASSEMBLY* pzChild = nullptr;
+    if (zChildren.GetPlacedAssembly(i, &pzChild) != 0) return Fail(kName, 3, "ax_GetContent", __LINE__);
+    if (pzChild == nullptr) continue;
+    pzTable->Append(pzChild);
+    vecChildAssembly.push_back(pzChild);
   }
   for (_AX_ASSEMBLY* const pzChild : vecChildAssembly)
     if (st_CollectAssemblyInstance(pzChild, pzTable) != 0) return Fail(kName, 5, "st_CollectAssembly", __LINE__);
@@ -83,16 +73,14 @@ int ax_GetAllDescendantAssembly(_AX_ASSEMBLY* pzAssembly, int* pnAssembly, _AX_A
   *pnAssembly = 0;
   zuk::AxElementWorkTable zTable;
   if (zTable.Allocate() != 0) return Fail(kName, 2, "ax_calloc", __LINE__);
-  ChildInstances zChildren;
+  zuk::AxInstanceArray zChildren;
   if (ax_GetAssemblyChildInstance(pzAssembly, &zChildren.nCount, &zChildren.apInstance) != 0)
     return Fail(kName, 3, "ax_GetAssemblyChildInstance", __LINE__);
   for (int i = 0; i < zChildren.nCount; ++i) {
-    char eType = 0;
-    void* pContent = nullptr;
-    const int iStatus = ax_GetInstanceContent(zChildren.apInstance[i], &eType, &pContent);
-    if (iStatus > 0) return Fail(kName, 4, "ax_GetContent", __LINE__);
-    if (iStatus < 0 || eType != static_cast<char>(AX_ASSEMBLY_TYPE)) continue;
-    if (st_CollectAssemblyInstance(static_cast<_AX_ASSEMBLY*>(pContent), &zTable) != 0)
+    _AX_ASSEMBLY* pzChild = nullptr;
+    if (zChildren.GetPlacedAssembly(i, &pzChild) != 0) return Fail(kName, 4, "ax_GetContent", __LINE__);
+    if (pzChild == nullptr) continue;
+    if (st_CollectAssemblyInstance(pzChild, &zTable) != 0)
       return Fail(kName, 5, "st_CollectAssembly", __LINE__);
   }
   if (zTable.AvoidDuplicate("st_AvoidDuplicateTable", kSrc) != 0)

@@ -9,10 +9,10 @@
 #include "kfc_model/KxmPropertyKey.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetInstanceData.h"
+#include "zuk_access/ax_HandOutName.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_utility/ax_CopyMbcsString.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
@@ -145,14 +145,7 @@ int ax_GetAssemblyName2(const _AX_ASSEMBLY* pzAssembly, int nBuffer, int* pnLeng
     Require(!pzAssembly->pzKxmAssembly.IsNull(), "!pzKxmAssembly.IsNull()", __LINE__);
     std::string strName;
     const bool bNamed = pzAssembly->pzKxmAssembly->GetAssemblyName(&strName);
-    const bool bCopy = acBuffer != nullptr && nBuffer > 0;
-    if (!bNamed) {
-      if (bCopy) acBuffer[0] = '\0';
-      if (pnLength != nullptr) *pnLength = 0;
-      return 0;
-    }
-    if (pnLength != nullptr) *pnLength = static_cast<int>(strName.size());
-    if (bCopy && ax_CopyMbcsString(strName.c_str(), nBuffer, acBuffer) != 0)
+    if (ax_HandOutName(bNamed, strName, nBuffer, pnLength, acBuffer) != 0)
       throw kfc::KxuRuntimeErrorWithMsg("ax_CopyMbcsString", kSrc, __LINE__);
     return 0;
   }

@@ -1,5 +1,6 @@
 #include "zuk_access/ax_GetTempDirectory.h"
 
+#include <cstring>
 #include <string>
 
 #include "kfc_utility/KxuException.h"
