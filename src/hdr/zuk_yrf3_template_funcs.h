@@ -105,14 +105,14 @@ class st_OrderedElementSet {
   std::vector<KxmSmartPtr<T>> m_vecElements;
 };
 
-}  // namespace kfc
-
 /// Frees *ppBlock with ax_free and nulls it when it holds a block; a null
 /// variable, or no variable at all, is nothing to do.
 template <class T>
 void KfxFreeIfSet(T** ppBlock) {
   if (ppBlock != nullptr && *ppBlock != nullptr) ax_free(ppBlock);
 }
+
+}  // namespace kfc
 
 namespace zuk {
 

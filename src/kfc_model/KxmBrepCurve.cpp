@@ -1,6 +1,7 @@
 // The 3D curve of a B-rep edge: a NURBS curve record held by the edge
 #include "kfc_model/KxmBrepCurve.h"
 
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepEdge.h"
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmCompRepScope.h"
@@ -50,11 +51,8 @@ void KxmBrepCurve::SerializeRelations(KxmArchive& ar) {
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepCurve::GetElementOwnerScope() const {
-  using namespace KxmBrepCurve_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepCurve::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepCurve::GetElementOwnerScope", KxmBrepCurve_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepCurve::OnDeleteElement() {
@@ -76,12 +74,8 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepCurve::FindBelongingCompRepScope() const {
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepCurve::FindBelongingCompRep() const {
-  using namespace KxmBrepCurve_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepCurve::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepCurve::FindBelongingCompRep", KxmBrepCurve_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmBrepEdge> KxmBrepCurve::GetEdge() const {

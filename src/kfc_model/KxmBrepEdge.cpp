@@ -248,24 +248,28 @@ bool KxmBrepEdge::IsSetVertex(int32_t iVertex) const {
 }
 
 void KxmBrepEdge::OnPostSerialize(KxmArchive& ar) {
-  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(this, ar, "KxmBrepEdge::OnPostSerialize", KxmBrepEdge_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(
+      this, ar, "KxmBrepEdge::OnPostSerialize", KxmBrepEdge_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepEdge::OnPreDeleteThisWithoutThrowEvent() {
-  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(this, "KxmBrepEdge::OnPreDeleteThisWithoutThrowEvent",
-                                                               KxmBrepEdge_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(
+      this, "KxmBrepEdge::OnPreDeleteThisWithoutThrowEvent", KxmBrepEdge_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepEdge::GetCompRepBackNet() const {
-  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepEdge::GetCompRepBackNet", KxmBrepEdge_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetCompRepBackNet(
+      m_zBackNetRUH, "KxmBrepEdge::GetCompRepBackNet", KxmBrepEdge_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepEdge::FindBelongingCompRep() const {
-  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepEdge::FindBelongingCompRep", KxmBrepEdge_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepEdge::FindBelongingCompRep", KxmBrepEdge_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepEdge::GetElementOwnerScope() const {
-  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepEdge::GetElementOwnerScope", KxmBrepEdge_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepEdge::GetElementOwnerScope", KxmBrepEdge_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepEdge::GetReservedValue(int32_t iIndex) const {

@@ -169,24 +169,28 @@ KxmSmartPtr<KxmBrepTSurface> KxmBrepFace::GetTSurface() const {
 }
 
 void KxmBrepFace::OnPostSerialize(KxmArchive& ar) {
-  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(this, ar, "KxmBrepFace::OnPostSerialize", KxmBrepFace_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(
+      this, ar, "KxmBrepFace::OnPostSerialize", KxmBrepFace_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepFace::OnPreDeleteThisWithoutThrowEvent() {
-  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(this, "KxmBrepFace::OnPreDeleteThisWithoutThrowEvent",
-                                                               KxmBrepFace_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(
+      this, "KxmBrepFace::OnPreDeleteThisWithoutThrowEvent", KxmBrepFace_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepFace::GetCompRepBackNet() const {
-  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepFace::GetCompRepBackNet", KxmBrepFace_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetCompRepBackNet(
+      m_zBackNetRUH, "KxmBrepFace::GetCompRepBackNet", KxmBrepFace_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepFace::FindBelongingCompRep() const {
-  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepFace::FindBelongingCompRep", KxmBrepFace_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepFace::FindBelongingCompRep", KxmBrepFace_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepFace::GetElementOwnerScope() const {
-  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepFace::GetElementOwnerScope", KxmBrepFace_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepFace::GetElementOwnerScope", KxmBrepFace_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepFace::GetReservedValue(int32_t iIndex) const {

@@ -105,24 +105,28 @@ void KxmBrepLoop::SetLoopType(int32_t iValue) {
 }
 
 void KxmBrepLoop::OnPostSerialize(KxmArchive& ar) {
-  KxmBrepBackNetMember::OnPostSerialize<KxmElement>(this, ar, "KxmBrepLoop::OnPostSerialize", KxmBrepLoop_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPostSerialize<KxmElement>(
+      this, ar, "KxmBrepLoop::OnPostSerialize", KxmBrepLoop_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepLoop::OnPreDeleteThisWithoutThrowEvent() {
-  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmElement>(this, "KxmBrepLoop::OnPreDeleteThisWithoutThrowEvent",
-                                                               KxmBrepLoop_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmElement>(
+      this, "KxmBrepLoop::OnPreDeleteThisWithoutThrowEvent", KxmBrepLoop_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepLoop::GetCompRepBackNet() const {
-  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepLoop::GetCompRepBackNet", KxmBrepLoop_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetCompRepBackNet(
+      m_zBackNetRUH, "KxmBrepLoop::GetCompRepBackNet", KxmBrepLoop_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepLoop::FindBelongingCompRep() const {
-  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepLoop::FindBelongingCompRep", KxmBrepLoop_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepLoop::FindBelongingCompRep", KxmBrepLoop_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepLoop::GetElementOwnerScope() const {
-  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepLoop::GetElementOwnerScope", KxmBrepLoop_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepLoop::GetElementOwnerScope", KxmBrepLoop_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepLoop::GetReservedValue(int32_t iIndex) const {

@@ -1,6 +1,7 @@
 // The position of a B-rep vertex, held by the vertex through a one-to-one
 #include "kfc_model/KxmBrepPoint.h"
 
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepVertex.h"
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmCompRepScope.h"
@@ -49,11 +50,8 @@ void KxmBrepPoint::SerializeRelations(KxmArchive& ar) {
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepPoint::GetElementOwnerScope() const {
-  using namespace KxmBrepPoint_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepPoint::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepPoint::GetElementOwnerScope", KxmBrepPoint_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepPoint::OnDeleteElement() {
@@ -75,12 +73,8 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepPoint::FindBelongingCompRepScope() const {
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepPoint::FindBelongingCompRep() const {
-  using namespace KxmBrepPoint_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepPoint::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepPoint::FindBelongingCompRep", KxmBrepPoint_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmBrepVertex> KxmBrepPoint::GetVertex() const {

@@ -91,24 +91,28 @@ void KxmBrepShell::SetStoredValue2(int32_t iValue) {
 }
 
 void KxmBrepShell::OnPostSerialize(KxmArchive& ar) {
-  KxmBrepBackNetMember::OnPostSerialize<KxmElement>(this, ar, "KxmBrepShell::OnPostSerialize", KxmBrepShell_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPostSerialize<KxmElement>(
+      this, ar, "KxmBrepShell::OnPostSerialize", KxmBrepShell_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepShell::OnPreDeleteThisWithoutThrowEvent() {
-  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmElement>(this, "KxmBrepShell::OnPreDeleteThisWithoutThrowEvent",
-                                                               KxmBrepShell_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmElement>(
+      this, "KxmBrepShell::OnPreDeleteThisWithoutThrowEvent", KxmBrepShell_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepShell::GetCompRepBackNet() const {
-  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepShell::GetCompRepBackNet", KxmBrepShell_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetCompRepBackNet(
+      m_zBackNetRUH, "KxmBrepShell::GetCompRepBackNet", KxmBrepShell_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepShell::FindBelongingCompRep() const {
-  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepShell::FindBelongingCompRep", KxmBrepShell_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepShell::FindBelongingCompRep", KxmBrepShell_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepShell::GetElementOwnerScope() const {
-  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepShell::GetElementOwnerScope", KxmBrepShell_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepShell::GetElementOwnerScope", KxmBrepShell_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepShell::GetReservedValue(int32_t iIndex) const {

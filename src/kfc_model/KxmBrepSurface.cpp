@@ -1,6 +1,7 @@
 // The surface of a B-rep trimmed surface: a NURBS surface record held by the
 #include "kfc_model/KxmBrepSurface.h"
 
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepTSurface.h"
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmCompRepScope.h"
@@ -37,11 +38,8 @@ void KxmBrepSurface::SerializeRelations(KxmArchive& ar) {
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepSurface::GetElementOwnerScope() const {
-  using namespace KxmBrepSurface_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepSurface::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepSurface::GetElementOwnerScope", KxmBrepSurface_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepSurface::OnDeleteElement() {
@@ -63,12 +61,8 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepSurface::FindBelongingCompRepScope() const {
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepSurface::FindBelongingCompRep() const {
-  using namespace KxmBrepSurface_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepSurface::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepSurface::FindBelongingCompRep", KxmBrepSurface_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmBrepTSurface> KxmBrepSurface::GetTSurface() const {

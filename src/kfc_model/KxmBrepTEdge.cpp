@@ -1,6 +1,7 @@
 // The use of an edge in a loop.
 #include "kfc_model/KxmBrepTEdge.h"
 
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepEdge.h"
 #include "kfc_model/KxmBrepLoop.h"
 #include "kfc_model/KxmBrepTSurface.h"
@@ -34,11 +35,8 @@ void KxmBrepTEdge::SerializeRelations(KxmArchive& ar) {
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepTEdge::GetElementOwnerScope() const {
-  using namespace KxmBrepTEdge_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepTEdge::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepTEdge::GetElementOwnerScope", KxmBrepTEdge_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepTEdge::OnDeleteElement() {
@@ -68,12 +66,8 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepTEdge::FindBelongingCompRepScope() const {
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepTEdge::FindBelongingCompRep() const {
-  using namespace KxmBrepTEdge_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepTEdge::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepTEdge::FindBelongingCompRep", KxmBrepTEdge_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepTEdge::SetUVGeom(const KxmSmartPtr<KxmBrepUVGeom>& pzUVGeom) {

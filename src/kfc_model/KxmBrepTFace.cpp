@@ -1,6 +1,7 @@
 // The use of a face in a shell.
 #include "kfc_model/KxmBrepTFace.h"
 
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepFace.h"
 #include "kfc_model/KxmBrepShell.h"
 #include "kfc_model/KxmCompRep.h"
@@ -30,11 +31,8 @@ void KxmBrepTFace::SerializeRelations(KxmArchive& ar) {
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepTFace::GetElementOwnerScope() const {
-  using namespace KxmBrepTFace_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepTFace::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepTFace::GetElementOwnerScope", KxmBrepTFace_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepTFace::OnDeleteElement() {
@@ -62,12 +60,8 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepTFace::FindBelongingCompRepScope() const {
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepTFace::FindBelongingCompRep() const {
-  using namespace KxmBrepTFace_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepTFace::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepTFace::FindBelongingCompRep", KxmBrepTFace_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmBrepShell> KxmBrepTFace::GetShell() const {

@@ -159,24 +159,28 @@ bool KxmBrepTSurface::IsSetTEdgeForZukInternalUse(const KxmSmartPtr<KxmBrepTEdge
 }
 
 void KxmBrepTSurface::OnPostSerialize(KxmArchive& ar) {
-  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(this, ar, "KxmBrepTSurface::OnPostSerialize", KxmBrepTSurface_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(
+      this, ar, "KxmBrepTSurface::OnPostSerialize", KxmBrepTSurface_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepTSurface::OnPreDeleteThisWithoutThrowEvent() {
-  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(this, "KxmBrepTSurface::OnPreDeleteThisWithoutThrowEvent",
-                                                               KxmBrepTSurface_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(
+      this, "KxmBrepTSurface::OnPreDeleteThisWithoutThrowEvent", KxmBrepTSurface_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepTSurface::GetCompRepBackNet() const {
-  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepTSurface::GetCompRepBackNet", KxmBrepTSurface_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetCompRepBackNet(
+      m_zBackNetRUH, "KxmBrepTSurface::GetCompRepBackNet", KxmBrepTSurface_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepTSurface::FindBelongingCompRep() const {
-  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepTSurface::FindBelongingCompRep", KxmBrepTSurface_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepTSurface::FindBelongingCompRep", KxmBrepTSurface_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepTSurface::GetElementOwnerScope() const {
-  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepTSurface::GetElementOwnerScope", KxmBrepTSurface_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepTSurface::GetElementOwnerScope", KxmBrepTSurface_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepTSurface::GetReservedValue(int32_t iIndex) const {

@@ -1,6 +1,7 @@
 // The use of a vertex by an edge end.
 #include "kfc_model/KxmBrepTVertex.h"
 
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepEdge.h"
 #include "kfc_model/KxmBrepVertex.h"
 #include "kfc_model/KxmCompRep.h"
@@ -42,11 +43,8 @@ void KxmBrepTVertex::SerializeRelations(KxmArchive& ar) {
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepTVertex::GetElementOwnerScope() const {
-  using namespace KxmBrepTVertex_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepTVertex::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepTVertex::GetElementOwnerScope", KxmBrepTVertex_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepTVertex::OnDeleteElement() {
@@ -70,12 +68,8 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepTVertex::FindBelongingCompRepScope() const {
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepTVertex::FindBelongingCompRep() const {
-  using namespace KxmBrepTVertex_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepTVertex::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepTVertex::FindBelongingCompRep", KxmBrepTVertex_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepTVertex::RemoveFromVertex() {

@@ -1,6 +1,7 @@
 // The parameter-space geometry of a trimmed edge: two NURBS curve records held
 #include "kfc_model/KxmBrepUVGeom.h"
 
+#include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepTEdge.h"
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmCompRepScope.h"
@@ -38,11 +39,8 @@ void KxmBrepUVGeom::SerializeRelations(KxmArchive& ar) {
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepUVGeom::GetElementOwnerScope() const {
-  using namespace KxmBrepUVGeom_cpp;
-  try {
-    return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope());
-  }
-  KXU_CATCH_RETHROW("KxmBrepUVGeom::GetElementOwnerScope", kSrc)
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepUVGeom::GetElementOwnerScope", KxmBrepUVGeom_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepUVGeom::OnDeleteElement() {
@@ -64,12 +62,8 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepUVGeom::FindBelongingCompRepScope() const {
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepUVGeom::FindBelongingCompRep() const {
-  using namespace KxmBrepUVGeom_cpp;
-  try {
-    const KxmSmartPtr<KxmCompRepScope> pzScope = FindBelongingCompRepScope();
-    return pzScope.IsNull() ? KxmSmartPtr<KxmCompRep>() : pzScope->GetOwnerCompRep();
-  }
-  KXU_CATCH_RETHROW("KxmBrepUVGeom::FindBelongingCompRep", kSrc)
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepUVGeom::FindBelongingCompRep", KxmBrepUVGeom_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmBrepTEdge> KxmBrepUVGeom::GetTEdge() const {

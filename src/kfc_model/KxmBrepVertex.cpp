@@ -118,24 +118,28 @@ void KxmBrepVertex::RemovePoint() {
 }
 
 void KxmBrepVertex::OnPostSerialize(KxmArchive& ar) {
-  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(this, ar, "KxmBrepVertex::OnPostSerialize", KxmBrepVertex_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(
+      this, ar, "KxmBrepVertex::OnPostSerialize", KxmBrepVertex_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepVertex::OnPreDeleteThisWithoutThrowEvent() {
-  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(this, "KxmBrepVertex::OnPreDeleteThisWithoutThrowEvent",
-                                                               KxmBrepVertex_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(
+      this, "KxmBrepVertex::OnPreDeleteThisWithoutThrowEvent", KxmBrepVertex_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepVertex::GetCompRepBackNet() const {
-  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepVertex::GetCompRepBackNet", KxmBrepVertex_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetCompRepBackNet(
+      m_zBackNetRUH, "KxmBrepVertex::GetCompRepBackNet", KxmBrepVertex_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepVertex::FindBelongingCompRep() const {
-  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepVertex::FindBelongingCompRep", KxmBrepVertex_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepVertex::FindBelongingCompRep", KxmBrepVertex_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KxmBrepVertex::GetElementOwnerScope() const {
-  return KxmBrepBackNetMember::GetElementOwnerScope(*this, "KxmBrepVertex::GetElementOwnerScope", KxmBrepVertex_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetElementOwnerScope(
+      *this, "KxmBrepVertex::GetElementOwnerScope", KxmBrepVertex_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepVertex::GetReservedValue(int32_t iIndex) const {

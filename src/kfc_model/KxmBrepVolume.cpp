@@ -66,20 +66,23 @@ KxmSmartPtr<KxmCompRepScope> KxmBrepVolume::FindBelongingCompRepScope() const {
 }
 
 void KxmBrepVolume::OnPostSerialize(KxmArchive& ar) {
-  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(this, ar, "KxmBrepVolume::OnPostSerialize", KxmBrepVolume_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPostSerialize<KxmCompRepChildElement>(
+      this, ar, "KxmBrepVolume::OnPostSerialize", KxmBrepVolume_cpp::kSrc, __LINE__);
 }
 
 void KxmBrepVolume::OnPreDeleteThisWithoutThrowEvent() {
-  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(this, "KxmBrepVolume::OnPreDeleteThisWithoutThrowEvent",
-                                                               KxmBrepVolume_cpp::kSrc, __LINE__);
+  KxmBrepBackNetMember::OnPreDeleteThisWithoutThrowEvent<KxmCompRepChildElement>(
+      this, "KxmBrepVolume::OnPreDeleteThisWithoutThrowEvent", KxmBrepVolume_cpp::kSrc, __LINE__);
 }
 
 KxmCompRepBackNet* KxmBrepVolume::GetCompRepBackNet() const {
-  return KxmBrepBackNetMember::GetCompRepBackNet(m_zBackNetRUH, "KxmBrepVolume::GetCompRepBackNet", KxmBrepVolume_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::GetCompRepBackNet(
+      m_zBackNetRUH, "KxmBrepVolume::GetCompRepBackNet", KxmBrepVolume_cpp::kSrc, __LINE__);
 }
 
 KxmSmartPtr<KxmCompRep> KxmBrepVolume::FindBelongingCompRep() const {
-  return KxmBrepBackNetMember::FindBelongingCompRep(*this, "KxmBrepVolume::FindBelongingCompRep", KxmBrepVolume_cpp::kSrc, __LINE__);
+  return KxmBrepBackNetMember::FindBelongingCompRep(
+      *this, "KxmBrepVolume::FindBelongingCompRep", KxmBrepVolume_cpp::kSrc, __LINE__);
 }
 
 int32_t KxmBrepVolume::GetReservedValue(int32_t iIndex) const {

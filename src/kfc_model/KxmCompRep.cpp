@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "kfc_model/KxmAliasPath.h"
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmCompRepScopeSerializer.h"
 #include "kfc_model/KxmComponent.h"
+#include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmHeaderManager.h"
+#include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmObjectHeader.h"
+#include "kfc_model/KxmUndoManager.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmCompRep_cpp {
@@ -337,12 +341,56 @@ void KxmCompRep::UnloadByUsingExistingDataForZukInternalUse(std::unique_ptr<KxmC
   KXU_CATCH_RETHROW("KxmCompRep::UnloadByUsingExistingDataForZukInternalUse", kSrc)
 }
 
+void KxmCompRepUnloadedData::OnLoad(const KxmSmartPtr<KxmCompRep>& /*pzRep*/) {}
+
 std::unique_ptr<KxmCompRepUnloadedData> KxmCompRep::LoadTemporaryFile() {
   using namespace KxmCompRep_cpp;
   try {
-    return std::move(m_pzUnloadedData);
+    if (m_pzUnloadedData == nullptr) return nullptr;
+    const KxmSmartPtr<KxmCompRep> pzThis(this);
+    KxmModelSession* const pzSession = GetModelSessionRaw();
+    KxmUndoManager* const pzUndo = pzSession == nullptr ? nullptr : pzSession->GetUndoManager();
+    // Loading is no user change: it must leave no undo record, and the session
+    // must be cleared again on every way out.
+    struct LoadingState {
+      KxmModelSession* pzSession;
+      KxmUndoManager* pzUndo;
+      bool bRecording;
+      ~LoadingState() {
+        if (pzUndo != nullptr) pzUndo->SetRecording(bRecording);
+        if (pzSession != nullptr) pzSession->SetCompRepBeingLoaded(nullptr, nullptr);
+      }
+    } zState{pzSession, pzUndo, pzUndo != nullptr && pzUndo->IsRecording()};
+    if (pzUndo != nullptr) pzUndo->SetRecording(false);
+    if (pzSession != nullptr) pzSession->SetCompRepBeingLoaded(this, this);
+    m_pzUnloadedData->OnLoad(pzThis);
+    m_pzUnloadedData->m_vecUuids.clear();
+    if (pzSession != nullptr) pzSession->SetCompRepBeingLoaded(nullptr, nullptr);
+    std::unique_ptr<KxmCompRepUnloadedData> pzUsed = std::move(m_pzUnloadedData);
+    PostProcessOfLoading();
+    return pzUsed;
   }
   KXU_CATCH_RETHROW("KxmCompRep::LoadTemporaryFile", kSrc)
+}
+
+void KxmCompRep::PostProcessOfLoading() {
+  using namespace KxmCompRep_cpp;
+  try {
+    KxmSmartPtr<KxmElementAlias> pzAlias;
+    GetAliasRUH().GetPairElement(pzAlias);
+    if (pzAlias.IsNull()) return;
+    PostLoadAlias(pzAlias->GetAliasPath());
+  }
+  KXU_CATCH_RETHROW("KxmCompRep::PostProcessOfLoading", kSrc)
+}
+
+void KxmCompRep::ClearUnloadedBrepData() {
+  using namespace KxmCompRep_cpp;
+  try {
+    if (!IsLoaded()) throw KxuRuntimeError("IsLoaded()", kSrc, __LINE__);
+    m_pzUnloadedBrepData.reset();
+  }
+  KXU_CATCH_RETHROW("KxmCompRep::ClearUnloadedBrepData", kSrc)
 }
 
 void KxmCompRep::StoreBrepDataAfterLoading(std::unique_ptr<KxmCompRepBrepData> pzData) {

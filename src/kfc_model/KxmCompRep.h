@@ -41,6 +41,9 @@ class KxmCompRepUnloadedData {
   virtual bool CanKeepUuids() const { return false; }
   /// A factory that unloads the same way again; owned by the caller.
   virtual std::unique_ptr<class KxmCompRepUnloadedDataFactory> CreateFactory() const = 0;
+  /// Reads the saved contents back into the representation. The base has
+  /// nothing saved and reads nothing.
+  virtual void OnLoad(const KxmSmartPtr<class KxmCompRep>& pzRep);
 
   /// The persistent ids of the unloaded elements, in record order.
   std::vector<std::array<uint8_t, 16>> m_vecUuids;
@@ -149,8 +152,15 @@ class KxmCompRep : public KxmElementOwner {
   /// Throws "pzExistingData.get() != NULL"; an unloaded representation keeps its data.
   void UnloadByUsingExistingDataForZukInternalUse(std::unique_ptr<KxmCompRepUnloadedData> pzExistingData);
   /// Loads an unloaded representation; hands back the data it used (null when
-  /// it was loaded). The data itself reads the contents back.
+  /// it was loaded). The data itself reads the contents back (OnLoad), with undo
+  /// recording off and the session knowing which representation it loads; then
+  /// the references waiting for the representation's aliases are bound again.
+  /// When OnLoad fails the representation stays unloaded with its data.
   std::unique_ptr<KxmCompRepUnloadedData> LoadTemporaryFile();
+  /// Binds the imported elements that wait for this representation's aliases.
+  void PostProcessOfLoading();
+  /// Throws "IsLoaded()"; then drops the kept B-rep data.
+  void ClearUnloadedBrepData();
   const KxmCompRepUnloadedData* GetUnloadedData() const { return m_pzUnloadedData.get(); }
   /// Replaces the loaded B-rep data; the previous one is destroyed.
   void StoreBrepDataAfterLoading(std::unique_ptr<KxmCompRepBrepData> pzData);

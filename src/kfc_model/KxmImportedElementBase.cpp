@@ -86,7 +86,7 @@ KxmSmartPtr<KxmElementAlias> KxmImportedElementBase::GetReferredElementAlias() c
     if (pzRep == nullptr) return nullptr;
     // The data handed back is no longer needed once the contents are in memory.
     const std::unique_ptr<KxmCompRepUnloadedData> pzUsedData = pzRep->LoadTemporaryFile();
-    if (pzRep->GetCompRepType() == KxmCompRep::BREP_TYPE) pzRep->StoreBrepDataAfterLoading(nullptr);
+    if (pzRep->GetCompRepType() == KxmCompRep::BREP_TYPE) pzRep->ClearUnloadedBrepData();
     return zPath.FindAlias(nullptr);
   }
   KXU_CATCH_RETHROW("KxmImportedElementBase::GetReferredElementAlias", kSrc)

@@ -15,7 +15,8 @@ int AxInstanceArray::GetPlacedAssembly(int i, _AX_ASSEMBLY** ppzAssembly) const 
   const int iStatus = ax_GetInstanceContent(apInstance[i], &eType, &pContent);
   if (iStatus > 0) return iStatus;
   // Below 0: the instance places nothing, which is no failure here.
-  if (iStatus == 0 && eType == static_cast<char>(AX_ASSEMBLY_TYPE)) *ppzAssembly = static_cast<_AX_ASSEMBLY*>(pContent);
+  if (iStatus == 0 && eType == static_cast<char>(AX_ASSEMBLY_TYPE))
+    *ppzAssembly = static_cast<_AX_ASSEMBLY*>(pContent);
   return 0;
 }
 

@@ -1,5 +1,6 @@
 // Counted pointers handed to raw arrays (with the overflow status), their
-// order in sets, link accessors and the first-insertion collector.
+// order in sets, link accessors, the first-insertion collector, the list
+// traits' link element and owner representation, and the free-if-set forwarder.
 #include "hdr/zuk_yrf3_template_funcs.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,15 @@
 #include <set>
 #include <vector>
 
+#include "kfc_model/KxmBrepVolume.h"
+#include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmCompRepScope.h"
+#include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmTestElements.h"
 #include "kfc_model/KxmTestObjects.h"
+#include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuLogCapture.h"
+#include "zuk_utility/ax_calloc.h"
 
 namespace zuk_yrf3_template_funcs_test {
 
@@ -89,6 +96,43 @@ TEST_F(TemplateFuncs, LinkAccessorGivesTheOwnerOrNull) {
   EXPECT_TRUE(kfc::KfxGetLinkedObjectPtr(pzMember->m_zOwner).IsNull());
   pzOwner->m_zMembers.Add(&pzMember->m_zOwner);
   EXPECT_TRUE(kfc::KfxGetLinkedObjectPtr(pzMember->m_zOwner) == pzOwner);
+}
+
+TEST_F(TemplateFuncs, ListLinkElementIsTheOwnerWhileAttached) {
+  const KxmSmartPtr<Owner> pzOwner(m_zSession.Make<Owner>());
+  const KxmSmartPtr<Member> pzMember(m_zSession.Make<Member>());
+  using Traits = zuk::KliListInterfaceTraits;
+  EXPECT_EQ(Traits::GetLinkElement(&pzMember->m_zOwner), nullptr);
+  pzOwner->m_zMembers.Add(&pzMember->m_zOwner);
+  const uint32_t nBefore = pzOwner->References();
+  EXPECT_EQ(Traits::GetLinkElement(&pzMember->m_zOwner), pzOwner.GetPointer());
+  EXPECT_EQ(pzOwner->References(), nBefore) << "the raw element is borrowed";
+  EXPECT_TRUE(Traits::GetElementPtr(&pzMember->m_zOwner) == pzOwner);
+  EXPECT_TRUE(Traits::GetElementPtr(static_cast<const kfc::KxmRUHNTo1<Relation>*>(nullptr)).IsNull());
+  EXPECT_THROW(Traits::GetLinkElement(static_cast<const kfc::KxmRUHNTo1<Relation>*>(nullptr)), kfc::KxuException);
+}
+
+TEST_F(TemplateFuncs, OwnerCompRepOfABrepElementFollowsItsBackNet) {
+  const KxmSmartPtr<kfc::KxmCompRep> pzRep = kfc::KfxCreateObject<kfc::KxmCompRep>(m_zSession.Family());
+  const KxmSmartPtr<kfc::KxmBrepVolume> pzVolume = kfc::KfxCreateObject<kfc::KxmBrepVolume>(m_zSession.Family());
+  using Traits = zuk::KliListInterfaceTraits;
+  EXPECT_EQ(Traits::GetOwnerCompRep(pzVolume.GetPointer()), nullptr) << "in no back net";
+  EXPECT_EQ(Traits::GetOwnerCompRep(static_cast<const kfc::KxmBrepVolume*>(nullptr)), nullptr);
+  pzRep->GetCompRepScope()->AddChildElement(pzVolume);
+  ASSERT_NE(pzVolume->GetCompRepBackNet(), nullptr);
+  const uint32_t nBefore = pzRep->GetObjectHeader()->GetReferenceCount();
+  EXPECT_EQ(Traits::GetOwnerCompRep(pzVolume.GetPointer()), pzRep.GetPointer());
+  EXPECT_EQ(pzRep->GetObjectHeader()->GetReferenceCount(), nBefore) << "the representation is borrowed";
+}
+
+TEST(KfxFreeIfSet, FreesAHeldBlockAndLeavesNullAlone) {
+  int* pBlock = nullptr;
+  kfc::KfxFreeIfSet(&pBlock);  // nothing held
+  ASSERT_EQ(ax_calloc(4, sizeof(int), &pBlock), 0);
+  ASSERT_NE(pBlock, nullptr);
+  kfc::KfxFreeIfSet(&pBlock);
+  EXPECT_EQ(pBlock, nullptr);
+  kfc::KfxFreeIfSet(static_cast<int**>(nullptr));
 }
 
 }  // namespace zuk_yrf3_template_funcs_test
