@@ -130,11 +130,14 @@ struct KliListInterfaceTraits {
   /// The element that embeds the node a link points to, borrowed from the
   /// relation; null while the link is detached. The link itself must be given:
   /// throws "pzLink != NULL".
-  template <class Link>
-  static auto GetLinkElement(const Link* pzLink) -> decltype(GetElementPtr(pzLink).GetPointer()) {
+  template <class Relation>
+  static typename Relation::Owner* GetLinkElement(const kfc::KxmRUHNTo1<Relation>* pzLink) {
     using namespace zuk_yrf3_template_funcs_h;
     if (pzLink == nullptr) throw kfc::KxuRuntimeError("pzLink != NULL", kListSrc, __LINE__);
-    return GetElementPtr(pzLink).GetPointer();
+    // Read straight from the relation: a counted pointer made and dropped here
+    // could release an element that nothing else holds.
+    const auto* const pzOwnerRUH = pzLink->GetPairRUH();
+    return pzOwnerRUH == nullptr ? nullptr : pzOwnerRUH->GetOwner();
   }
 
   /// The representation whose scope's back net holds the B-rep element (vertex,

@@ -98,6 +98,9 @@ TEST_F(TemplateFuncs, LinkAccessorGivesTheOwnerOrNull) {
   EXPECT_TRUE(kfc::KfxGetLinkedObjectPtr(pzMember->m_zOwner) == pzOwner);
 }
 
+// g++ 12 misreads the inlined header load below as a write into an empty region.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 TEST_F(TemplateFuncs, ListLinkElementIsTheOwnerWhileAttached) {
   const KxmSmartPtr<Owner> pzOwner(m_zSession.Make<Owner>());
   const KxmSmartPtr<Member> pzMember(m_zSession.Make<Member>());
@@ -111,6 +114,7 @@ TEST_F(TemplateFuncs, ListLinkElementIsTheOwnerWhileAttached) {
   EXPECT_TRUE(Traits::GetElementPtr(static_cast<const kfc::KxmRUHNTo1<Relation>*>(nullptr)).IsNull());
   EXPECT_THROW(Traits::GetLinkElement(static_cast<const kfc::KxmRUHNTo1<Relation>*>(nullptr)), kfc::KxuException);
 }
+#pragma GCC diagnostic pop
 
 TEST_F(TemplateFuncs, OwnerCompRepOfABrepElementFollowsItsBackNet) {
   const KxmSmartPtr<kfc::KxmCompRep> pzRep = kfc::KfxCreateObject<kfc::KxmCompRep>(m_zSession.Family());
