@@ -1,5 +1,5 @@
-// One whole run of the program: kernel start-up, generation of the
-// check-parameter file and shut-down, as a user starts it.
+// One whole run of the program as a user starts it (process start-up, kernel
+// start-up, the check-parameter file, shut-down), and the kernel's part alone.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,10 +11,16 @@
 
 #include "platform/pf_Directory.h"
 #include "platform/pf_TempDir.h"
+#include "zuk_check/ck_ControlEnvironment.h"
+#include "zuk_element/ax_clrall.h"
+#include "zuk_element/ax_inienv.h"
+#include "zuk_env/ax_SetDefaultTolerance.h"
+#include "zuk_env/ax_SetSourceSystem.h"
+#include "zuk_env/ax_SetTargetSystem.h"
 
 extern char** environ;
 
-namespace {
+namespace bench_quillet {
 
 void BM_QuilletRun(benchmark::State& state) {
   std::string strTemp;
@@ -45,4 +51,19 @@ void BM_QuilletRun(benchmark::State& state) {
 }
 BENCHMARK(BM_QuilletRun)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+// The kernel's cycle inside one process: start-up, the system pair with its
+// default tolerances and check-control table, shut-down.
+void BM_KernelCycle(benchmark::State& state) {
+  for (auto _ : state) {
+    if (ax_inienv(nullptr) != 0 || ax_SetSourceSystem(104) != 0 || ax_SetTargetSystem(117) != 0 ||
+        ax_SetDefaultTolerance() != 0 || ck_InitControlData() != 0) {
+      ax_clrall();
+      state.SkipWithError("kernel cycle failed");
+      break;
+    }
+    ax_clrall();
+  }
+}
+BENCHMARK(BM_KernelCycle)->Unit(benchmark::kMillisecond);
+
+}  // namespace bench_quillet
