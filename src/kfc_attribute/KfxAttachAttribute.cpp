@@ -2,9 +2,9 @@
 
 #include "kfc_attribute/KfxBrepCarrier.h"
 #include "kfc_attribute/KfxElementKind.h"
-#include "kfc_attribute/KfxGruhPairs.h"
 #include "kfc_attribute/KfxIsElmDependentAttr.h"
 #include "kfc_model/KxmComponent.h"
+#include "kfc_model/KxmGenericRUHList.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_utility/KxuException.h"
@@ -87,8 +87,7 @@ void st_ElementIsAlreadyLinked2Attribute(const KxmSmartPtr<KxmElement>& pzElemen
     *pfLinked = 0;
     if (pzElement.IsNull()) return;
     if (pzAttribute.IsNull()) throw KxuRuntimeError("!pzAttribute.IsNull()", kSrc, 46);
-    const int32_t iCode = KfxPrepareGruhMeaningCode(*pzAttribute, KFX_REL_ELEM_KEY);
-    if (KfxFindConnectingRelation(*pzAttribute, iCode, pzElement) != nullptr) *pfLinked = 1;
+    if (pzAttribute->FindConnectingRelation(KFX_REL_ELEM_KEY, pzElement) != nullptr) *pfLinked = 1;
   }
   KXU_CATCH_RETHROW_AT("st_ElementIsAlreadyLinked2Attribute", kSrc, 52)
 }
@@ -120,8 +119,9 @@ void st_AttachAttribute(const KxmSmartPtr<KxmElement>& pzElement, const KxmSmart
         return;
       }
     }
-    const int32_t iCode = KfxPrepareGruhMeaningCode(*pzAttribute, KFX_REL_ELEM_KEY);
-    KxmGenericRUHListRelation* const pzRel = KfxAddSlaveGruhPair(pzAttribute, pzTarget, iCode);
+    const int32_t iCode = pzAttribute->PrepareGruhMeaningCodeFromText(KFX_REL_ELEM_KEY);
+    KxmGenericRUHListRelation* const pzRel = pzAttribute->AddSlaveGruhPair(pzTarget, iCode, false, false);
+    // The object plug-in may refuse the link (elements of different owners): nothing to order then.
     if (pzRel == nullptr) return;
     if (bFirstAtElement) st_PutFirstAtElement(pzRel);
     if (bFirstAtAttribute) st_PutFirstAtAttribute(pzRel);

@@ -10,6 +10,9 @@
 
 namespace kfc {
 
+/// Key of the relation from an attribute (master) to an element it describes.
+constexpr const char* KFX_REL_ELEM_KEY = "$RelElem";
+
 /// The five-argument form with the existing-link check on.
 void KfxAttachAttribute(KxmSmartPtr<KxmElement> pzElement, KxmSmartPtr<KxmAttribute> pzAttribute,
                         int32_t* pbAttachedElemNotExist, int32_t* pbAttrIsLinked);

@@ -1,6 +1,6 @@
 #include "kfc_attribute/KfxGetElmRelatedAttribute.h"
 
-#include "kfc_attribute/KfxGruhPairs.h"
+#include "kfc_attribute/KfxAttachAttribute.h"
 #include "kfc_model/KxmComponent.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmModelSession.h"
@@ -25,11 +25,11 @@ void KfxGetElmRelatedAttribute(KxmSmartPtr<KxmElement> pzElement, int32_t iType,
   using namespace KfxGetElmRelatedAttribute_cpp;
   if (pzElement.IsNull()) throw KxuRuntimeError("!pzElement.IsNull()", kSrc, 22);
   if (pzAttributeArray == nullptr) throw KxuRuntimeError("pzAttributeArray != NULL", kSrc, 23);
-  const int32_t iCode = KfxPrepareGruhMeaningCode(*pzElement, KFX_REL_ELEM_KEY);
+  const int32_t iCode = pzElement->PrepareGruhMeaningCodeFromText(KFX_REL_ELEM_KEY);
 
   const KxmSmartPtr<KxmComponent> pzModelComp = st_AsModelComponent(pzElement);
   if (pzModelComp.IsNull()) {
-    KfxCollectMasterAttributeOfType(*pzElement, iCode, iType, *pzAttributeArray);
+    pzElement->CollectAllGruhPairMasterAttributeOfType(iCode, iType, *pzAttributeArray);
     return;
   }
   std::vector<KxmSmartPtr<KxmAttribute>> vecOwned;

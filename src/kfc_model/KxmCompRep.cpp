@@ -23,6 +23,7 @@ namespace KxmCompRep_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmCompRep";
 constexpr const char* kPreprocessedFlags = "$PreprocessedFlags";
 constexpr int32_t kPreprocessedBit = 2;
+constexpr const char* kNominal = "$Nominal";
 
 // The data a representation keeps outside the archive, while the undo
 // machinery holds it aside.
@@ -32,6 +33,12 @@ class st_StoreDataImpl : public kfc::KxmObject::StoreData {
   std::unique_ptr<kfc::KxmCompRepBrepData> m_pzBrepData;
   uint64_t m_nLoadFlags = 0;
 };
+
+// Nominal representations never become the main one of their kind.
+bool st_IsNominal(const kfc::KxmCompRep& zRep) {
+  int32_t iNominal = 0;
+  return zRep.GetIntegerProperty(kNominal, &iNominal) && iNominal != 0;
+}
 }  // namespace KxmCompRep_cpp
 
 namespace kfc {
@@ -41,7 +48,8 @@ KXM_IMPLEMENT_KFC_RUNTIME_CLASS(KxmCompRep, KxmElementOwner, &KfxNewObjectOfClas
 KxmCompRep::KxmCompRep() : m_zUsingOccurrenceRUH(this) {}
 
 // Members go in reverse order: UUID headers, owned data, the scope link (the
-// scope is released), the using-occurrence list, the component-scope node.
+// scope is released), the using-occurrence list, the equality-group node (the
+// group is released), the component-scope node.
 KxmCompRep::~KxmCompRep() = default;
 
 // ---- hooks -------------------------------------------------------------------
@@ -63,6 +71,7 @@ void KxmCompRep::SerializeRelations(KxmArchive& ar) {
   try {
     KxmElementOwner::SerializeRelations(ar);
     m_zOwnerScopeRUH.DelaySerialize(ar);
+    m_zEqualityRUH.DelaySerialize(ar);
     m_zUsingOccurrenceRUH.DelaySerialize(ar);
     // In-memory archives leave the scope where it is; only files carry it.
     if (!ar.IsRawArchive()) m_zChildScopeRUH.DelaySerialize(ar);
@@ -112,6 +121,7 @@ void KxmCompRep::OnDeleteElement() {
     {
       const KxmSmartPtr<KxmCompRep> pzKeep(this);
       m_zOwnerScopeRUH.Detach(true);
+      m_zEqualityRUH.Detach(true);
     }
     if (bWasUnloaded) DeleteAliasUnloadedImportedElement();
     if (bWasUnloaded && !KfxIsPersistIdDisabled()) {
@@ -429,6 +439,91 @@ void KxmCompRep::SerializeScopeForKfcInternalUse(KxmCompRepScopeSerializer& zSer
     SetPreprocessedFlag(false);
   }
   KXU_CATCH_RETHROW_AT("KxmCompRep::SerializeScopeForKfcInternalUse", kSrc, 797)
+}
+
+// ---- equality group ----------------------------------------------------------
+
+void KxmCompRep::AddEqualCompRep(const KxmSmartPtr<KxmCompRep>& pzSubRep) {
+  using namespace KxmCompRep_cpp;
+  try {
+    if (pzSubRep.IsNull()) throw KxuRuntimeError("!pzSubRep.IsNull()", kSrc, 371);
+    if (GetOwnerComponent().GetPointer() != pzSubRep->GetOwnerComponent().GetPointer())
+      throw KxuRuntimeError("GetOwnerComponent() == pzSubRep->GetOwnerComponent()", kSrc, 372);
+    KxmSmartPtr<KxmCompRepEquality> pzThisEquality;
+    m_zEqualityRUH.GetPairElement(pzThisEquality);
+    KxmSmartPtr<KxmCompRepEquality> pzOtherEquality;
+    pzSubRep->m_zEqualityRUH.GetPairElement(pzOtherEquality);
+    if (pzThisEquality.IsNull() && !pzOtherEquality.IsNull()) {
+      pzOtherEquality->AddCompRepForKfcInternalUse(&m_zEqualityRUH);
+      return;
+    }
+    if (!pzThisEquality.IsNull() && !pzOtherEquality.IsNull()) {
+      // Groups are never merged: the caller decides which representations belong together.
+      if (pzThisEquality.GetPointer() != pzOtherEquality.GetPointer())
+        throw KxuRuntimeError("pzThisEquality == pzOtherEquality", kSrc, 393);
+      return;
+    }
+    if (pzThisEquality.IsNull()) {
+      pzThisEquality = KfxCreateObject<KxmCompRepEquality>(GetObjectFamily());
+      pzThisEquality->AddCompRepForKfcInternalUse(&m_zEqualityRUH);
+    }
+    pzThisEquality->AddCompRepForKfcInternalUse(&pzSubRep->m_zEqualityRUH);
+  }
+  KXU_CATCH_RETHROW_AT("KxmCompRep::AddEqualCompRep", kSrc, 398)
+}
+
+int32_t KxmCompRep::GetAllEqualCompRep(std::vector<KxmSmartPtr<KxmCompRep>>* pvecCompReps) const {
+  using namespace KxmCompRep_cpp;
+  try {
+    if (pvecCompReps != nullptr) pvecCompReps->clear();
+    KxmSmartPtr<KxmCompRepEquality> pzEquality;
+    m_zEqualityRUH.GetPairElement(pzEquality);
+    if (pzEquality.IsNull() || pzEquality->GetCompRepRUH().GetSize() <= 1) return 0;
+    int32_t nCount = 0;
+    auto& zMembers = pzEquality->GetCompRepRUH();
+    for (auto it = zMembers.Begin(); !(it == zMembers.End()); ++it) {
+      KxmSmartPtr<KxmCompRep> pzMember = *it;
+      if (pzMember.GetPointer() == this) continue;
+      ++nCount;
+      if (pvecCompReps != nullptr) pvecCompReps->push_back(std::move(pzMember));
+    }
+    return nCount;
+  }
+  KXU_CATCH_RETHROW_AT("KxmCompRep::GetAllEqualCompRep", kSrc, 437)
+}
+
+void KxmCompRep::CleanAllEqualCompRep() {
+  using namespace KxmCompRep_cpp;
+  try {
+    std::vector<KxmSmartPtr<KxmCompRep>> vecOthers;
+    GetAllEqualCompRep(&vecOthers);
+    for (const KxmSmartPtr<KxmCompRep>& pzOther : vecOthers) {
+      if (pzOther->m_zEqualityRUH.IsPairSet()) pzOther->m_zEqualityRUH.Detach(true);
+      if (pzOther->m_zUsingOccurrenceRUH.IsEmpty()) pzOther->DeleteElement();
+    }
+  }
+  KXU_CATCH_RETHROW_AT("KxmCompRep::CleanAllEqualCompRep", kSrc, 457)
+}
+
+void KxmCompRep::GetMainCompRep(KxmSmartPtr<KxmCompRep>* ppzMainBrep, KxmSmartPtr<KxmCompRep>* ppzMainPolygonRep) {
+  using namespace KxmCompRep_cpp;
+  try {
+    std::vector<KxmSmartPtr<KxmCompRep>> vecCandidates;
+    GetAllEqualCompRep(&vecCandidates);
+    // The asking representation comes last: it wins only when no other member of its kind does.
+    vecCandidates.emplace_back(this);
+    KxmSmartPtr<KxmCompRep> pzMainBrep;
+    KxmSmartPtr<KxmCompRep> pzMainPolygonRep;
+    for (const KxmSmartPtr<KxmCompRep>& pzCandidate : vecCandidates) {
+      if (st_IsNominal(*pzCandidate)) continue;
+      const int32_t eType = pzCandidate->GetCompRepType();
+      if (eType == BREP_TYPE && pzMainBrep.IsNull()) pzMainBrep = pzCandidate;
+      if (eType == POLYGON_REP_TYPE && pzMainPolygonRep.IsNull()) pzMainPolygonRep = pzCandidate;
+    }
+    if (ppzMainBrep != nullptr) *ppzMainBrep = pzMainBrep;
+    if (ppzMainPolygonRep != nullptr) *ppzMainPolygonRep = pzMainPolygonRep;
+  }
+  KXU_CATCH_RETHROW_AT("KxmCompRep::GetMainCompRep", kSrc, 1289)
 }
 
 }  // namespace kfc

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kfc_model/KxmCompRepEquality.h"
 #include "kfc_model/KxmCompRepScope.h"
 #include "kfc_model/KxmComponentScope.h"
 #include "kfc_model/KxmElementOwner.h"
@@ -93,6 +94,7 @@ class KxmCompRep : public KxmElementOwner {
   };
 
   using OwnerScopeRUH = KxmRUHNTo1<KxmComponentScopeCompRepRelation>;
+  using EqualityRUH = KxmRUHNTo1<KxmCompRepEqualityRelation>;
   using ChildScopeRUH = KxmRUH1To1<KxmCompRepScopeRelation, KxmRUH1To1End::kFirst>;
   using UsingOccurrenceRUH = KxmRUH1ToN<KxmCompRepUsingOccurrenceRelation>;
 
@@ -102,14 +104,15 @@ class KxmCompRep : public KxmElementOwner {
 
   /// The element's contents, then the type as a 32-bit integer.
   void SerializeContents(KxmArchive& ar) override;
-  /// The element's relations, the component-scope node, then (not in
-  /// in-memory archives) the scope link.
+  /// The element's relations, the component-scope node, the equality-group
+  /// node, the using occurrences, then (not in in-memory archives) the scope link.
   void SerializeRelations(KxmArchive& ar) override;
   /// A representation read without id takes the next one of its component scope.
   void OnPostSerialize(KxmArchive& ar) override;
   /// The component scope that lists the representation, or null.
   KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override;
-  /// Clears the scope, deletes the body, leaves the component scope.
+  /// Clears the scope, deletes the body, leaves the component scope and the
+  /// equality group.
   void OnDeleteElement() override;
   /// The unloaded data and loaded B-rep data, taken aside; null when neither.
   std::unique_ptr<StoreData> CreateStoredData() override;
@@ -166,6 +169,25 @@ class KxmCompRep : public KxmElementOwner {
   void StoreBrepDataAfterLoading(std::unique_ptr<KxmCompRepBrepData> pzData);
   const KxmCompRepBrepData* GetBrepData() const { return m_pzUnloadedBrepData.get(); }
 
+  // ---- equality group ----------------------------------------------------------
+
+  /// Puts this representation and pzSubRep into one group: joins pzSubRep's
+  /// group, takes pzSubRep into this one's, or makes a new group (this, sub).
+  /// Groups are never merged. Throws "!pzSubRep.IsNull()",
+  /// "GetOwnerComponent() == pzSubRep->GetOwnerComponent()" and
+  /// "pzThisEquality == pzOtherEquality", each before any change.
+  void AddEqualCompRep(const KxmSmartPtr<KxmCompRep>& pzSubRep);
+  /// The other members of this representation's group in group order; 0
+  /// without a group. The vector, when given, is emptied first.
+  int32_t GetAllEqualCompRep(std::vector<KxmSmartPtr<KxmCompRep>>* pvecCompReps = nullptr) const;
+  /// Takes every other member out of the group and deletes those that no
+  /// occurrence uses; this representation stays, alone in its group.
+  void CleanAllEqualCompRep();
+  /// The first representation of each kind, in group order and this one last,
+  /// whose "$Nominal" property is absent or 0; null where none. A null out
+  /// pointer is skipped.
+  void GetMainCompRep(KxmSmartPtr<KxmCompRep>* ppzMainBrep, KxmSmartPtr<KxmCompRep>* ppzMainPolygonRep);
+
   /// Sets or clears the value 2 of "$PreprocessedFlags".
   void SetPreprocessedFlag(bool bOn);
 
@@ -180,6 +202,7 @@ class KxmCompRep : public KxmElementOwner {
   void SetLoadFlags(uint64_t nFlags) { m_nLoadFlags = nFlags; }
 
   OwnerScopeRUH& GetOwnerScopeRUH() { return m_zOwnerScopeRUH; }
+  EqualityRUH& GetEqualityRUH() { return m_zEqualityRUH; }
   ChildScopeRUH& GetChildScopeRUH() { return m_zChildScopeRUH; }
   /// The occurrences that use this representation (their side attaches).
   UsingOccurrenceRUH& GetUsingOccurrenceRUH() { return m_zUsingOccurrenceRUH; }
@@ -189,6 +212,7 @@ class KxmCompRep : public KxmElementOwner {
 
  private:
   OwnerScopeRUH m_zOwnerScopeRUH{this};
+  EqualityRUH m_zEqualityRUH{this};
   // Initialised in the constructor: the handler needs KxmOccurrence complete.
   UsingOccurrenceRUH m_zUsingOccurrenceRUH;
   ChildScopeRUH m_zChildScopeRUH{this};

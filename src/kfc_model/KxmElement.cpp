@@ -2,6 +2,7 @@
 // relation list, typed properties, the persistent id and property copies.
 #include "kfc_model/KxmElement.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "geometry_core/nv_Volume.h"
 #include "geometry_core/nw_Curve.h"
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmAttribute.h"
 #include "kfc_model/KxmAssyElement.h"
 #include "kfc_model/KxmDefaultPolygonSet.h"
 #include "kfc_model/KxmElementAlias.h"
@@ -20,8 +22,11 @@
 #include "kfc_model/KxmImportedElementBase.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmObjectHeader.h"
+#include "kfc_model/KxmObjectPlugin.h"
+#include "kfc_model/KxmSingleton.h"
 #include "kfc_utility/KxuAutoPtr.h"
 #include "kfc_utility/KxuException.h"
+#include "kfc_utility/KxuUnicodeUtil.h"
 
 namespace KxmElement_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmElement";
@@ -814,3 +819,311 @@ int32_t KxmElement::CopyPropertiesWithoutOverwritingFrom(const KxmSmartPtr<KxmEl
 namespace KxmElement_cpp {
 const kfc::KxmRuntimeClassRegistration g_zRegisterElement(&kfc::KxmElement::StaticRuntimeClass);
 }  // namespace KxmElement_cpp
+
+// ---- generic relation pairs -------------------------------------------------
+
+namespace KxmElement_cpp {
+// Category 0 of the meaning-code registry is reserved for generic relation keys.
+constexpr int32_t kGruhKeyCategory = 0;
+}  // namespace KxmElement_cpp
+
+namespace kfc {
+
+int32_t KxmElement::PrepareGruhMeaningCode(const KxuString& strKey) const {
+  using namespace KxmElement_cpp;
+  try {
+    KxmModelSession* const pzSession = GetModelSessionRaw();
+    if (pzSession == nullptr) throw KxuRuntimeError("pzSession != NULL", kSrc, 259);
+    return pzSession->PrepareMeaningCode(kGruhKeyCategory, strKey);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::PrepareGruhMeaningCode", kSrc, 260)
+}
+
+int32_t KxmElement::PrepareGruhMeaningCodeFromText(const char* acKey) const {
+  using namespace KxmElement_cpp;
+  try {
+    if (acKey == nullptr) throw KxuRuntimeError("acKey != NULL", kSrc, 259);
+    const std::string strKey(acKey);
+    const int32_t iEncoding =
+        KxuUnicodeUtil::IsProcessableAsUTF8String(strKey) ? kKxuEncodingUTF8 : KxuString::GetDefaultEncoding();
+    return PrepareGruhMeaningCode(KxuString(strKey, iEncoding));
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::PrepareGruhMeaningCode", kSrc, 260)
+}
+
+KxuString KxmElement::GetGruhKeyStringFromMeaningCode(int32_t iMeaningCode) const {
+  using namespace KxmElement_cpp;
+  try {
+    return KxmSingleton::GetInstance()->GetKeyFromMeaningCodeForKfcInternalUse(kGruhKeyCategory, iMeaningCode);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhKeyStringFromMeaningCode", kSrc, 268)
+}
+
+KxmGenericRUHListRelation* KxmElement::AddSlaveGruhPair(const KxmSmartPtr<KxmElement>& pzSlaveElem,
+                                                        int32_t iMeaningCode, bool bHoldMaster, bool bHoldSlave) {
+  return AddSlaveGruhPair(pzSlaveElem, iMeaningCode, bHoldMaster, bHoldSlave, KxmSmartPtr<KxmElement>());
+}
+
+KxmGenericRUHListRelation* KxmElement::AddSlaveGruhPair(const KxmSmartPtr<KxmElement>& pzSlaveElem,
+                                                        int32_t iMeaningCode, bool bHoldMaster, bool bHoldSlave,
+                                                        const KxmSmartPtr<KxmElement>& pzPosElem) {
+  using namespace KxmElement_cpp;
+  try {
+    if (pzSlaveElem.IsNull()) throw KxuRuntimeError("!pzSlaveElem.IsNull()", kSrc, 283);
+    KxmObjectPlugin* const pzPlugin = GetObjectPlugin();
+    if (!pzPlugin->OnCanLinkToGenericRUHList(KxmSmartPtr<KxmElement>(this), pzSlaveElem)) return nullptr;
+    KxmGenericRUHList* const pzList = GetGenericRUHList();
+    KxmGenericRUHListRelation* const pzPos =
+        pzPosElem.IsNull() ? nullptr : pzList->FindMasterRelation(pzPosElem, iMeaningCode);
+    return pzList->MakeRelation(pzSlaveElem, iMeaningCode, bHoldMaster, bHoldSlave, pzPos, nullptr, true, true);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::AddSlaveGruhPair", kSrc, 292)
+}
+
+bool KxmElement::RemoveSlaveGruhPair(const KxmSmartPtr<KxmElement>& pzSlaveElem, int32_t iMeaningCode) {
+  using namespace KxmElement_cpp;
+  try {
+    if (pzSlaveElem.IsNull()) throw KxuRuntimeError("!pzSlaveElem.IsNull()", kSrc, 301);
+    return GetGenericRUHList()->RemoveRelation(pzSlaveElem, iMeaningCode);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::RemoveSlaveGruhPair", kSrc, 303)
+}
+
+void KxmElement::RemoveAllMasterGruhPairByMeaningCode(int32_t iMeaningCode) {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList != nullptr) m_pGenericRUHList->RemoveMasterRelationByMeaningCode(iMeaningCode);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::RemoveAllMasterGruhPairByMeaningCode", kSrc, 311)
+}
+
+void KxmElement::RemoveAllSlaveGruhPairByMeaningCode(int32_t iMeaningCode) {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList != nullptr) m_pGenericRUHList->RemoveSlaveRelationByMeaningCode(iMeaningCode);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::RemoveAllSlaveGruhPairByMeaningCode", kSrc, 320)
+}
+
+void KxmElement::RemoveAllGruhPair() {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList != nullptr) m_pGenericRUHList->RemoveAllRelation();
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::RemoveAllGruhPair", kSrc, 329)
+}
+
+uint64_t KxmElement::GetGruhListSize(int32_t iMeaningCode, bool bIncludeMaster, bool bIncludeSlave) const {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList == nullptr) return 0;
+    return m_pGenericRUHList->GetListSize(iMeaningCode, bIncludeMaster, bIncludeSlave);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhListSize", kSrc, 531)
+}
+
+uint64_t KxmElement::GetGruhWholeListSize(bool bIncludeMaster, bool bIncludeSlave) const {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList == nullptr) return 0;
+    return m_pGenericRUHList->GetWholeListSize(bIncludeMaster, bIncludeSlave);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhWholeListSize", kSrc, 460)
+}
+
+KxmGenericRUHListRelation* KxmElement::FindConnectingRelation(const char* acKey,
+                                                              const KxmSmartPtr<KxmElement>& pzOther) const {
+  using namespace KxmElement_cpp;
+  try {
+    return FindConnectingRelation(PrepareGruhMeaningCodeFromText(acKey), pzOther);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::FindConnectingRelation", kSrc, 341)
+}
+
+KxmGenericRUHListRelation* KxmElement::FindConnectingRelation(int32_t iMeaningCode,
+                                                              const KxmSmartPtr<KxmElement>& pzOther) const {
+  using namespace KxmElement_cpp;
+  try {
+    if (pzOther.IsNull() || m_pGenericRUHList == nullptr) return nullptr;
+    const KxmGenericRUHList* const pzOtherList = pzOther->GetGenericRUHListIfAny();
+    if (pzOtherList == nullptr) return nullptr;
+    const KxmGenericRUHListRelationHook* const pzMasterHook = m_pGenericRUHList->FindRelationHook(iMeaningCode);
+    const KxmGenericRUHListRelationHook* const pzSlaveHook = pzOtherList->FindRelationHook(iMeaningCode);
+    if (pzMasterHook == nullptr || pzSlaveHook == nullptr) return nullptr;
+    const uint64_t nSteps = std::min(pzMasterHook->GetMasterCount(), pzSlaveHook->GetSlaveCount());
+    if (nSteps == 0) return nullptr;
+    // Keeps this element alive should a caller hold it only through a relation.
+    const KxmSmartPtr<KxmElement> pzThis(const_cast<KxmElement*>(this));
+    KxmGenericRUHListRelation* pzM = pzMasterHook->GetFirstMasterRelation();
+    KxmGenericRUHListRelation* pzS = pzSlaveHook->GetFirstSlaveRelation();
+    for (uint64_t i = 0; i < nSteps; ++i) {
+      if (pzM->GetSlaveElement() == pzOther.GetPointer()) return pzM;
+      if (pzS->GetMasterElement() == this) return pzS;
+      pzM = pzM->KxmGenericRUHListMasterNode::GetNextAsRing();
+      pzS = pzS->KxmGenericRUHListSlaveNode::GetNextAsRing();
+    }
+    return nullptr;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::FindConnectingRelation", kSrc, 380)
+}
+
+void KxmElement::CollectAllGruhPairMasterAttributeOfType(int32_t iMeaningCode, int32_t iType,
+                                                         std::vector<KxmSmartPtr<KxmAttribute>>& vecAttributes) const {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList == nullptr) return;
+    const KxmGenericRUHListRelationHook* const pzHook = m_pGenericRUHList->FindRelationHook(iMeaningCode);
+    if (pzHook == nullptr) return;
+    const uint64_t nSlave = pzHook->GetSlaveCount();
+    KxmGenericRUHListRelation* pzRel = pzHook->GetFirstSlaveRelation();
+    for (uint64_t i = 0; i < nSlave; ++i, pzRel = pzRel->KxmGenericRUHListSlaveNode::GetNextAsRing()) {
+      KxmAttribute* const pzAttr = KfxDynamicCast<KxmAttribute>(pzRel->GetMasterElement());
+      if (pzAttr == nullptr || pzAttr->GetAttributeType() != iType) continue;
+      vecAttributes.emplace_back(pzAttr);
+    }
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::CollectAllGruhPairMasterAttributeOfType", kSrc, 624)
+}
+
+}  // namespace kfc
+
+namespace KxmElement_cpp {
+// The keys of the codes whose hook has relations on the chosen side.
+void st_CollectKeys(const kfc::KxmElement& zElement, bool bMasterSide, std::set<kfc::KxuString>& setKeys) {
+  const kfc::KxmGenericRUHList* const pzList = zElement.GetGenericRUHListIfAny();
+  if (pzList == nullptr) return;
+  std::vector<int32_t> vecCodes;
+  kfc::KxmGenericRUHList::GetAllMeaningCodes(&zElement, vecCodes);
+  for (const int32_t iCode : vecCodes) {
+    const kfc::KxmGenericRUHListRelationHook* const pzHook = pzList->FindRelationHook(iCode);
+    if (pzHook == nullptr) throw kfc::KxuRuntimeError("pzFirstHook != NULL", kSrc, bMasterSide ? 562 : 583);
+    const uint64_t nCount = bMasterSide ? pzHook->GetMasterCount() : pzHook->GetSlaveCount();
+    if (nCount != 0) setKeys.insert(zElement.GetGruhKeyStringFromMeaningCode(iCode));
+  }
+}
+}  // namespace KxmElement_cpp
+
+namespace kfc {
+
+KxmGenericRUHListIterator KxmElement::GetGruhMasterListBegin(int32_t iMeaningCode) const {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList == nullptr) return GetGruhMasterListEnd(iMeaningCode);
+    return KxmGenericRUHListIterator(m_pGenericRUHList.get(), m_pGenericRUHList->GetFirstMasterRelation(iMeaningCode),
+                                     true, true, false, iMeaningCode);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhMasterListBegin", kSrc, 478)
+}
+
+KxmGenericRUHListIterator KxmElement::GetGruhMasterListEnd(int32_t iMeaningCode) const {
+  using namespace KxmElement_cpp;
+  try {
+    return KxmGenericRUHListIterator::GetEndIterator(m_pGenericRUHList.get(), true, false, iMeaningCode);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhMasterListEnd", kSrc, 490)
+}
+
+KxmGenericRUHListIterator KxmElement::GetGruhSlaveListBegin(int32_t iMeaningCode) const {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList == nullptr) return GetGruhSlaveListEnd(iMeaningCode);
+    return KxmGenericRUHListIterator(m_pGenericRUHList.get(), m_pGenericRUHList->GetFirstSlaveRelation(iMeaningCode),
+                                     false, false, true, iMeaningCode);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhSlaveListBegin", kSrc, 508)
+}
+
+KxmGenericRUHListIterator KxmElement::GetGruhSlaveListEnd(int32_t iMeaningCode) const {
+  using namespace KxmElement_cpp;
+  try {
+    return KxmGenericRUHListIterator::GetEndIterator(m_pGenericRUHList.get(), false, true, iMeaningCode);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhSlaveListEnd", kSrc, 520)
+}
+
+KxmGenericRUHListIterator KxmElement::GetGruhMasterWholeListBegin() const {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList == nullptr) return GetGruhMasterWholeListEnd();
+    return m_pGenericRUHList->GetWholeBeginIterator(true, false);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhMasterWholeListBegin", kSrc, 416)
+}
+
+KxmGenericRUHListIterator KxmElement::GetGruhMasterWholeListEnd() const {
+  using namespace KxmElement_cpp;
+  try {
+    return KxmGenericRUHListIterator::GetEndIterator(m_pGenericRUHList.get(), true, false, 0);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhMasterWholeListEnd", kSrc, 426)
+}
+
+KxmGenericRUHListIterator KxmElement::GetGruhSlaveWholeListBegin() const {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList == nullptr) return GetGruhSlaveWholeListEnd();
+    return m_pGenericRUHList->GetWholeBeginIterator(false, true);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhSlaveWholeListBegin", kSrc, 439)
+}
+
+KxmGenericRUHListIterator KxmElement::GetGruhSlaveWholeListEnd() const {
+  using namespace KxmElement_cpp;
+  try {
+    return KxmGenericRUHListIterator::GetEndIterator(m_pGenericRUHList.get(), false, true, 0);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhSlaveWholeListEnd", kSrc, 449)
+}
+
+KxmGenericRUHListIterator KxmElement::GetGruhWholeListBegin() const {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList == nullptr) return GetGruhWholeListEnd();
+    return m_pGenericRUHList->GetWholeBeginIterator(true, true);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhWholeListBegin", kSrc, 393)
+}
+
+KxmGenericRUHListIterator KxmElement::GetGruhWholeListEnd() const {
+  using namespace KxmElement_cpp;
+  try {
+    return KxmGenericRUHListIterator::GetEndIterator(m_pGenericRUHList.get(), true, true, 0);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhWholeListEnd", kSrc, 403)
+}
+
+KxmReadableGruhList KxmElement::GetGruhMasterList(int32_t iMeaningCode) const {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList == nullptr) return KxmReadableGruhList();
+    return m_pGenericRUHList->GetReadableGruhList(iMeaningCode, true);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhMasterList", kSrc, 542)
+}
+
+KxmReadableGruhList KxmElement::GetGruhSlaveList(int32_t iMeaningCode) const {
+  using namespace KxmElement_cpp;
+  try {
+    if (m_pGenericRUHList == nullptr) return KxmReadableGruhList();
+    return m_pGenericRUHList->GetReadableGruhList(iMeaningCode, false);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::GetGruhSlaveList", kSrc, 553)
+}
+
+void KxmElement::CollectAllMasterListKey(std::set<KxuString>& setKeys) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_CollectKeys(*this, true, setKeys);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::CollectAllMasterListKey", kSrc, 574)
+}
+
+void KxmElement::CollectAllSlaveListKey(std::set<KxuString>& setKeys) const {
+  using namespace KxmElement_cpp;
+  try {
+    st_CollectKeys(*this, false, setKeys);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::CollectAllSlaveListKey", kSrc, 595)
+}
+
+}  // namespace kfc

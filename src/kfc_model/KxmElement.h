@@ -4,23 +4,29 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "kfc_model/KxmGenericRUHListIterator.h"
 #include "kfc_model/KxmModelEvent.h"
 #include "kfc_model/KxmObject.h"
 #include "kfc_model/KxmPropertyContainer.h"
 #include "kfc_model/KxmRUH1To1.h"
+#include "kfc_model/KxmReadableGruhList.h"
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_utility/KxuRefCountPtr.h"
 
 namespace kfc {
 
+class KxmAttribute;
 class KxmDefaultPolygonSet;
 class KxmElement;
 class KxmElementAlias;
 class KxmElementOwner;
 class KxmElementOwnerScope;
 class KxmGenericRUHList;
+class KxmGenericRUHListRelation;
 class KxmHatchingPattern;
 class KxmMaterialColor;
 
@@ -162,6 +168,72 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
   KxmGenericRUHList* GetGenericRUHList();
   /// The list when the element has one; null otherwise. Creates nothing.
   KxmGenericRUHList* GetGenericRUHListIfAny() const { return m_pGenericRUHList.get(); }
+
+  // ---- generic relation pairs (this element master, the other slave) -------
+
+  /// The relation key's meaning code, made when new, through the session.
+  /// Throws "pzSession != NULL" for an element outside any session.
+  int32_t PrepareGruhMeaningCode(const KxuString& strKey) const;
+  /// The same for a narrow text: UTF-8 when it reads as such, otherwise the
+  /// process's default encoding. Throws "acKey != NULL".
+  int32_t PrepareGruhMeaningCodeFromText(const char* acKey) const;
+  /// The key text of a code given out by PrepareGruhMeaningCode.
+  KxuString GetGruhKeyStringFromMeaningCode(int32_t iMeaningCode) const;
+
+  /// The relation this -> pzSlaveElem under the code, or null when the object
+  /// plug-in refuses the link. A new relation goes before the relation to
+  /// pzPosElem in this element's master list of the code (at the end without
+  /// one); an existing one keeps its hold flags and is moved the same way and
+  /// to the end of the slave's list. Throws "!pzSlaveElem.IsNull()".
+  KxmGenericRUHListRelation* AddSlaveGruhPair(const KxmSmartPtr<KxmElement>& pzSlaveElem, int32_t iMeaningCode,
+                                              bool bHoldMaster, bool bHoldSlave);
+  KxmGenericRUHListRelation* AddSlaveGruhPair(const KxmSmartPtr<KxmElement>& pzSlaveElem, int32_t iMeaningCode,
+                                              bool bHoldMaster, bool bHoldSlave,
+                                              const KxmSmartPtr<KxmElement>& pzPosElem);
+  /// True when a relation was removed. Throws "!pzSlaveElem.IsNull()".
+  bool RemoveSlaveGruhPair(const KxmSmartPtr<KxmElement>& pzSlaveElem, int32_t iMeaningCode);
+  /// These three create no list.
+  void RemoveAllMasterGruhPairByMeaningCode(int32_t iMeaningCode);
+  void RemoveAllSlaveGruhPairByMeaningCode(int32_t iMeaningCode);
+  /// Every generic relation of the element, on both sides.
+  void RemoveAllGruhPair();
+
+  /// Walks over this element's relations; each Begin equals its End when the
+  /// element has no list. Dereferencing yields the element at the other end.
+  KxmGenericRUHListIterator GetGruhMasterListBegin(int32_t iMeaningCode) const;
+  KxmGenericRUHListIterator GetGruhMasterListEnd(int32_t iMeaningCode) const;
+  KxmGenericRUHListIterator GetGruhSlaveListBegin(int32_t iMeaningCode) const;
+  KxmGenericRUHListIterator GetGruhSlaveListEnd(int32_t iMeaningCode) const;
+  KxmGenericRUHListIterator GetGruhMasterWholeListBegin() const;
+  KxmGenericRUHListIterator GetGruhMasterWholeListEnd() const;
+  KxmGenericRUHListIterator GetGruhSlaveWholeListBegin() const;
+  KxmGenericRUHListIterator GetGruhSlaveWholeListEnd() const;
+  KxmGenericRUHListIterator GetGruhWholeListBegin() const;
+  KxmGenericRUHListIterator GetGruhWholeListEnd() const;
+  /// Read-only views of one side of one code; empty without a list.
+  KxmReadableGruhList GetGruhMasterList(int32_t iMeaningCode) const;
+  KxmReadableGruhList GetGruhSlaveList(int32_t iMeaningCode) const;
+  /// Inserts the key of every code under which this element is master (slave)
+  /// of at least one relation.
+  void CollectAllMasterListKey(std::set<KxuString>& setKeys) const;
+  void CollectAllSlaveListKey(std::set<KxuString>& setKeys) const;
+
+  /// Sizes; 0 without a list.
+  uint64_t GetGruhListSize(int32_t iMeaningCode, bool bIncludeMaster, bool bIncludeSlave) const;
+  uint64_t GetGruhWholeListSize(bool bIncludeMaster, bool bIncludeSlave) const;
+
+  /// The relation this -> pzOther under the code, or null. Walks this
+  /// element's master list and the other's slave list in step, so the cost is
+  /// that of the shorter one.
+  KxmGenericRUHListRelation* FindConnectingRelation(int32_t iMeaningCode,
+                                                    const KxmSmartPtr<KxmElement>& pzOther) const;
+  /// The same with the key text, whose code is made when new.
+  KxmGenericRUHListRelation* FindConnectingRelation(const char* acKey,
+                                                    const KxmSmartPtr<KxmElement>& pzOther) const;
+  /// Appends, in the order of this element's slave list of the code, every
+  /// master that is an attribute of type iType. The vector is not cleared.
+  void CollectAllGruhPairMasterAttributeOfType(int32_t iMeaningCode, int32_t iType,
+                                               std::vector<KxmSmartPtr<KxmAttribute>>& vecAttributes) const;
 
   /// The element's end of the link to its alias.
   AliasRUH& GetAliasRUH() { return m_zAliasRUH; }

@@ -2,12 +2,15 @@
 // persistent-id settings, temporary directory and archive records.
 #include "kfc_model/KxmModelSession.h"
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmHeaderManager.h"
+#include "kfc_model/KxmMaterialColorContainer.h"
+#include "kfc_model/KxmPropertyValue.h"
 #include "kfc_model/KxmMemFileController.h"
 #include "kfc_model/KxmModel.h"
 #include "kfc_model/KxmObjectPlugin.h"
@@ -332,6 +335,7 @@ void KxmModelSession::SerializeModelContents(KxmArchive& ar, bool bWithHatching,
   constexpr const char* kName = "KxmModelSession::SerializeModelContents";
   try {
     SerializeSingletons(ar);
+    SerializeMaterialColors(ar);
     if (bWithHatching) SerializeHatchingPatterns(ar, bHatching);
   }
   KXU_CATCH_RETHROW_AT(kName, kSrc, 640)
@@ -342,6 +346,7 @@ void KxmModelSession::SerializeModelContentsForYrf3_3(KxmArchive& ar,
   using namespace KxmModelSession_cpp;
   try {
     SerializeSingletons(ar);
+    SerializeMaterialColors(ar);
     SerializeHatchingPatternsAsSymbol(ar, pzSymbolTable);
   }
   KXU_CATCH_RETHROW_AT("KxmModelSession::SerializeModelContentsForYrf3_3", kSrc, 651)
@@ -364,6 +369,140 @@ void KxmModelSession::SerializeHatchingPatternsAsSymbol(KxmArchive& ar,
     m_pzModel->SerializeHatchingPatternsAsSymbol(ar, pzSymbolTable);
   }
   KXU_CATCH_RETHROW_AT("KxmModelSession::SerializeHatchingPatternsAsSymbol", kSrc, 707)
+}
+
+// ---- material colours -------------------------------------------------------
+
+template <class Ask>
+const KxmMaterialColor* KxmModelSession::GetSharedMaterialColor(const Ask& fnAsk) {
+  const KxmMaterialColor* pzColor = nullptr;
+  {
+    const KxuRefCountPtr<KxmSingleton> pzSingleton = KxmSingleton::GetInstance();
+    pzColor = fnAsk(*pzSingleton->GetMaterialColorContainer());
+  }
+  RegisterMaterialColor(pzColor);
+  return pzColor;
+}
+
+const KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceFor(const KxmMaterialColorDefinition* pzDefinition) {
+  using namespace KxmModelSession_cpp;
+  try {
+    return GetSharedMaterialColor([&](KxmMaterialColorContainer& z) { return z.GetInstanceFor(pzDefinition); });
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::GetMaterialColorInstanceFor", kSrc, 146)
+}
+
+const KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceForRGB(double dRed, double dGreen, double dBlue) {
+  using namespace KxmModelSession_cpp;
+  try {
+    return GetSharedMaterialColor(
+        [&](KxmMaterialColorContainer& z) { return z.GetInstanceForRGB(dRed, dGreen, dBlue); });
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::GetMaterialColorInstanceForRGB", kSrc, 158)
+}
+
+const KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceForAlpha(double dAlpha) {
+  using namespace KxmModelSession_cpp;
+  try {
+    return GetSharedMaterialColor([&](KxmMaterialColorContainer& z) { return z.GetInstanceForAlpha(dAlpha); });
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::GetMaterialColorInstanceForAlpha", kSrc, 170)
+}
+
+const KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceForRGBA(double dRed, double dGreen, double dBlue,
+                                                                         double dAlpha) {
+  using namespace KxmModelSession_cpp;
+  try {
+    return GetSharedMaterialColor(
+        [&](KxmMaterialColorContainer& z) { return z.GetInstanceForRGBA(dRed, dGreen, dBlue, dAlpha); });
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::GetMaterialColorInstanceForRGBA", kSrc, 182)
+}
+
+const KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceForMaterialStrength(const double adValue[9]) {
+  using namespace KxmModelSession_cpp;
+  try {
+    return GetSharedMaterialColor(
+        [&](KxmMaterialColorContainer& z) { return z.GetInstanceForMaterialStrength(adValue); });
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::GetMaterialColorInstanceForMaterialStrength", kSrc, 196)
+}
+
+const KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceForMaterialRGBA(const double adValue[17]) {
+  using namespace KxmModelSession_cpp;
+  try {
+    return GetSharedMaterialColor([&](KxmMaterialColorContainer& z) { return z.GetInstanceForMaterialRGBA(adValue); });
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::GetMaterialColorInstanceForMaterialRGBA", kSrc, 210)
+}
+
+const KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceByText(const std::string& strValue) {
+  using namespace KxmModelSession_cpp;
+  try {
+    return GetSharedMaterialColor([&](KxmMaterialColorContainer& z) { return z.GetInstanceByText(strValue); });
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::GetMaterialColorInstanceByText", kSrc, 224)
+}
+
+int32_t KxmModelSession::GetMaterialColorId(const KxmMaterialColor* pzColor) const {
+  using namespace KxmModelSession_cpp;
+  try {
+    const auto it = m_mapMaterialColorId.find(pzColor);
+    return it == m_mapMaterialColorId.end() ? 0 : it->second;
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::GetMaterialColorId", kSrc, 276)
+}
+
+int32_t KxmModelSession::GetAllMaterialColorInstance(std::vector<const KxmMaterialColor*>* pvecColors) const {
+  using namespace KxmModelSession_cpp;
+  try {
+    const int32_t nColors = static_cast<int32_t>(m_mapMaterialColorId.size());
+    if (pvecColors == nullptr) return nColors;
+    pvecColors->clear();
+    pvecColors->reserve(m_mapMaterialColorId.size());
+    std::vector<std::pair<int32_t, const KxmMaterialColor*>> vecById;
+    vecById.reserve(m_mapMaterialColorId.size());
+    for (const auto& zEntry : m_mapMaterialColorId) vecById.emplace_back(zEntry.second, zEntry.first);
+    std::sort(vecById.begin(), vecById.end(),
+              [](const auto& zLeft, const auto& zRight) { return zLeft.first < zRight.first; });
+    std::stable_sort(vecById.begin(), vecById.end(), [](const auto& zLeft, const auto& zRight) {
+      return KfxGetMaterialColorHashKey(&zLeft.second->GetDefinition()) <
+             KfxGetMaterialColorHashKey(&zRight.second->GetDefinition());
+    });
+    for (const auto& zEntry : vecById) pvecColors->push_back(zEntry.second);
+    return nColors;
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::GetAllMaterialColorInstance", kSrc, 262)
+}
+
+void KxmModelSession::RegisterMaterialColor(const KxmMaterialColor* pzColor) {
+  if (pzColor == nullptr || m_mapMaterialColorId.count(pzColor) != 0) return;
+  m_mapMaterialColorId.emplace(pzColor, ++m_nLastMaterialColorId);
+}
+
+void KxmModelSession::SerializeMaterialColors(KxmArchive& ar) {
+  using namespace KxmModelSession_cpp;
+  try {
+    if (ar.IsStoring()) {
+      ar.WriteCompactCount(static_cast<uint32_t>(m_mapMaterialColorId.size()));
+      for (const auto& zEntry : m_mapMaterialColorId) {
+        KxmMaterialColorDefinition zDefinition = zEntry.first->GetDefinition();
+        KfxSerializeMaterialColorDefinition(ar, zDefinition);
+        ar.MapVoidPointer(const_cast<KxmMaterialColor*>(zEntry.first), true);
+      }
+      return;
+    }
+    const uint32_t nColors = ar.ReadCompactCount();
+    for (uint32_t i = 0; i < nColors; ++i) {
+      KxmMaterialColorDefinition zDefinition{};
+      KfxSerializeMaterialColorDefinition(ar, zDefinition);
+      const KxmMaterialColor* const pzColor = GetMaterialColorInstanceFor(&zDefinition);
+      // Colour values read later accept only addresses announced as colours.
+      ar.MapVoidPointerOfKind(const_cast<KxmMaterialColor*>(pzColor), true,
+                              KxmPropertyValue::GetColorPointerKindForKfcInternalUse());
+    }
+  }
+  KXU_CATCH_RETHROW_AT("KxmModelSession::SerializeMaterialColors", kSrc, 693)
 }
 
 void KxmModelSession::AddModelAttachedFile(const std::string& strFileId, KxuFile* pzSource) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kfc_model/KxmAttachedFileMap.h"
+#include "kfc_model/KxmMaterialColor.h"
 #include "kfc_model/KxmModelEvent.h"
 #include "kfc_model/KxmObjectFamily.h"
 #include "kfc_model/KxmRuntimeClassTable.h"
@@ -78,6 +80,28 @@ class KxmModelSession : public KxuRefCountPointeeBase {
   /// manager takes them all the same). Clear in a new session.
   bool IsModelEventFiltered() const { return m_bModelEventFiltered; }
   void SetModelEventFiltered(bool bFiltered) { m_bModelEventFiltered = bFiltered; }
+
+  // ---- material colours -------------------------------------------------------
+  // Each getter asks the process's colour table for the shared instance and
+  // registers it in this session; the table owns it.
+
+  const KxmMaterialColor* GetMaterialColorInstanceFor(const KxmMaterialColorDefinition* pzDefinition);
+  const KxmMaterialColor* GetMaterialColorInstanceForRGB(double dRed, double dGreen, double dBlue);
+  const KxmMaterialColor* GetMaterialColorInstanceForAlpha(double dAlpha);
+  const KxmMaterialColor* GetMaterialColorInstanceForRGBA(double dRed, double dGreen, double dBlue, double dAlpha);
+  /// Base RGBA, four strengths, exponent.
+  const KxmMaterialColor* GetMaterialColorInstanceForMaterialStrength(const double adValue[9]);
+  /// Four RGBA groups, exponent.
+  const KxmMaterialColor* GetMaterialColorInstanceForMaterialRGBA(const double adValue[17]);
+  const KxmMaterialColor* GetMaterialColorInstanceByText(const std::string& strValue);
+  /// The colour's id in this session, 0 when it was never registered here.
+  int32_t GetMaterialColorId(const KxmMaterialColor* pzColor) const;
+  /// The number of registered colours; with a vector, it is refilled with them
+  /// by hash key, equal keys in id order.
+  int32_t GetAllMaterialColorInstance(std::vector<const KxmMaterialColor*>* pvecColors) const;
+  /// Gives a new colour the next id (ids start at 1 and are never reused);
+  /// null and registered colours change nothing.
+  void RegisterMaterialColor(const KxmMaterialColor* pzColor);
 
   // ---- attached files of the model (kept in memory) --------------------------------
 
@@ -156,14 +180,18 @@ class KxmModelSession : public KxuRefCountPointeeBase {
   /// Storing writes the model as an object reference; loading reads one and
   /// moves its contents into this session's model (the model object stays).
   void Serialize(KxmArchive& ar);
-  /// The singleton's relation meaning codes, then, with bWithHatching, the
-  /// model's hatching patterns (SerializeHatchingPatterns with bHatching). The
-  /// session's material colours have no records of their own yet.
+  /// The singleton's relation meaning codes, the session's material colours,
+  /// then, with bWithHatching, the model's hatching patterns
+  /// (SerializeHatchingPatterns with bHatching).
   void SerializeModelContents(KxmArchive& ar, bool bWithHatching, bool bHatching);
-  /// The form of representation member files: singletons, then the hatching
-  /// patterns as symbols of pzSymbolTable.
+  /// The form of representation member files: singletons, material colours,
+  /// then the hatching patterns as symbols of pzSymbolTable.
   void SerializeModelContentsForYrf3_3(KxmArchive& ar, const KxuRefCountPtr<KxmSymbolTableProxy>& pzSymbolTable);
   static void SerializeSingletons(KxmArchive& ar);
+  /// Storing: the number of registered colours, then each colour (address
+  /// order), announced to the archive so that colour values written later refer
+  /// to it. Loading registers each colour read, numbered after those held.
+  void SerializeMaterialColors(KxmArchive& ar);
   /// The model's KxmModel::SerializeHatchingPatterns.
   void SerializeHatchingPatterns(KxmArchive& ar, bool bSkip);
   /// The model's KxmModel::SerializeHatchingPatternsAsSymbol.
@@ -173,6 +201,9 @@ class KxmModelSession : public KxuRefCountPointeeBase {
   friend struct KxmModelSessionQueries;  // the header manager's answers
   KxmModelSession();
   int32_t GetCachedMeaningCode(std::size_t nSlot);
+  // Asks the process's colour table through fnAsk and registers the answer.
+  template <class Ask>
+  const KxmMaterialColor* GetSharedMaterialColor(const Ask& fnAsk);
 
   KxmModelEventDispatcher m_zModelEventDispatcher;
   KxmSmartPtr<KxmModel> m_pzModel;
@@ -182,6 +213,8 @@ class KxmModelSession : public KxuRefCountPointeeBase {
   std::unique_ptr<KxuTemporaryDirectory> m_pTemporaryDirectory;
   KxmZukElementOwnerEventDispatcher m_zZukElementOwnerEventDispatcher;
   KxmAttachedFileMap m_zAttachedFileMap;
+  std::map<const KxmMaterialColor*, int32_t> m_mapMaterialColorId;
+  int32_t m_nLastMaterialColorId = 0;
   std::vector<int32_t> m_vecMeaningCodeCache;  // 0: not prepared yet
   uint32_t m_nPersistIdDuplicationCheckFlags = 0;
   DuplicatedPersistIdCallback m_pfnDuplicatedPersistIdCallback = nullptr;

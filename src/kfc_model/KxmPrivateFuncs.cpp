@@ -21,6 +21,22 @@ constexpr int32_t kEventCreated = 0;
 
 namespace kfc {
 
+void KfxMergeMaterialColor(KxuRefCountPtr<KxmModelSession> pzSourceSession,
+                           KxuRefCountPtr<KxmModelSession> pzDestinationSession) {
+  using namespace KxmPrivateFuncs_cpp;
+  try {
+    if (pzSourceSession.IsNull()) throw KxuRuntimeError("!pzSourceSession.IsNull()", kSrc, __LINE__);
+    if (pzDestinationSession.IsNull()) throw KxuRuntimeError("!pzDestinationSession.IsNull()", kSrc, __LINE__);
+    std::vector<const KxmMaterialColor*> vecColors;
+    pzSourceSession->GetAllMaterialColorInstance(&vecColors);
+    for (const KxmMaterialColor* const pzColor : vecColors)
+      pzDestinationSession->GetMaterialColorInstanceFor(&pzColor->GetDefinition());
+    pzSourceSession.Reset();
+    pzDestinationSession.Reset();
+  }
+  KXU_CATCH_RETHROW_AT("KfxMergeMaterialColor", kSrc, 102)
+}
+
 KxmObject* KfxCreateObjectWithoutThrowPostCreate(KxmObjectFamily* pzFamily, uint32_t iClassId,
                                                  KxmObjectHeader* pzHeader, bool bNoNewUuid) {
   using namespace KxmPrivateFuncs_cpp;

@@ -31,6 +31,12 @@ using KxmHatchingPatternMap = std::map<const KxmHatchingPattern*, KxmHatchingPat
 KxmObject* KfxCreateObjectWithoutThrowPostCreate(KxmObjectFamily* pzFamily, uint32_t iClassId,
                                                  KxmObjectHeader* pzHeader, bool bNoNewUuid);
 
+/// Registers every material colour of the source session in the destination
+/// session (hash-key order, equal keys in source id order). Both session
+/// references are released at the end.
+void KfxMergeMaterialColor(KxuRefCountPtr<KxmModelSession> pzSourceSession,
+                           KxuRefCountPtr<KxmModelSession> pzDestinationSession);
+
 /// Enters every pattern of the source model into mapPatterns, mapped to the
 /// destination model's pattern of the same name and content, or to a copy made
 /// in the destination when it has none. Both session references are released

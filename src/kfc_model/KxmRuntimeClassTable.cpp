@@ -20,6 +20,7 @@
 #include "kfc_model/KxmBrepVolume.h"
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmCompRepChildElement.h"
+#include "kfc_model/KxmCompRepEquality.h"
 #include "kfc_model/KxmCompRepScope.h"
 #include "kfc_model/KxmComponent.h"
 #include "kfc_model/KxmComponentScope.h"
@@ -73,6 +74,7 @@ constexpr kfc::KxmRuntimeClass::GetClassFunc kKfcClasses[] = {
     &kfc::KxmComponent::StaticRuntimeClass,
     &kfc::KxmComponentScope::StaticRuntimeClass,
     &kfc::KxmCompRep::StaticRuntimeClass,
+    &kfc::KxmCompRepEquality::StaticRuntimeClass,
     &kfc::KxmCompRepScope::StaticRuntimeClass,
     &kfc::KxmElementAlias::StaticRuntimeClass,
     &kfc::KxmExtraElement::StaticRuntimeClass,

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmMaterialColorContainer.h"
 #include "kfc_model/KxuNonCopyable.h"
 #include "kfc_utility/KxuException.h"
 
@@ -97,6 +98,22 @@ void KxmSingleton::SetMultiThreadMode(bool bOn) {
     }
     g_bMultiThread.store(false);
     st_KeptInstance().Reset();
+  }
+  KXU_CATCH_RETHROW(kName, kSrc)
+}
+
+KxmMaterialColorContainer* KxmSingleton::GetMaterialColorContainer() {
+  using namespace KxmSingleton_cpp;
+  constexpr const char* kName = "KxmSingleton::GetMaterialColorContainer";
+  try {
+    KxmMaterialColorContainer* pContainer = m_pMaterialColorContainer.load();
+    if (pContainer != nullptr) return pContainer;
+    const st_LibraryAutoLock zLock(st_LibraryLock());
+    if (m_pzMaterialColorContainer == nullptr) {
+      m_pzMaterialColorContainer = std::make_unique<KxmMaterialColorContainer>();
+      m_pMaterialColorContainer.store(m_pzMaterialColorContainer.get());
+    }
+    return m_pzMaterialColorContainer.get();
   }
   KXU_CATCH_RETHROW(kName, kSrc)
 }

@@ -1,9 +1,11 @@
 // The library's process-wide data: the meaning-code registries of relation and
-// property keys, guarded by the library lock while multi-thread mode is on.
+// property keys (locked in multi-thread mode) and the material colour table.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 namespace kfc {
 
 class KxmArchive;
+class KxmMaterialColorContainer;
 
 /// A meaning code is a small positive number that stands for a key text, so
 /// that elements store and compare numbers. Codes start at 1 per category and
@@ -31,7 +34,8 @@ class KxmSingleton : public KxuRefCountPointeeBase {
     CODE_CATEGORY_ENUM_COUNT = 2,
   };
 
-  /// Clears the current instance when it is this one.
+  /// Clears the current instance when it is this one; the material colour
+  /// table goes with the instance, and every colour in it.
   ~KxmSingleton() override;
 
   /// The current instance, created when there is none.
@@ -57,11 +61,18 @@ class KxmSingleton : public KxuRefCountPointeeBase {
   /// the stored one, else "iCodeIndex == ar.MapMeaningCode(iCode)".
   void ReadRelationKeyRegistry(KxmArchive& ar);
 
+  /// The process's material colour table, made on first call (under the
+  /// library lock) and owned by this instance.
+  KxmMaterialColorContainer* GetMaterialColorContainer();
+
  private:
   KxmSingleton() = default;
 
   std::map<std::string, int32_t> m_mapKeyToMeaningCode[CODE_CATEGORY_ENUM_COUNT];
   std::vector<KxuString> m_zMeaningCodeToPropertyKey[CODE_CATEGORY_ENUM_COUNT];
+  std::unique_ptr<KxmMaterialColorContainer> m_pzMaterialColorContainer;
+  // Set once the table exists, so that later calls need no lock.
+  std::atomic<KxmMaterialColorContainer*> m_pMaterialColorContainer{nullptr};
 };
 
 }  // namespace kfc

@@ -6,6 +6,7 @@
 
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_GetModelData.h"
+#include "zuk_access/ax_ModelProperty.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
@@ -119,6 +120,20 @@ AX_SPECIAL_TOLERANCE_AND_FLAG_FIELDS(AX_STF_DEFINE_)
 #undef AX_STF_DEFINE_
 
 // ---- getters and setters with rules of their own -----------------------------
+
+double ax_GetMaxVertexMovement(const _AX_MODEL* pzModel) {
+  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  if (pzModel == nullptr) {
+    ReportNullModel("ax_GetMaxVertexMovement", __LINE__);
+    return -1.0;
+  }
+  if (pzModel->zSpecial.MaxVertexMovement > 0) return pzModel->zSpecial.MaxVertexMovement;
+  double dTolCoincOrg = 0.0;
+  double dModelTol0 = 0.0;
+  ax_GetModelTolCoincOrg(pzModel, &dTolCoincOrg);
+  ax_GetModelTolerance(pzModel, 0, &dModelTol0);
+  return dTolCoincOrg > dModelTol0 ? 5.0 * dTolCoincOrg : 50.0 * dModelTol0;
+}
 
 int ax_GetFaceLimitAspectRatio(const _AX_MODEL* pzModel, double* pdRatio) {
   using namespace ax_InitializeSpecialToleranceAndFlag_cpp;

@@ -35,6 +35,10 @@ void ax_SetMergeFilletCornerColor(_AX_MODEL* pzModel, int32_t iRed, int32_t iGre
 void ax_GetNoMergeFilletCornerColor(const _AX_MODEL* pzModel, int32_t* piRed, int32_t* piGreen, int32_t* piBlue);
 void ax_SetNoMergeFilletCornerColor(_AX_MODEL* pzModel, int32_t iRed, int32_t iGreen, int32_t iBlue);
 
+/// The stored maximum vertex movement when above 0; else 5 times the source
+/// coincidence tolerance when that is above model tolerance 0, else 50 times
+/// model tolerance 0 (a tolerance that cannot be read counts as 0).
+double ax_GetMaxVertexMovement(const _AX_MODEL* pzModel);
 /// HOX_RELATIVE_MERGE_TOL_SCALE, when set and not empty, replaces the stored value.
 double ax_GetRelativeTolScale(const _AX_MODEL* pzModel);
 /// Status: 0; 1 null model; 2 the model tolerance 1 cannot be read; 3 the scale

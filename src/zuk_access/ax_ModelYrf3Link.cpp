@@ -39,6 +39,42 @@ int ax_SetModelYrf3Model(_AX_MODEL* pzModel, const kfc::KxuRefCountPtr<kfc::KxmM
   KXU_CATCH_STATUS("ax_SetModelYrf3Model", kSrc)
 }
 
+int ax_GetModelYrf3ParserInitializer(const _AX_MODEL* pzModel, zuk::KelXmlParserInitializer* pzParserInitializer) {
+  using namespace ax_ModelYrf3Link_cpp;
+  try {
+    AX_LINK_REQUIRE_(pzModel != 0);
+    AX_LINK_REQUIRE_(pzParserInitializer != 0);
+    AX_LINK_REQUIRE_(((pzModel)->pzYrf3Entity) != 0);
+    *pzParserInitializer = pzModel->pzYrf3Entity->zXmlParserInitializer;
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_GetModelYrf3ParserInitializer", kSrc)
+}
+
+int ax_SetModelYrf3ParserInitializer(_AX_MODEL* pzModel, const zuk::KelXmlParserInitializer* pzParserInitializer) {
+  using namespace ax_ModelYrf3Link_cpp;
+  try {
+    AX_LINK_REQUIRE_(pzModel != 0);
+    // A null guard would be read through; refuse it like the model.
+    AX_LINK_REQUIRE_(pzParserInitializer != 0);
+    AX_LINK_REQUIRE_(((pzModel)->pzYrf3Entity) != 0);
+    pzModel->pzYrf3Entity->zXmlParserInitializer = *pzParserInitializer;
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_SetModelYrf3ParserInitializer", kSrc)
+}
+
+int ax_InitializeModelYrf3ParserInitializer(_AX_MODEL* pzModel) {
+  using namespace ax_ModelYrf3Link_cpp;
+  try {
+    AX_LINK_REQUIRE_(pzModel != 0);
+    AX_LINK_REQUIRE_(((pzModel)->pzYrf3Entity) != 0);
+    pzModel->pzYrf3Entity->zXmlParserInitializer.Initialize();
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_InitializeModelYrf3ParserInitializer", kSrc)
+}
+
 int ax_GetModelYrf3XmlReaderEventListener(_AX_MODEL* pzModel, zuk::KevEventListener** ppzListener) {
   using namespace ax_ModelYrf3Link_cpp;
   try {

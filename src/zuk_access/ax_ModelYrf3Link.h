@@ -7,6 +7,7 @@
 #include "kfc_utility/KxuRefCountPtr.h"
 #include "zuk_env/KevEventListener.h"
 #include "zuk_env/ax_ModelRecord.h"
+#include "zuk_yrf3/KelXmlParserInitializer.h"
 
 namespace kfc {
 class KxmComponent;
@@ -21,6 +22,13 @@ int ax_GetModelYrf3Model(const _AX_MODEL* pzModel, kfc::KxuRefCountPtr<kfc::KxmM
 /// The model keeps a reference to the session (replacing the previous one) and
 /// its event listener listens to the session's element-owner events.
 int ax_SetModelYrf3Model(_AX_MODEL* pzModel, const kfc::KxuRefCountPtr<kfc::KxmModelSession>& pzYrf3Model);
+/// The caller's XML platform guard takes the state of the model's: it is
+/// initialised or terminated to match. 99 when that fails.
+int ax_GetModelYrf3ParserInitializer(const _AX_MODEL* pzModel, zuk::KelXmlParserInitializer* pzParserInitializer);
+/// The model's guard takes the state of the caller's.
+int ax_SetModelYrf3ParserInitializer(_AX_MODEL* pzModel, const zuk::KelXmlParserInitializer* pzParserInitializer);
+/// Initialises the XML platform through the model's guard (once).
+int ax_InitializeModelYrf3ParserInitializer(_AX_MODEL* pzModel);
 /// The listener's reader side, owned by the model.
 int ax_GetModelYrf3XmlReaderEventListener(_AX_MODEL* pzModel, zuk::KevEventListener** ppzListener);
 /// The reader options, copied out and in as one block.

@@ -23,6 +23,7 @@
 #include "kfc_model/KxmBrepVertex.h"
 #include "kfc_model/KxmBrepVolume.h"
 #include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmCompRepEquality.h"
 #include "kfc_model/KxmCompRepScope.h"
 #include "kfc_model/KxmComponent.h"
 #include "kfc_model/KxmComponentScope.h"
@@ -69,6 +70,7 @@ const KxmRuntimeClass::GetClassFunc kPluginClassesBeforeAttribute[] = {
     &kfc::KxmComponentScope::StaticRuntimeClass,
     &kfc::KxmOccTreeScope::StaticRuntimeClass,
     &kfc::KxmCompRepScope::StaticRuntimeClass,
+    &kfc::KxmCompRepEquality::StaticRuntimeClass,
     &kfc::KxmImportedElement::StaticRuntimeClass,
     &kfc::KxmAssyElement::StaticRuntimeClass,
     &kfc::KxmElementAlias::StaticRuntimeClass,

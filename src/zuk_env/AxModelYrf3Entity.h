@@ -1,5 +1,5 @@
 // The model record's link to the data-model side: the model session, the XML
-// platform flag, the reader event listener and the meaning-code cache.
+// platform guard, the reader event listener and the meaning-code cache.
 #pragma once
 
 #include <cstdint>
@@ -8,14 +8,15 @@
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_utility/KxuRefCountPtr.h"
 #include "zuk_env/KevEventListener.h"
+#include "zuk_yrf3/KelXmlParserInitializer.h"
 
 /// Owned by the model record. Members are destroyed in reverse order, which
 /// is the order the shut-down needs: cache, listener, XML platform, session.
 struct AxModelYrf3Entity {
   /// Null until the start-up attaches the model session.
   kfc::KxuRefCountPtr<kfc::KxmModelSession> pzSession;
-  /// Set while the record has initialised the XML platform itself.
-  uint8_t bXmlParserInitialized = 0;
+  /// Idle until asked; terminates on release what it initialised.
+  zuk::KelXmlParserInitializer zXmlParserInitializer{false};
   zuk::KevEventListener zEventListener;
   kfc::KxmMeaningCodeCache zMeaningCodeCache;
 };

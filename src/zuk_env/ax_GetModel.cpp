@@ -1,15 +1,27 @@
 // The global model record and the small model settings the environment owns.
 #include "zuk_env/ax_GetModel.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 #include "geometry_core/er_ErrorStack.h"
+#include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmComponent.h"
+#include "kfc_model/KxmComponentScope.h"
+#include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetModelData.h"
+#include "zuk_access/ax_ModelProperty.h"
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_uv/ax_GetTolByIndex.h"
 
 namespace ax_GetModel_cpp {
 constexpr const char* kSrc = "src/zuk_env/ax_GetModel";
+constexpr double kLimitOfModPerTolerance = 100.0;
+constexpr double kMaxLimitOfMod = 20.0;
+// A representation without a system id counts as system 100.
+constexpr int32_t kDefaultCadId = 100;
 constexpr int32_t kMinCadId = 100;
 constexpr int32_t kMaxCadId = 499;
 constexpr int32_t kNumPreProcessOption = 11;
@@ -91,7 +103,10 @@ int ax_SetModelOutputNutFileVer(_AX_MODEL* pzModel, int32_t iVer0, int32_t iVer1
 }
 
 int32_t ax_MakeProductId(int32_t iSource, int32_t iTarget) {
-  return iSource * 1000 + iTarget * 10 - (iTarget / 100) * 999;
+  // System ids can come from model files: a pair whose id does not fit gives -1,
+  // which no product id parses, instead of an overflowed number.
+  const int64_t nId = int64_t{iSource} * 1000 + int64_t{iTarget} * 10 - int64_t{iTarget / 100} * 999;
+  return nId < INT32_MIN || nId > INT32_MAX ? -1 : static_cast<int32_t>(nId);
 }
 
 int ax_ParseProductID(int32_t iProductId, int32_t* piSource, int32_t* piTarget) {
@@ -160,4 +175,73 @@ int ax_SetPreProcessForPellory(int32_t iIndex, int32_t iValue) {
   }
   g_aiPreProcessOption[iIndex] = iValue;
   return 0;
+}
+
+int ax_GetLimitOfMod(double* pdLimit) {
+  using namespace ax_GetModel_cpp;
+  constexpr const char* kName = "ax_GetLimitOfMod";
+  if (pdLimit == nullptr) {
+    ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
+    return 1;
+  }
+  _AX_MODEL* const pzModel = ax_GetModel();
+  double dTol10 = 0.0;
+  if (ax_GetModelTolerance(pzModel, 10, &dTol10) != 0) {
+    ax_ReportError(kName, 1, "ax_GetModelTolerance", kSrc, __LINE__);
+    return 1;
+  }
+  if (dTol10 > 0) {
+    *pdLimit = dTol10;
+    return 0;
+  }
+  double dTolCoincOrg = 0.0;
+  if (ax_GetModelTolCoincOrg(pzModel, &dTolCoincOrg) != 0) {
+    ax_ReportError(kName, 11, "ax_GetModelTolCoincOrg", kSrc, __LINE__);
+    return 11;
+  }
+  double dTol2 = 0.0;
+  if (ax_GetModelTolerance(pzModel, 2, &dTol2) != 0) {
+    ax_ReportError(kName, 12, "ax_GetModelTolerance", kSrc, __LINE__);
+    return 12;
+  }
+  double dTol6 = 0.0;
+  double dTol5 = 0.0;
+  if (ax_GetTolByIndex(6, &dTol6) != 0 || ax_GetTolByIndex(5, &dTol5) != 0) {
+    ax_ReportError(kName, 13, "ax_GetTolByIndex", kSrc, __LINE__);
+    return 13;
+  }
+  const double dLargest = std::max({dTolCoincOrg, dTol2, dTol6, dTol5});
+  *pdLimit = std::min(kLimitOfModPerTolerance * dLargest, kMaxLimitOfMod);
+  return 0;
+}
+
+int st_GetCompProductID(const kfc::KxmSmartPtr<kfc::KxmComponent>& pzComponent, int32_t* piProductId) {
+  using namespace ax_GetModel_cpp;
+  try {
+    if (pzComponent.IsNull()) throw kfc::KxuRuntimeError("!pzComponent.IsNull()", kSrc, __LINE__);
+    if (piProductId == nullptr) throw kfc::KxuRuntimeError("piProductId != NULL", kSrc, __LINE__);
+    const kfc::KxmSmartPtr<kfc::KxmComponentScope> pzScope = pzComponent->GetComponentScope();
+    if (pzScope.IsNull()) return 0;
+    kfc::KxmComponentScope::CompRepRUH& zReps = pzScope->GetCompRepRUH();
+    int32_t iCommonId = 0;
+    bool bFirst = true;
+    for (auto it = zReps.Begin(); it != zReps.End(); ++it) {
+      const kfc::KxmSmartPtr<kfc::KxmCompRep> pzRep = *it;
+      if (pzRep.IsNull()) continue;
+      int32_t iOrgCadId = kDefaultCadId;
+      int32_t iTargetCadId = kDefaultCadId;
+      pzRep->GetIntegerProperty("$OrgCadId", &iOrgCadId);
+      pzRep->GetIntegerProperty("$TargetCadId", &iTargetCadId);
+      const int32_t iId = ax_MakeProductId(iOrgCadId, iTargetCadId);
+      if (bFirst) {
+        iCommonId = iId;
+        bFirst = false;
+      } else if (iId != iCommonId) {
+        return 0;
+      }
+    }
+    if (!bFirst && iCommonId > 0) *piProductId = iCommonId;
+    return 0;
+  }
+  KXU_CATCH_STATUS("st_GetCompProductID", kSrc)
 }

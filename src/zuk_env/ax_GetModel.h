@@ -6,7 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "kfc_model/KxmSmartPtr.h"
 #include "zuk_env/ax_ModelRecord.h"
+
+namespace kfc {
+class KxmComponent;
+}
 
 /// The global model; null before start-up and after shut-down.
 _AX_MODEL* ax_GetModel();
@@ -36,17 +41,30 @@ int ax_SetModelFilePtrToWrite(_AX_MODEL* pzModel, FILE* pFile);
 int ax_SetModelInputNutFileVer(_AX_MODEL* pzModel, int32_t iVer0, int32_t iVer1, int32_t iVer2, int32_t iVer3);
 int ax_SetModelOutputNutFileVer(_AX_MODEL* pzModel, int32_t iVer0, int32_t iVer1, int32_t iVer2, int32_t iVer3);
 
-/// SSSTTK from source S and target T = 100 * K + TT.
+/// SSSTTK from source S and target T = 100 * K + TT; -1 when that does not fit
+/// 32 bits.
 int32_t ax_MakeProductId(int32_t iSource, int32_t iTarget);
 /// Status: 0; 1 last digit outside 1..4; 2 id outside 100000..499999. Null
 /// outputs are skipped.
 int ax_ParseProductID(int32_t iProductId, int32_t* piSource, int32_t* piTarget);
+
+/// The product id that every representation of the component gives
+/// ("$OrgCadId" and "$TargetCadId", 100 where absent) into *piProductId when
+/// they all agree and it is above 0; otherwise *piProductId is left alone.
+/// Status: 0; 99 after the report ("!pzComponent.IsNull()", "piProductId != NULL").
+int st_GetCompProductID(const kfc::KxmSmartPtr<kfc::KxmComponent>& pzComponent, int32_t* piProductId);
 
 /// Copy the global model's sixteen tolerances (as stored) and four UV
 /// tolerances into the process-wide snapshot, and back. Status: that of the
 /// last UV-tolerance call.
 int st_SaveModelTolerances();
 int st_RestoreModelTolerances();
+
+/// The largest movement allowed when geometry is modified: model tolerance 10
+/// when above 0, else 100 times the largest of the source coincidence tolerance
+/// and tolerances 2, 6 and 5, at most 20. Status: 0; 1 null output or tolerance
+/// 10 unreadable; 11, 12, 13 for the coincidence tolerance, tolerance 2, 6 or 5.
+int ax_GetLimitOfMod(double* pdLimit);
 
 /// 1 when the global model's source system is 117, 179 or 195, else 0.
 int ax_IsSourceCatiaV5Family();

@@ -107,6 +107,20 @@ TEST_F(Attach, KindTestAcceptsPartComponentsAndRefusesOthers) {
   EXPECT_EQ(Related(m_zWorld.m_zPartB.pzComp, kPlainType).size(), 1u);
 }
 
+TEST_F(Attach, LinkRefusedByThePluginIsNoErrorAndLinksNothing) {
+  const auto& pzFace = m_zWorld.m_zPartA.vecFaces[0];
+  const KxmSmartPtr<KxmAttribute> pzPlain = Create(kPlainType, m_zWorld.m_zPartA);
+  m_zWorld.m_pzPlugin->m_bLink = false;
+  int32_t bNotExist = -1;
+  int32_t bLinked = -1;
+  EXPECT_EQ(RaisedCondition([&] { kfc::KfxAttachAttribute(pzFace, pzPlain, &bNotExist, &bLinked); }),
+            "<nothing raised>");
+  EXPECT_EQ(bNotExist, 0);
+  EXPECT_EQ(bLinked, 0);
+  EXPECT_TRUE(Related(pzFace, kPlainType).empty());
+  EXPECT_EQ(pzPlain->GetGruhWholeListSize(true, true), 0u);
+}
+
 TEST_F(Attach, SecondAttachWithCheckReportsLinkedAndKeepsOneRelation) {
   const auto& pzFace = m_zWorld.m_zPartA.vecFaces[0];
   const KxmSmartPtr<KxmAttribute> pzPlain = Create(kPlainType, m_zWorld.m_zPartA);

@@ -15,6 +15,8 @@ bool ModelPlugin::IsModelClass(const kfc::KxmRuntimeClass* pzRuntimeClass) const
 World::World() : m_pzTable(new kfc::KxmRuntimeClassTable()) {
   kfc::KxmRuntimeClassTable::RegisterRuntimeClassOfKfcClass(m_pzTable);
   m_pzSession = kfc::KxmModelSession::CreateModel(m_pzTable);
+  m_pzPlugin = new LinkingPlugin();
+  Family()->SetDefaultObjectPlugin(m_pzPlugin);
   const kfc::KxmSmartPtr<kfc::KxmModel> pzModel = m_pzSession->GetModel();
   m_pzModelComp = pzModel->GetModelComponentForZukInternalUse();
   for (Part* pzPart : {&m_zPartA, &m_zPartB}) {

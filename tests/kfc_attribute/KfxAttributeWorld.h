@@ -21,8 +21,18 @@ namespace kfx_test {
 /// A component of the kernel's part type (any type but 0 and 4 will do).
 constexpr int32_t kPartType = 3;
 
+/// Like the kernel's plug-in, lets attributes relate to elements of other owners.
+class LinkingPlugin : public kfc::KxmObjectPlugin {
+ public:
+  bool OnCanLinkToGenericRUHList(kfc::KxmSmartPtr<kfc::KxmElement>, kfc::KxmSmartPtr<kfc::KxmElement>) override {
+    return m_bLink;
+  }
+  /// Cleared: every link is refused.
+  bool m_bLink = true;
+};
+
 /// The kernel's plug-in answers which class is the model; archives ask it.
-class ModelPlugin : public kfc::KxmObjectPlugin {
+class ModelPlugin : public LinkingPlugin {
  public:
   bool IsModelClass(const kfc::KxmRuntimeClass* pzRuntimeClass) const override;
 };
@@ -49,6 +59,8 @@ struct World {
   kfc::KxuRefCountPtr<kfc::KxmRuntimeClassTable> m_pzTable;
   kfc::KxuRefCountPtr<kfc::KxmModelSession> m_pzSession;
   kfc::KxmSmartPtr<kfc::KxmComponent> m_pzModelComp;
+  /// The family's plug-in until a test installs another; owned by the family.
+  LinkingPlugin* m_pzPlugin = nullptr;
   Part m_zPartA;
   Part m_zPartB;
 };

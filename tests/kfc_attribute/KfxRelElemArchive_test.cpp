@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "kfc_attribute/KfxAttributeWorld.h"
-#include "kfc_attribute/KfxGruhPairs.h"
 #include "kfc_attribute/KfxHandlePartProperty.h"
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmDocArchiveMapper.h"
@@ -35,9 +34,9 @@ TEST(RelElemArchive, PartNumberOnAPartComponentSurvivesAFileRoundTrip) {
   bool bAlreadySet = true;
   kfc::KfxSetPartNumberProperty(zWorld.m_zPartA.pzComp, "PN-7", &bAlreadySet, nullptr);
   // A relation of another key between the two parts comes back under that key.
-  const int32_t iOtherCode = kfc::KfxPrepareGruhMeaningCode(*zWorld.m_zPartA.pzComp, "$OtherKey");
-  ASSERT_TRUE(kfc::KfxAddSlaveGruhPair(KxmSmartPtr<KxmElement>(zWorld.m_zPartA.pzComp),
-                                       KxmSmartPtr<KxmElement>(zWorld.m_zPartB.pzComp), iOtherCode) != nullptr);
+  const int32_t iOtherCode = zWorld.m_zPartA.pzComp->PrepareGruhMeaningCodeFromText("$OtherKey");
+  ASSERT_TRUE(zWorld.m_zPartA.pzComp->AddSlaveGruhPair(KxmSmartPtr<KxmElement>(zWorld.m_zPartB.pzComp), iOtherCode,
+                                                       false, false) != nullptr);
 
   kfc::KxuMemFile zFile(1024);
   {
@@ -62,8 +61,7 @@ TEST(RelElemArchive, PartNumberOnAPartComponentSurvivesAFileRoundTrip) {
   bool bExist = false;
   EXPECT_EQ(PartNumber(KxmSmartPtr<KxmElement>(pzPartA), &bExist), "PN-7");
   EXPECT_TRUE(bExist);
-  EXPECT_TRUE(kfc::KfxFindConnectingRelation(*pzPartA, kfc::KfxPrepareGruhMeaningCode(*pzPartA, "$OtherKey"),
-                                             KxmSmartPtr<KxmElement>(pzPartB)) != nullptr);
+  EXPECT_TRUE(pzPartA->FindConnectingRelation("$OtherKey", KxmSmartPtr<KxmElement>(pzPartB)) != nullptr);
 }
 
 }  // namespace KfxRelElemArchive_test

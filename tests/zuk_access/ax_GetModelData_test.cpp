@@ -1,4 +1,3 @@
-#include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_access/ax_GetModelData.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <string>
 
 #include "support/ModelRecordFixture.h"
+#include "zuk_check/st_SetModelTolerance.h"
 
 namespace ax_GetModelData_test {
 

@@ -1,10 +1,10 @@
-#include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
 
 #include <gtest/gtest.h>
 
 #include "support/ModelRecordFixture.h"
 #include "zuk_access/ax_GetModelData.h"
+#include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/KevAutoRestoreSpecialToleranceAndFlag.h"
 
 namespace ax_InitializeSpecialToleranceAndFlag_test {

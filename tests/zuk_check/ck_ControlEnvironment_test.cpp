@@ -1,6 +1,5 @@
 // The check control table: filling, switches, typed thresholds and their
 // refusals, the function getters, the format file name and the overrides.
-#include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_check/ck_ControlEnvironment.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +10,7 @@
 #include "zuk_check/CheckTestSupport.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_check/ch_CheckOptionFlags.h"
+#include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_env/ax_GetModel.h"
 

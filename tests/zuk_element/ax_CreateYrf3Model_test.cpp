@@ -9,6 +9,7 @@
 #include "kfc_assembly/KxmBody.h"
 #include "kfc_model/KxmAttribute.h"
 #include "kfc_model/KxmBrepFace.h"
+#include "kfc_model/KxmCompRepEquality.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmObjectFamily.h"
 #include "kfc_model/KxmRuntimeClassTable.h"
@@ -38,6 +39,7 @@ TEST(ax_CreateYrf3Model, KernelClassesJoinEveryTableAndCarryTheSharedPlugin) {
   ASSERT_NE(dynamic_cast<zuk::KevObjectPlugin*>(pzShared), nullptr);
   EXPECT_EQ(pzFamily->GetObjectPlugin(pzCompRepLog), pzShared);
   EXPECT_EQ(pzFamily->GetObjectPlugin(pzDefaultLog), pzShared);
+  EXPECT_EQ(pzFamily->GetObjectPlugin(kfc::KxmCompRepEquality::StaticRuntimeClass()), pzShared);
   EXPECT_NE(dynamic_cast<zuk::KevAttributePlugin*>(pzFamily->GetObjectPlugin(kfc::KxmAttribute::StaticRuntimeClass())),
             nullptr);
 

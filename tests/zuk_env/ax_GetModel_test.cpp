@@ -1,12 +1,13 @@
-#include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/ax_GetModel.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "support/ModelRecordFixture.h"
 #include "zuk_access/ax_GetModelData.h"
+#include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/KevAutoRestoreNutFileVer.h"
 
 namespace ax_GetModel_test {
@@ -17,6 +18,8 @@ TEST(ax_MakeProductId, RoundTripsThroughTheParser) {
   EXPECT_EQ(ax_MakeProductId(104, 117), 104171);
   EXPECT_EQ(ax_MakeProductId(100, 100), 100001);
   EXPECT_EQ(ax_MakeProductId(123, 145), 123451);
+  EXPECT_EQ(ax_MakeProductId(INT32_MAX, 100), -1) << "ids read from files must not overflow";
+  EXPECT_EQ(ax_MakeProductId(INT32_MIN, 100), -1);
   struct Case {
     int32_t id, status, source, target;
   };
