@@ -31,17 +31,8 @@ using kfc::KxmSmartPtr;
 using kxu_test::RaisedCondition;
 using RepList = std::vector<KxmSmartPtr<KxmCompRep>>;
 
-// File archives ask the plug-in which class is the model.
-class ModelPlugin : public kfc::KxmObjectPlugin {
- public:
-  bool IsModelClass(const kfc::KxmRuntimeClass* pzRuntimeClass) const override {
-    return pzRuntimeClass == kfc::KxmModel::StaticRuntimeClass();
-  }
-};
-
 class EqualityGroup : public ::testing::Test {
  protected:
-  EqualityGroup() { m_zSession.Family()->SetDefaultObjectPlugin(new ModelPlugin()); }
 
   KxmSmartPtr<KxmComponent> MakeComponent() const { return m_zSession.m_pzSession->GetModel()->CreateComponent(1); }
   KxmSmartPtr<KxmCompRep> MakeRep(const KxmSmartPtr<KxmComponent>& pzComp, const char* acType) const {
@@ -237,7 +228,6 @@ TEST_F(EqualityGroup, FileArchiveKeepsTheGroupAndItsOrder) {
     m_zSession.m_pzSession->Serialize(ar);
   }
   kxm_test::SessionFixture zReader;
-  zReader.Family()->SetDefaultObjectPlugin(new ModelPlugin());
   zFile.OnSeek(0, 0);
   {
     kfc::KxmDocArchiveMapper zMapper;

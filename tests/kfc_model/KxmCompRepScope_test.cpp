@@ -48,20 +48,8 @@ std::string BytesOf(const KxmCompRepScope& zScope, const std::string& strId) {
   return strBytes;
 }
 
-// The kernel's plug-in says which class is the model; file archives ask it.
-class ModelPlugin : public kfc::KxmObjectPlugin {
- public:
-  bool IsModelClass(const kfc::KxmRuntimeClass* pzRuntimeClass) const override {
-    return pzRuntimeClass == kfc::KxmModel::StaticRuntimeClass();
-  }
-};
-
 class Scope : public ::testing::Test {
  protected:
-  Scope() {
-    m_zSession.Family()->SetDefaultObjectPlugin(new ModelPlugin());
-    m_zReader.Family()->SetDefaultObjectPlugin(new ModelPlugin());
-  }
   KxmSmartPtr<KxmCompRep> NewRep(const kxm_test::SessionFixture& zSession) const {
     KxmSmartPtr<KxmCompRep> pzRep = kfc::KfxCreateObject<KxmCompRep>(zSession.Family());
     pzRep->SetCompRepTypeName("brep");

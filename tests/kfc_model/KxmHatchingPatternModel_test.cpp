@@ -31,16 +31,7 @@ using kfc::KxmHatchingPatternPtr;
 using kfc::KxmSmartPtr;
 using kxu_test::RaisedCondition;
 
-// File archives ask the plug-in which class is the model.
-class ModelPlugin : public kfc::KxmObjectPlugin {
- public:
-  bool IsModelClass(const kfc::KxmRuntimeClass* pzRuntimeClass) const override {
-    return pzRuntimeClass == kfc::KxmModel::StaticRuntimeClass();
-  }
-};
-
 struct Session : kxm_test::SessionFixture {
-  Session() { Family()->SetDefaultObjectPlugin(new ModelPlugin()); }
   kfc::KxmModelSession& S() const { return *m_pzSession.Get(); }
   KxmHatchingPatternContainer& Patterns() const { return m_pzSession->GetHatchingPatternContainerForChange(); }
 };

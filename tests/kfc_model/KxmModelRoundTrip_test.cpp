@@ -36,14 +36,6 @@ using kfc::KxmSmartPtr;
 constexpr int32_t kPart = 1;
 constexpr int32_t kAssembly = 2;
 
-// The kernel's plug-in says which class is the model; file archives ask it.
-class ModelPlugin : public kfc::KxmObjectPlugin {
- public:
-  bool IsModelClass(const kfc::KxmRuntimeClass* pzRuntimeClass) const override {
-    return pzRuntimeClass == kfc::KxmModel::StaticRuntimeClass();
-  }
-};
-
 std::string Text(const kfc::KxmElement& zElement, const char* acKey) {
   std::string strValue = "-";
   zElement.GetTextProperty(acKey, &strValue);
@@ -100,7 +92,6 @@ std::string Describe(kfc::KxmModelSession& zSession) {
 
 TEST(KxmModelRoundTrip, TwoComponentsAndAThreeLevelTreeComeBackEqualTwice) {
   kxm_test::SessionFixture zWriter;
-  zWriter.Family()->SetDefaultObjectPlugin(new ModelPlugin());
   const KxmSmartPtr<kfc::KxmModel> pzModel = zWriter.m_pzSession->GetModel();
 
   // The part: a boundary representation with two volumes, one with an alias.
@@ -143,7 +134,6 @@ TEST(KxmModelRoundTrip, TwoComponentsAndAThreeLevelTreeComeBackEqualTwice) {
   for (int nPass = 0; nPass < 2; ++nPass) {
     SCOPED_TRACE(nPass);
     kxm_test::SessionFixture zReader;
-    zReader.Family()->SetDefaultObjectPlugin(new ModelPlugin());
     zFile.OnSeek(0, 0);
     kfc::KxmDocArchiveMapper zMapper;
     kfc::KxmArchive ar(&zFile, kfc::KxmArchive::kModeLoading, &zMapper, zReader.Family(), 2, {}, 4096, false);

@@ -25,16 +25,7 @@ using kfc::KxmArchive;
 using kfc::KxmMaterialColor;
 using kfc::KxmSmartPtr;
 
-// File archives ask the plug-in which class is the model.
-class ModelPlugin : public kfc::KxmObjectPlugin {
- public:
-  bool IsModelClass(const kfc::KxmRuntimeClass* pzRuntimeClass) const override {
-    return pzRuntimeClass == kfc::KxmModel::StaticRuntimeClass();
-  }
-};
-
 struct Session : kxm_test::SessionFixture {
-  Session() { Family()->SetDefaultObjectPlugin(new ModelPlugin()); }
   kfc::KxmModelSession& S() const { return *m_pzSession.Get(); }
 };
 

@@ -35,14 +35,6 @@ std::vector<int32_t> Ids(const KxmModel::ComponentVector& vec) {
   return vecIds;
 }
 
-// The kernel's plug-in says which class is the model; archives ask it.
-class ModelPlugin : public kfc::KxmObjectPlugin {
- public:
-  bool IsModelClass(const kfc::KxmRuntimeClass* pzRuntimeClass) const override {
-    return pzRuntimeClass == KxmModel::StaticRuntimeClass();
-  }
-};
-
 class Model : public ::testing::Test {
  protected:
   KxmSmartPtr<KxmModel> TheModel() const { return m_zSession.m_pzSession->GetModel(); }
@@ -260,7 +252,6 @@ TEST_F(Model, ArchiveRoundTripKeepsIdsAndTheCounter) {
   pzModel->CreateComponent(7);
   pzModel->LookupComponentByID(2)->DeleteElement();  // ids 1, 3; counter 3
   pzModel->GetModelComponentForZukInternalUse();
-  m_zSession.Family()->SetDefaultObjectPlugin(new ModelPlugin());
 
   kfc::KxuMemFile zFile(1024);
   {
@@ -269,7 +260,6 @@ TEST_F(Model, ArchiveRoundTripKeepsIdsAndTheCounter) {
     m_zSession.m_pzSession->Serialize(ar);
   }
   kxm_test::SessionFixture zReader;
-  zReader.Family()->SetDefaultObjectPlugin(new ModelPlugin());
   const KxmSmartPtr<KxmModel> pzReaderModel = zReader.m_pzSession->GetModel();
   for (int nPass = 0; nPass < 2; ++nPass) {
     SCOPED_TRACE(nPass);

@@ -37,14 +37,6 @@ using kxu_test::RaisedCondition;
 
 constexpr int32_t kPart = 1;
 
-// The kernel's plug-in says which class is the model; file archives ask it.
-class ModelPlugin : public kfc::KxmObjectPlugin {
- public:
-  bool IsModelClass(const kfc::KxmRuntimeClass* pzRuntimeClass) const override {
-    return pzRuntimeClass == kfc::KxmModel::StaticRuntimeClass();
-  }
-};
-
 class OccTree : public ::testing::Test {
  protected:
   KxmSmartPtr<kfc::KxmModel> TheModel() const { return m_zSession.m_pzSession->GetModel(); }
@@ -245,7 +237,6 @@ TEST_F(OccTree, ATreeComesBackFromAFileArchiveWithItsShapeAndCounters) {
   pzAssy->GetRootOccurrence()->AddChildOccurrenceFromOccTree(pzPart);
   pzAssy->GetRootOccurrence()->AddChildOccurrenceFromOccTree(pzPart);
 
-  m_zSession.Family()->SetDefaultObjectPlugin(new ModelPlugin());
   kfc::KxuMemFile zFile(1024);
   {
     kfc::KxmDocArchiveMapper zMapper;
@@ -253,7 +244,6 @@ TEST_F(OccTree, ATreeComesBackFromAFileArchiveWithItsShapeAndCounters) {
     m_zSession.m_pzSession->Serialize(ar);
   }
   kxm_test::SessionFixture zReader;
-  zReader.Family()->SetDefaultObjectPlugin(new ModelPlugin());
   for (int nPass = 0; nPass < 2; ++nPass) {
     SCOPED_TRACE(nPass);
     zFile.OnSeek(0, 0);
