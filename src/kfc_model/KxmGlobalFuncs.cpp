@@ -151,6 +151,7 @@ double KfxTransformDirection(double dTol, const double adXform[16], const double
 
 namespace KxmGlobalFuncs_cpp {
 using kfc::KxmArchive;
+using kfc::KxmArchiveSerialBlock;
 using kfc::KxuRuntimeError;
 
 constexpr uint16_t kRecordVersion = 5;
@@ -714,6 +715,38 @@ void st_DeserializeAnalyticSurface(KxmArchive& ar, NF_SURFACE* pzNbf, uint16_t n
   KXU_CATCH_RETHROW(kName, kSrc)
 }
 
+// A curve or surface record is stored as its version, then the NURBS block
+// and the analytic-form block.
+template <class Record>
+void st_SerializeRecordBlocks(KxmArchive& ar, const Record* pzRecord, void (*pfnNurbs)(KxmArchive&, const Record*),
+                              void (*pfnAnalytic)(KxmArchive&, const Record*)) {
+  st_WriteShort(ar, kRecordVersion);
+  KxmArchiveSerialBlock zNurbs(ar);
+  pfnNurbs(ar, pzRecord);
+  zNurbs.End();
+  KxmArchiveSerialBlock zAnalytic(ar);
+  pfnAnalytic(ar, pzRecord);
+  zAnalytic.End();
+}
+
+template <class RecordPtr, class Record>
+RecordPtr st_DeserializeRecordBlocks(KxmArchive& ar, bool bSkip, RecordPtr (*pfnNurbs)(KxmArchive&, uint16_t),
+                                     void (*pfnAnalytic)(KxmArchive&, Record*, uint16_t)) {
+  st_CheckSkip(ar, bSkip);
+  const uint16_t nVersion = ar.ReadCompactCount16();
+  if (bSkip) {
+    st_SkipBlock(ar);
+    st_SkipBlock(ar);
+    return nullptr;
+  }
+  KxmArchiveSerialBlock zNurbs(ar);
+  RecordPtr pzRecord = pfnNurbs(ar, nVersion);
+  zNurbs.End();
+  KxmArchiveSerialBlock zAnalytic(ar);
+  pfnAnalytic(ar, pzRecord.get(), nVersion);
+  zAnalytic.End();
+  return pzRecord;
+}
 }  // namespace KxmGlobalFuncs_cpp
 
 namespace kfc {
@@ -723,13 +756,7 @@ void KfxSerializeNwCurve(KxmArchive& ar, const NW_CURVE* pzNbs) {
   constexpr const char* kName = "KfxSerializeNwCurve";
   try {
     if (pzNbs == nullptr) throw KxuRuntimeError("pzNbs != NULL", kSrc, __LINE__);
-    st_WriteShort(ar, kRecordVersion);
-    KxmArchiveSerialBlock zNurbs(ar);
-    st_SerializeNwCurve(ar, pzNbs);
-    zNurbs.End();
-    KxmArchiveSerialBlock zAnalytic(ar);
-    st_SerializeAnalyticCurve(ar, pzNbs);
-    zAnalytic.End();
+    st_SerializeRecordBlocks(ar, pzNbs, &st_SerializeNwCurve, &st_SerializeAnalyticCurve);
   }
   KXU_CATCH_RETHROW(kName, kSrc)
 }
@@ -738,20 +765,7 @@ NwCurvePtr KfxDeserializeNwCurve(KxmArchive& ar, bool bSkip) {
   using namespace KxmGlobalFuncs_cpp;
   constexpr const char* kName = "KfxDeserializeNwCurve";
   try {
-    st_CheckSkip(ar, bSkip);
-    const uint16_t nVersion = ar.ReadCompactCount16();
-    if (bSkip) {
-      st_SkipBlock(ar);
-      st_SkipBlock(ar);
-      return nullptr;
-    }
-    KxmArchiveSerialBlock zNurbs(ar);
-    NwCurvePtr pzNbs = st_DeserializeNwCurve(ar, nVersion);
-    zNurbs.End();
-    KxmArchiveSerialBlock zAnalytic(ar);
-    st_DeserializeAnalyticCurve(ar, pzNbs.get(), nVersion);
-    zAnalytic.End();
-    return pzNbs;
+    return st_DeserializeRecordBlocks(ar, bSkip, &st_DeserializeNwCurve, &st_DeserializeAnalyticCurve);
   }
   KXU_CATCH_RETHROW(kName, kSrc)
 }
@@ -761,13 +775,7 @@ void KfxSerializeNfSurface(KxmArchive& ar, const NF_SURFACE* pzNbf) {
   constexpr const char* kName = "KfxSerializeNfSurface";
   try {
     if (pzNbf == nullptr) throw KxuRuntimeError("pzNbf != NULL", kSrc, __LINE__);
-    st_WriteShort(ar, kRecordVersion);
-    KxmArchiveSerialBlock zNurbs(ar);
-    st_SerializeNfSurface(ar, pzNbf);
-    zNurbs.End();
-    KxmArchiveSerialBlock zAnalytic(ar);
-    st_SerializeAnalyticSurface(ar, pzNbf);
-    zAnalytic.End();
+    st_SerializeRecordBlocks(ar, pzNbf, &st_SerializeNfSurface, &st_SerializeAnalyticSurface);
   }
   KXU_CATCH_RETHROW(kName, kSrc)
 }
@@ -776,20 +784,7 @@ NfSurfacePtr KfxDeserializeNfSurface(KxmArchive& ar, bool bSkip) {
   using namespace KxmGlobalFuncs_cpp;
   constexpr const char* kName = "KfxDeserializeNfSurface";
   try {
-    st_CheckSkip(ar, bSkip);
-    const uint16_t nVersion = ar.ReadCompactCount16();
-    if (bSkip) {
-      st_SkipBlock(ar);
-      st_SkipBlock(ar);
-      return nullptr;
-    }
-    KxmArchiveSerialBlock zNurbs(ar);
-    NfSurfacePtr pzNbf = st_DeserializeNfSurface(ar, nVersion);
-    zNurbs.End();
-    KxmArchiveSerialBlock zAnalytic(ar);
-    st_DeserializeAnalyticSurface(ar, pzNbf.get(), nVersion);
-    zAnalytic.End();
-    return pzNbf;
+    return st_DeserializeRecordBlocks(ar, bSkip, &st_DeserializeNfSurface, &st_DeserializeAnalyticSurface);
   }
   KXU_CATCH_RETHROW(kName, kSrc)
 }
