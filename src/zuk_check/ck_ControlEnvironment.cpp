@@ -52,7 +52,7 @@ constexpr DefaultValue MilliTol0() { return {Form::kMilliTol0, 0, 0, 0.0}; }
 // What ck_InitControlData2 writes into a record besides its switches. The check
 // functions and log writers of the categories are bound where those live; until
 // then a record's function fields stay null and the dispatcher runs nothing for it.
-struct ControlSpec {
+struct ControlRow {
   int iId;
   int iType;
   int nThreshold;  // array types only
@@ -61,7 +61,7 @@ struct ControlSpec {
 
 // These are the thresholds the checks use; the parameter file states its own
 // (ck_CategoryTable), which differ for several categories on purpose.
-constexpr ControlSpec kSpecs[] = {
+constexpr ControlRow kRows[] = {
     {100, CK_THRESHOLD_DOUBLE, 0, {Max(0, 5)}},
     {101, CK_THRESHOLD_DOUBLE, 0, {Max(0, 6)}},
     {102, CK_THRESHOLD_NONE, 0, {}},
@@ -184,15 +184,15 @@ constexpr ControlSpec kSpecs[] = {
     {219, CK_THRESHOLD_DOUBLE, 0, {Const(0.001)}},
     {220, CK_THRESHOLD_DOUBLE, 0, {Tol(0)}},
 };
-static_assert(std::size(kSpecs) == static_cast<std::size_t>(kCkCategoryCount), "one spec per id");
+static_assert(std::size(kRows) == static_cast<std::size_t>(kCkCategoryCount), "one row per id");
 
-constexpr bool SpecsAreInIdOrder() {
+constexpr bool RowsAreInIdOrder() {
   for (int i = 0; i < kCkCategoryCount; ++i) {
-    if (kSpecs[i].iId != AX_CHECK_CURVE_SHORT + i) return false;
+    if (kRows[i].iId != AX_CHECK_CURVE_SHORT + i) return false;
   }
   return true;
 }
-static_assert(SpecsAreInIdOrder(), "specs are indexed by id - 100");
+static_assert(RowsAreInIdOrder(), "rows are indexed by id - 100");
 
 // Module state: process-wide and unlocked; one thread fills it before checks run.
 std::array<CheckControlRecord, kCkCategoryCount> g_azRecord{};
@@ -234,22 +234,22 @@ double st_Evaluate(const DefaultValue& zValue, const double* adTol) {
 
 // Writes the default values of every record from the tolerances t0..t15.
 void st_WriteDefaultValues(const double* adTol) {
-  for (const ControlSpec& zSpec : kSpecs) {
-    CheckControlRecord& zRecord = g_azRecord[static_cast<std::size_t>(zSpec.iId - AX_CHECK_CURVE_SHORT)];
-    switch (zSpec.iType) {
+  for (const ControlRow& zRow : kRows) {
+    CheckControlRecord& zRecord = g_azRecord[static_cast<std::size_t>(zRow.iId - AX_CHECK_CURVE_SHORT)];
+    switch (zRow.iType) {
       case CK_THRESHOLD_LONG:
-        zRecord.uThreshold.iLong = static_cast<int>(st_Evaluate(zSpec.azValue[0], adTol));
+        zRecord.uThreshold.iLong = static_cast<int>(st_Evaluate(zRow.azValue[0], adTol));
         break;
       case CK_THRESHOLD_DOUBLE:
-        zRecord.uThreshold.dDouble = st_Evaluate(zSpec.azValue[0], adTol);
+        zRecord.uThreshold.dDouble = st_Evaluate(zRow.azValue[0], adTol);
         break;
       case CK_THRESHOLD_LONG_ARRAY:
-        for (int i = 0; i < zSpec.nThreshold; ++i)
-          zRecord.uThreshold.aiLong[i] = static_cast<int>(st_Evaluate(zSpec.azValue[i], adTol));
+        for (int i = 0; i < zRow.nThreshold; ++i)
+          zRecord.uThreshold.aiLong[i] = static_cast<int>(st_Evaluate(zRow.azValue[i], adTol));
         break;
       case CK_THRESHOLD_DOUBLE_ARRAY:
-        for (int i = 0; i < zSpec.nThreshold; ++i)
-          zRecord.uThreshold.adDouble[i] = st_Evaluate(zSpec.azValue[i], adTol);
+        for (int i = 0; i < zRow.nThreshold; ++i)
+          zRecord.uThreshold.adDouble[i] = st_Evaluate(zRow.azValue[i], adTol);
         break;
       default:
         break;
@@ -282,13 +282,13 @@ void st_ClearValues(CheckControlRecord* pzRecord) {
 int ck_InitControlData2(int bForce) {
   using namespace ck_ControlEnvironment_cpp;
   if (g_bFilled != 0 && bForce == 0) return 0;
-  for (const ControlSpec& zSpec : kSpecs) {
-    CheckControlRecord& zRecord = g_azRecord[static_cast<std::size_t>(zSpec.iId - AX_CHECK_CURVE_SHORT)];
+  for (const ControlRow& zRow : kRows) {
+    CheckControlRecord& zRecord = g_azRecord[static_cast<std::size_t>(zRow.iId - AX_CHECK_CURVE_SHORT)];
     zRecord.uCheck.pfNone = nullptr;
     zRecord.pfWriteLog = nullptr;
-    zRecord.iThresholdType = zSpec.iType;
-    if (zSpec.iType == CK_THRESHOLD_LONG_ARRAY || zSpec.iType == CK_THRESHOLD_DOUBLE_ARRAY)
-      zRecord.nThreshold = zSpec.nThreshold;
+    zRecord.iThresholdType = zRow.iType;
+    if (zRow.iType == CK_THRESHOLD_LONG_ARRAY || zRow.iType == CK_THRESHOLD_DOUBLE_ARRAY)
+      zRecord.nThreshold = zRow.nThreshold;
   }
   g_bFilled = 1;
   for (CheckControlRecord& zRecord : g_azRecord) {
