@@ -6,23 +6,26 @@
 #include <ctime>
 
 #include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/gm_FittingLimits.h"
 #include "geometry_core/nh_ThreadPrivate.h"
+#include "kfc_model/KxmComponent.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "platform/pf_Time.h"
-#include "kfc_model/KxmComponent.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_IndexTable.h"
-#include "zuk_access/ax_ModelProperty.h"
-#include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_access/ax_InitializeAutoSwitchEnv.h"
 #include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
+#include "zuk_access/ax_ModelProperty.h"
+#include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_access/ax_SetFileExtension.h"
 #include "zuk_access/ax_SetParamFileName.h"
+#include "zuk_check/ck_ElementMustBeChecked.h"
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_element/ax_CreateYrf3Model.h"
 #include "zuk_env/ax_AllocateElement.h"
+#include "zuk_env/ax_AxFile.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_PrepareTempDirectory.h"
 #include "zuk_env/ax_SetNumThreads.h"
@@ -89,6 +92,8 @@ void st_ResetProcessStates() {
   AxCurrentBodyState* const pzCurrent = ax_GetCurrentBodyState();
   pzCurrent->iBodyIndex = -1;
   pzCurrent->pzBody = nullptr;
+  ax_ResetAxFile();
+  ax_SetCheckedModifyNum(-1);
   ax_SetNumThreads(0);
 }
 }  // namespace ax_inienv_cpp
@@ -144,6 +149,7 @@ int st_InitializeModelData(_AX_MODEL* pzModel, kfc::KxuRefCountPtr<kfc::KxmRunti
   ax_SetModelShortestCurve(pzModel, 1e20);
   ax_InitializeAutoSwitchEnv(pzModel);
   ax_InitializeSpecialToleranceAndFlag(pzModel);
+  gm_ResetAllLimits4FittingSurface();
   ax_SetModelTolFitPreProcess(pzModel, -1.0);
   int32_t iDate = 0;
   int32_t iTime = 0;

@@ -6,7 +6,11 @@
 #include <string>
 
 #include "kfc_utility/KxuStandardCFuncs.h"
+#include "zuk_access/ax_GetModelData.h"
+#include "zuk_env/ax_GetModel.h"
+#include "zuk_env/ax_SetDefaultSwitch.h"
 #include "zuk_env/ax_SwitchValue.h"
+#include "zuk_file/ax_SetSwitchByConfigFile.h"
 
 namespace ax_SetSwitchByEnvironment_cpp {
 // HEAL_CASUAL in this mode locks the overrides.
@@ -80,6 +84,75 @@ void st_SetNamedSwitches() {
   }
 }
 
+// A conversion-mode switch whose variable may be refused by the systems of the
+// model: reads the variable (or, when locked, applies the override rule) and
+// keeps the new value only when bAccept says the pair suits it.
+template <typename Accept, typename Apply>
+void st_SetGuardedSwitch(int32_t iNumber, Accept bAccept, Apply pfnApply) {
+  const int iOld = ax_GetSwitchValue(iNumber, nullptr);
+  if (!st_IsLocked()) {
+    int iValue = 0;
+    if (st_GetEnvInteger(ax_GetSwitchName(iNumber), &iValue) != 0) return;
+    const int iNew = iValue & 0xFF;
+    if (iNew == iOld || !bAccept(iNew)) return;
+    st_StoreLowByte(iNumber, iNew);
+    pfnApply();
+    return;
+  }
+  st_OverrideSwitch(iNumber);
+  const int iNew = ax_GetSwitchValue(iNumber, nullptr);
+  if (iNew == iOld) return;
+  if (bAccept(iNew))
+    pfnApply();
+  else
+    st_StoreLowByte(iNumber, iOld);
+}
+
+bool st_IsParasolidTarget(int32_t iTarget) {
+  constexpr int32_t kTargets[] = {105, 108, 109, 114, 115, 116, 131, 135, 138, 149, 160, 164, 184};
+  for (const int32_t iMember : kTargets)
+    if (iMember == iTarget) return true;
+  return false;
+}
+
+void st_SetHealCasualByEnv(int32_t iSource, int32_t iTarget) {
+  if (st_IsLocked()) return;
+  int iValue = 0;
+  if (st_GetEnvInteger("HEAL_CASUAL", &iValue) != 0) return;
+  const int iNew = iValue & 0xFF;
+  if (iNew == ax_GetSwitchValue(zuk::HEAL_CASUAL, nullptr)) return;
+  if (iSource == 104 && iTarget == 117 && iNew == 2) {
+    ax_SetSwitchValue(zuk::HEAL_CASUAL, 2);
+    ax_ApplyPerformanceModePreset();
+  } else if ((iSource == 117 || iSource == 179 || iSource == 195) && iTarget == 104 && iNew == 3) {
+    ax_SetSwitchValue(zuk::HEAL_CASUAL, 3);
+    ax_ApplyPerformanceModePreset();
+  } else if (iNew == 1) {
+    ax_SetSwitchValue(zuk::HEAL_CASUAL, 1);
+    ax_SetPerformanceModeForMinimalHealing();
+    st_SetToleranceForMinimalHealing();
+  }
+}
+
+void st_SetConversionSwitchByEnv() {
+  _AX_MODEL* const pzModel = ax_GetModel();
+  int32_t iSource = 0;
+  int32_t iTarget = 0;
+  ax_GetModelOrgCadId(pzModel, &iSource);
+  ax_GetModelDstCadId(pzModel, &iTarget);
+  st_SetHealCasualByEnv(iSource, iTarget);
+  st_SetGuardedSwitch(
+      zuk::CONVERT_INTO_PROE_WITH_SIMP_OFF, [&](int iNew) { return iNew == 1 && iTarget == 104; },
+      [] { ax_ApplyProeSimplificationOffPreset(); });
+  st_SetGuardedSwitch(
+      zuk::CONVERT_INTO_ZOVEDEZURU_AS_NURBS,
+      [&](int iNew) { return iNew == 1 && (iTarget == 121 || iTarget == 166 || iTarget == 167); },
+      [&] { ax_ApplyZovedezuruNurbsPreset(iSource, iTarget); });
+  st_SetGuardedSwitch(
+      zuk::PARASOLID_CONVERSION_TYPE, [&](int iNew) { return iNew <= 2 && st_IsParasolidTarget(iTarget); },
+      [&] { st_SetSwitchForParasolidConversion(iSource, iTarget); });
+}
+
 void st_SetFileVersionSwitches() {
   if (st_IsLocked()) {
     st_OverrideSwitch(zuk::WRITE_OLD_FILE);
@@ -115,8 +188,11 @@ int st_GetEnvInteger(const char* acName, int* piValue) {
 
 int ax_SetSwitchByEnvironment() {
   using namespace ax_SetSwitchByEnvironment_cpp;
+  st_SetConversionSwitchByEnv();
   st_SetOlderNames();
   st_SetNamedSwitches();
   st_SetFileVersionSwitches();
+  ax_UpdateSwitchDependency();
+  ax_CheckSpecialFlagAndToleranceDependency();
   return 0;
 }

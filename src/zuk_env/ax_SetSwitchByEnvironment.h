@@ -2,12 +2,15 @@
 // by a variable of its own name, or only through ALLOW_/FORCE_ names when locked.
 #pragma once
 
-/// Applies the switch variables: the older variable names, every named switch
-/// by the override rule (not ROTATE_UV_TURN_DIR, REFPNT_INFO_ON_FACE and the
-/// conversion-mode switches HEAL_CASUAL, CONVERT_INTO_PROE_WITH_SIMP_OFF,
-/// PARASOLID_CONVERSION_TYPE, CONVERT_INTO_ZOVEDEZURU_AS_NURBS), then the file
-/// version switches through ax_SetWriteOldFileVersion. Values are the low 8 bits
-/// of the variable's integer (text that is not a number counts as 0).
+/// Applies the switch variables: first the conversion-mode switches HEAL_CASUAL,
+/// CONVERT_INTO_PROE_WITH_SIMP_OFF, CONVERT_INTO_ZOVEDEZURU_AS_NURBS and
+/// PARASOLID_CONVERSION_TYPE, each kept only for the system pairs it suits and
+/// followed by its preset; then the older variable names, every other named
+/// switch by the override rule (not ROTATE_UV_TURN_DIR, REFPNT_INFO_ON_FACE),
+/// the file version switches through ax_SetWriteOldFileVersion, and last the
+/// dependent switches and special tolerances with the tolerance variables.
+/// Values are the low 8 bits of the variable's integer (text that is not a
+/// number counts as 0).
 /// Override rule for a switch named N: unless HEAL_CASUAL is 4, a set variable N
 /// gives the value. With HEAL_CASUAL 4 the switch becomes 0 unless "ALLOW_"N is 1,
 /// and a set "FORCE_"N gives the value; N itself is not read.

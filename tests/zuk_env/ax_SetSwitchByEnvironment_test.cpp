@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "support/ErTestSupport.h"
+#include "support/ModelRecordFixture.h"
+#include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
 
 namespace ax_SetSwitchByEnvironment_test {
@@ -141,6 +143,89 @@ TEST_F(EnvSwitchFixture, FileVersionSwitches) {
     EXPECT_EQ(Get(zuk::WRITE_OLD_FILE), c.mode);
     EXPECT_EQ(Get(zuk::WRITE_OLD_FILE_REV), c.revision);
   }
+}
+
+// The conversion-mode switches read the systems of the current model.
+struct ConversionSwitchTest : test::ModelRecordFixture {
+  void SetUp() override {
+    test::ModelRecordFixture::SetUp();
+    switches.SetUp();
+  }
+  void TearDown() override {
+    switches.TearDown();
+    test::ModelRecordFixture::TearDown();
+  }
+  void Pair(int32_t source, int32_t target) {
+    ASSERT_EQ(ax_SetModelOrgCadId(model, source), 0);
+    ASSERT_EQ(ax_SetModelDstCadId(model, target), 0);
+  }
+  void Set(const Vars& vars) { switches.Set(vars); }
+  static int Get(int32_t number) { return ax_GetSwitchValue(number, nullptr); }
+
+  struct Switches : EnvSwitchFixture {
+    void TestBody() override {}
+  } switches;
+  std::vector<std::unique_ptr<test::ScopedEnvVar>>& env = switches.env;
+};
+
+TEST_F(ConversionSwitchTest, ConversionModesAreKeptOnlyForThePairsTheySuit) {
+  struct Case {
+    const char* what;
+    int32_t source, target;
+    Vars vars;
+    int32_t sw;
+    int value;
+    int32_t presetSwitch;  // a switch the mode's preset sets, or -1
+    int presetValue;
+  };
+  const Case cases[] = {
+      {"casual 2 for 104 to 117", 104, 117, {{"HEAL_CASUAL", "2"}}, zuk::HEAL_CASUAL, 2, zuk::SKIP_EXTEND_SURF, 3},
+      {"casual 2 for another target", 104, 114, {{"HEAL_CASUAL", "2"}}, zuk::HEAL_CASUAL, 0, zuk::SKIP_EXTEND_SURF, 0},
+      {"casual 3 for 179 to 104", 179, 104, {{"HEAL_CASUAL", "3"}}, zuk::HEAL_CASUAL, 3, zuk::ASSIGN_COLOR_TO_FACE, 17},
+      {"casual 4 never", 104, 117, {{"HEAL_CASUAL", "4"}}, zuk::HEAL_CASUAL, 0, -1, 0},
+      {"parasolid 3 refused", 104, 114, {{"PARASOLID_CONVERSION_TYPE", "3"}}, zuk::PARASOLID_CONVERSION_TYPE, 0, -1, 0},
+      {"parasolid 2 for 114", 104, 114, {{"PARASOLID_CONVERSION_TYPE", "2"}}, zuk::PARASOLID_CONVERSION_TYPE, 2,
+       zuk::REMOVE_SMALL_FACE, 19},
+      {"parasolid 2 for 117", 104, 117, {{"PARASOLID_CONVERSION_TYPE", "2"}}, zuk::PARASOLID_CONVERSION_TYPE, 0,
+       zuk::REMOVE_SMALL_FACE, 0},
+      {"simplification off for 104", 117, 104, {{"CONVERT_INTO_PROE_WITH_SIMP_OFF", "1"}},
+       zuk::CONVERT_INTO_PROE_WITH_SIMP_OFF, 1, zuk::LMT_UVC_ORD, 4},
+      {"simplification off elsewhere", 117, 114, {{"CONVERT_INTO_PROE_WITH_SIMP_OFF", "1"}},
+       zuk::CONVERT_INTO_PROE_WITH_SIMP_OFF, 0, zuk::LMT_UVC_ORD, 0},
+      {"nurbs for 166 from 104", 104, 166, {{"CONVERT_INTO_ZOVEDEZURU_AS_NURBS", "1"}},
+       zuk::CONVERT_INTO_ZOVEDEZURU_AS_NURBS, 1, zuk::REMOVE_CRV_KNOT, 1},
+      {"nurbs for 166 from 167", 167, 166, {{"CONVERT_INTO_ZOVEDEZURU_AS_NURBS", "1"}},
+       zuk::CONVERT_INTO_ZOVEDEZURU_AS_NURBS, 1, zuk::REMOVE_CRV_KNOT, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    env.clear();
+    st_ResetSwitchTables();
+    Pair(c.source, c.target);
+    Set(c.vars);
+    ax_SetSwitchByEnvironment();
+    EXPECT_EQ(Get(c.sw), c.value);
+    if (c.presetSwitch >= 0) EXPECT_EQ(Get(c.presetSwitch), c.presetValue);
+  }
+}
+
+TEST_F(ConversionSwitchTest, LockedModeChangesOnlyThroughForceAndPutsRefusedValuesBack) {
+  Pair(104, 117);
+  ax_SetHealCasual(4);
+  Set({{"ALLOW_PARASOLID_CONVERSION_TYPE", "1"}, {"FORCE_PARASOLID_CONVERSION_TYPE", "2"}});
+  ax_SetSwitchByEnvironment();
+  EXPECT_EQ(Get(zuk::PARASOLID_CONVERSION_TYPE), 0) << "117 is no target of the family";
+  Pair(104, 114);
+  ax_SetSwitchByEnvironment();
+  EXPECT_EQ(Get(zuk::PARASOLID_CONVERSION_TYPE), 2);
+}
+
+TEST_F(ConversionSwitchTest, DependentSwitchesFollowTheOverrides) {
+  Pair(104, 104);
+  Set({{"HEAL_EXTENDED", "1"}});
+  ax_SetSwitchByEnvironment();
+  EXPECT_EQ(Get(zuk::INSERT_CV_BAD_LOOP), 1);
+  EXPECT_EQ(Get(zuk::DIVIDE_SELFINT_INNER_LOOP), 1);
 }
 
 }  // namespace ax_SetSwitchByEnvironment_test
