@@ -242,6 +242,19 @@ int32_t nhIsOwnerThread() {
   return pzRecord->iOwnerThreadId == pfGetCurrentThreadId() ? 1 : 0;
 }
 
+NhModifyCallBack nhSetModifyCallBack(NhModifyCallBack pfnCallBack) {
+  NhModifyCallBack* const ppfnCallBack = nhRefModifyCallBack();
+  if (ppfnCallBack == nullptr) return nullptr;
+  const NhModifyCallBack pfnPrevious = *ppfnCallBack;
+  *ppfnCallBack = pfnCallBack;
+  return pfnPrevious;
+}
+
+int32_t nhIsModifyCallBackSet() {
+  const NhModifyCallBack* const ppfnCallBack = nhRefModifyCallBack();
+  return ppfnCallBack != nullptr && *ppfnCallBack != nullptr ? 1 : 0;
+}
+
 void nhCallModifyCallBack(NH_MODIFY_TRACKER* pzTracker) {
   using namespace nh_ThreadPrivate_cpp;
   const NhModifyCallBack* const ppfnCallBack = nhRefModifyCallBack();

@@ -159,3 +159,10 @@ int32_t nhIsOwnerThread();
 /// Calls the calling thread's modification callback, if set, with pzTracker;
 /// the calls of all threads are serialised.
 void nhCallModifyCallBack(NH_MODIFY_TRACKER* pzTracker);
+/// Installs the calling thread's modification callback (null disables the
+/// calls) and returns the previous one; null, changing nothing, when the thread
+/// has no record.
+NhModifyCallBack nhSetModifyCallBack(NhModifyCallBack pfnCallBack);
+/// 1 when the calling thread's callback is not null (the default empty one
+/// counts), else 0.
+int32_t nhIsModifyCallBackSet();

@@ -1317,6 +1317,8 @@ KxmObject* KxmArchive::ReadObjectRecord(const KxmRuntimeClass* pzRequiredClass, 
         if (nWrittenExtension > nOwnExtension) MapUnknownEntries(nWrittenExtension - nOwnExtension);
       }
     }
+    // Creation left the hook to this point, where the object has its contents.
+    pOb->OnPostCreate();
     return pOb;
   }
   KXU_CATCH_RETHROW(kName, kSrc)

@@ -424,6 +424,14 @@ void KxmAttribute::OnDeleteElement() {
   KXU_CATCH_RETHROW("KxmAttribute::OnDeleteElement", kSrc)
 }
 
+void KxmAttribute::DetachFromElementOwner() {
+  using namespace KxmAttribute_cpp;
+  try {
+    m_zScopeRUH.Detach(false);
+  }
+  KXU_CATCH_RETHROW("KxmAttribute::DetachFromElementOwner", kSrc)
+}
+
 KxmSmartPtr<KxmElement> KxmAttribute::GetModelComponentElement(KxmModelSession* pzModelSession) {
   using namespace KxmAttribute_cpp;
   try {

@@ -152,6 +152,9 @@ class KxmAttribute : public KxmElement {
   // ---- owner -------------------------------------------------------------------------
 
   ScopeRUH& GetScopeRUH() { return m_zScopeRUH; }
+  /// Leaves the owner's scope, which lets go of its reference (the attribute
+  /// dies unless somebody else holds it). Nothing when in no scope.
+  void DetachFromElementOwner();
   /// The model component of the session's model: the owner of model attributes.
   static KxmSmartPtr<KxmElement> GetModelComponentElement(KxmModelSession* pzModelSession);
 

@@ -24,6 +24,7 @@ class KxmCompRepScopeSerializer;
 class KxmComponent;
 class KxmElementMap;
 class KxmObjectHeader;
+class KxmOccTree;
 class KxmOccurrence;
 
 /// The occurrences that use a representation: plain, no references either way.
@@ -55,6 +56,13 @@ class KxmCompRepUnloadedDataFactory {
  public:
   virtual ~KxmCompRepUnloadedDataFactory() = default;
   virtual std::unique_ptr<KxmCompRepUnloadedData> CreateData(const KxmSmartPtr<class KxmCompRep>& pzRep) = 0;
+};
+
+/// How far a representation's clone reaches.
+struct KxmCloningPolicy {
+  /// Element references to the original's elements (and the reference
+  /// properties of its attributes) get twins that refer to the clone.
+  bool m_bCopyElementReference = false;
 };
 
 /// Data the kernel produced while loading a B-rep representation.
@@ -191,6 +199,51 @@ class KxmCompRep : public KxmElementOwner {
   /// Sets or clears the value 2 of "$PreprocessedFlags".
   void SetPreprocessedFlag(bool bOn);
 
+  // ---- copy, clone, merge, move (KxmCompRepCopy.cpp) ---------------------------
+
+  /// A new representation of this type: the body operation's when bound to a
+  /// body, else one of this object family.
+  KxmSmartPtr<KxmCompRep> CreateSameTypeCompRep();
+  /// Copies the source's attributes (without element properties) and its
+  /// geometry into this representation, pairing originals and copies in zMap.
+  void CopyElementsInCompRepFrom(const KxmSmartPtr<KxmCompRep>& pzSource, KxmElementMap& zMap);
+  /// A copy in pzNewOwner's component scope, with properties, attributes,
+  /// geometry and attached files. pmapAliasId (may be null) receives old alias
+  /// id -> the clone's alias id for every alias somebody refers to. A body or
+  /// representation that was unloaded is left unloaded again; the clone of an
+  /// unloaded representation without body stays loaded. Throws
+  /// "pzCloningPolicy != NULL".
+  KxmSmartPtr<KxmCompRep> CreateClone(const KxmSmartPtr<KxmComponent>& pzNewOwner,
+                                      const KxmCloningPolicy* pzCloningPolicy, KxmReferredIdMap* pmapAliasId);
+  /// A copy in pzNewOwner together with a copy of pzOrgTree, whose root must
+  /// use this representation; *ppzNewTree (when given) receives the tree.
+  /// Throws "!pzOrgTree.IsNull()", "!pzNewOwner.IsNull()" and
+  /// "pzThis == pzOrgTree->GetRootOccurrence()->GetUsedRepresentation()".
+  KxmSmartPtr<KxmCompRep> CreateCloneIntoComponent(const KxmSmartPtr<KxmOccTree>& pzOrgTree,
+                                                   const KxmSmartPtr<KxmComponent>& pzNewOwner,
+                                                   KxmSmartPtr<KxmOccTree>* ppzNewTree);
+  /// Takes over the contents, attribute uses and properties of
+  /// *ppzRepToBeDeleted and deletes it; *ppzRepToBeDeleted becomes null unless
+  /// it was this representation. Throws "ppzRepToBeDeleted != NULL".
+  void MergeCompRepWith(KxmSmartPtr<KxmCompRep>* ppzRepToBeDeleted);
+  /// Moves the source scope's attributes, imported and extra elements here,
+  /// and (for B-rep and polygon representations) its child elements, in order.
+  void MoveElementsInCompRepFrom(const KxmSmartPtr<KxmCompRep>& pzSource);
+  /// Deletes this representation's scope contents and takes the source's scope.
+  void MoveCompRepScopeFrom(const KxmSmartPtr<KxmCompRep>& pzSource);
+  /// Moves the B-rep volumes of this scope, with everything below them, to the
+  /// target's scope, also across sessions: the objects take the target's family
+  /// (hatching patterns and material colours merged into the target session),
+  /// and the volumes' aliases are re-created there with their references.
+  /// pvecRefElements (may be null) receives the moved objects that are also
+  /// referenced from elsewhere.
+  void MoveCompRepBrepElement(const KxmSmartPtr<KxmCompRep>& pzTarget,
+                              std::vector<KxmSmartPtr<KxmObject>>* pvecRefElements);
+  /// A representation created under the header of pPreviousObject (a
+  /// representation) takes over its unloaded data, B-rep data, scope flag,
+  /// waiting references (when unloaded) and scope.
+  void OnReplaceObjectInHeader(KxmObject* pPreviousObject) override;
+
   // ---- archive support -------------------------------------------------------
 
   /// Writes or reads the scope through the serializer; loading pairs the scope read.
@@ -211,6 +264,9 @@ class KxmCompRep : public KxmElementOwner {
   ~KxmCompRep() override;
 
  private:
+  KxmSmartPtr<KxmCompRep> CreateCloneImpl(const KxmSmartPtr<KxmComponent>& pzNewOwner,
+                                          const KxmCloningPolicy* pzCloningPolicy, KxmReferredIdMap* pmapAliasId);
+
   OwnerScopeRUH m_zOwnerScopeRUH{this};
   EqualityRUH m_zEqualityRUH{this};
   // Initialised in the constructor: the handler needs KxmOccurrence complete.

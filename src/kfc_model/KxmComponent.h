@@ -67,6 +67,9 @@ class KxmComponent : public KxmElementOwner, public KxmSymbolDefinable {
   KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override;
   /// Empties the scope, leaves the model list and marks the component deleted (id -1).
   void OnDeleteElement() override;
+  /// A component lies in no element-owner scope, so no alias of it can be made:
+  /// elements of other owners relate to it directly.
+  bool IsKernelElementWrapper() const override { return true; }
 
   // ---- symbol ----------------------------------------------------------------
 

@@ -34,12 +34,13 @@ bool st_IsSetOfUnusedCompRep(const std::vector<kfc::KxmSmartPtr<kfc::KxmCompRep>
 // pzDestination: moved when nothing else uses them, else cloned. The result is
 // the representation the tree uses from now on; null for a null one.
 kfc::KxmSmartPtr<kfc::KxmCompRep> st_ImmigrateCompReps(const kfc::KxmSmartPtr<kfc::KxmComponent>& pzDestination,
-                                                       const kfc::KxmSmartPtr<kfc::KxmCompRep>& pzUsedRep) {
+                                                       const kfc::KxmSmartPtr<kfc::KxmCompRep>& pzUsedRep,
+                                                       const kfc::KxmCloningPolicy* pzCloningPolicy,
+                                                       kfc::KxmReferredIdMap* pmapReferredId) {
   try {
     if (pzUsedRep.IsNull()) return nullptr;
-    // Equal representations come with the equality groups; a representation
-    // without a group is equal to none.
-    const std::vector<kfc::KxmSmartPtr<kfc::KxmCompRep>> vecEqual;
+    std::vector<kfc::KxmSmartPtr<kfc::KxmCompRep>> vecEqual;
+    pzUsedRep->GetAllEqualCompRep(&vecEqual);
     if (pzUsedRep->GetUsingOccurrenceRUH().GetSize() < 2 && st_IsSetOfUnusedCompRep(vecEqual)) {
       const kfc::KxmSmartPtr<kfc::KxmComponentScope> pzScope = pzDestination->GetComponentScope();
       pzUsedRep->GetOwnerScopeRUH().Detach(true);
@@ -50,9 +51,12 @@ kfc::KxmSmartPtr<kfc::KxmCompRep> st_ImmigrateCompReps(const kfc::KxmSmartPtr<kf
       }
       return pzUsedRep;
     }
-    // A shared representation has to be cloned, which the representation's
-    // copy operations provide; until they exist the take-over is refused.
-    throw kfc::KxuNotSupportedException();
+    // Another occurrence still uses it where it is: the tree gets copies.
+    const kfc::KxmSmartPtr<kfc::KxmCompRep> pzClone =
+        pzUsedRep->CreateClone(pzDestination, pzCloningPolicy, pmapReferredId);
+    for (const kfc::KxmSmartPtr<kfc::KxmCompRep>& pzEqual : vecEqual)
+      pzClone->AddEqualCompRep(pzEqual->CreateClone(pzDestination, pzCloningPolicy, pmapReferredId));
+    return pzClone;
   }
   KXU_CATCH_RETHROW("st_ImmigrateCompReps", kSrc)
 }
@@ -155,17 +159,20 @@ KxmSmartPtr<KxmOccTree> KxmComponentScope::CreateOccTree(const KxmSmartPtr<KxmCo
   KXU_CATCH_RETHROW("KxmComponentScope::CreateOccTree", kSrc)
 }
 
-void KxmComponentScope::ImmigrateOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree, const KxmCloningPolicy*,
-                                         KxmAliasMap* pmapAlias) {
+void KxmComponentScope::ImmigrateOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree,
+                                         const KxmCloningPolicy* pzCloningPolicy, KxmAliasMap* pmapAlias) {
   using namespace KxmComponentScope_cpp;
   try {
     if (pzOccTree.IsNull()) throw KxuRuntimeError("!pzOccTree.IsNull()", kSrc, __LINE__);
     if (pzOccTree->GetOwnerScopeRUH().GetPairRUH() == &m_zOccTreeRUH) return;
     const KxmSmartPtr<KxmOccurrence> pzRoot = pzOccTree->GetRootOccurrence();
     const KxmSmartPtr<KxmCompRep> pzOldRep = pzRoot->GetUsedRepresentation();
-    const KxmReferredIdMap mapReferredId;
-    const KxmSmartPtr<KxmCompRep> pzNewRep = st_ImmigrateCompReps(GetOwnerComponent(), pzOldRep);
+    KxmReferredIdMap mapReferredId;
+    const KxmSmartPtr<KxmCompRep> pzNewRep =
+        st_ImmigrateCompReps(GetOwnerComponent(), pzOldRep, pzCloningPolicy, &mapReferredId);
 
+    // The tree's alias belongs to its old component.
+    if (!pzOccTree->GetElementOwner().IsNull()) pzOccTree->ClearRelationsInElementOwner();
     pzOccTree->GetOwnerScopeRUH().Detach(true);
     m_zOccTreeRUH.Add(&pzOccTree->GetOwnerScopeRUH());
     const int32_t nId = IncrementLastOccTreeId();

@@ -369,6 +369,7 @@ void KxmElement::CopyElementReferenceRelationFrom(const KxmSmartPtr<KxmElement>&
       if (pzScope.IsNull()) throw KxuRuntimeError("!pzScope.IsNull()", kSrc, __LINE__);
       const KxmSmartPtr<KxmImportedElementBase> pzTwin = pzScope->CreateElementReference(pzAlias, nullptr);
       const KxmSmartPtr<KxmElement> pzReferringElement(pzReferring.GetPointer());
+      pzTwin->CopyAttrUseFrom(pzReferringElement, false);
       pzTwin->CopyPropertiesFrom(pzReferringElement);
       pzTwin->CopyElementReferenceRelationFrom(pzReferringElement);
     }
@@ -1124,6 +1125,103 @@ void KxmElement::CollectAllSlaveListKey(std::set<KxuString>& setKeys) const {
     st_CollectKeys(*this, false, setKeys);
   }
   KXU_CATCH_RETHROW_AT("KxmElement::CollectAllSlaveListKey", kSrc, 595)
+}
+
+}  // namespace kfc
+
+// ---- attribute uses -----------------------------------------------------------
+
+namespace KxmElement_cpp {
+// The relation of the attribute's master list of the code whose slave is the element.
+kfc::KxmGenericRUHListRelation* st_GetAttachedAttrUseFromAttribute(const kfc::KxmGenericRUHListRelationHook& zAttrHook,
+                                                                    const kfc::KxmElement* pzElement) {
+  try {
+    kfc::KxmGenericRUHListRelation* pzRel = zAttrHook.GetFirstMasterRelation();
+    for (uint64_t i = 0; i < zAttrHook.GetMasterCount();
+         ++i, pzRel = pzRel->kfc::KxmGenericRUHListMasterNode::GetNextAsRing()) {
+      if (pzRel->GetSlaveElement() == pzElement) return pzRel;
+    }
+    return nullptr;
+  }
+  KXU_CATCH_RETHROW_AT("st_GetAttachedAttrUseFromAttribute", kSrc, 848)
+}
+
+// The relation of the element's slave list of the code whose master is the attribute.
+kfc::KxmGenericRUHListRelation* st_GetAttachedAttrUseFromElement(const kfc::KxmElement& zElement, int32_t iCode,
+                                                                  const kfc::KxmElement* pzAttribute) {
+  try {
+    const kfc::KxmGenericRUHList* const pzList = zElement.GetGenericRUHListIfAny();
+    const kfc::KxmGenericRUHListRelationHook* const pzHook =
+        pzList != nullptr ? pzList->FindRelationHook(iCode) : nullptr;
+    if (pzHook == nullptr) return nullptr;
+    kfc::KxmGenericRUHListRelation* pzRel = pzHook->GetFirstSlaveRelation();
+    for (uint64_t i = 0; i < pzHook->GetSlaveCount(); ++i, pzRel = pzRel->kfc::KxmGenericRUHListSlaveNode::GetNextAsRing()) {
+      if (pzRel->GetMasterElement() == pzAttribute) return pzRel;
+    }
+    return nullptr;
+  }
+  KXU_CATCH_RETHROW_AT("st_GetAttachedAttrUseFromElement", kSrc, 872)
+}
+
+// The relation between the master of zAttrUse and the element under zAttrUse's
+// code, searched from whichever side has fewer relations of that code.
+kfc::KxmGenericRUHListRelation* st_GetAttachedAttrUse(const kfc::KxmGenericRUHListRelation& zAttrUse,
+                                                       const kfc::KxmElement& zElement) {
+  try {
+    const int32_t iCode = zAttrUse.GetMeaningCode();
+    const kfc::KxmGenericRUHListRelationHook* const pzAttrHook = zAttrUse.GetMasterHook();
+    if (pzAttrHook == nullptr) return nullptr;
+    if (pzAttrHook->GetMasterCount() < zElement.GetGruhListSize(iCode, false, true))
+      return st_GetAttachedAttrUseFromAttribute(*pzAttrHook, &zElement);
+    return st_GetAttachedAttrUseFromElement(zElement, iCode, zAttrUse.GetMasterElement());
+  }
+  KXU_CATCH_RETHROW_AT("st_GetAttachedAttrUse", kSrc, 898)
+}
+}  // namespace KxmElement_cpp
+
+namespace kfc {
+
+void KxmElement::CopyAttrUseFrom(const KxmSmartPtr<KxmElement>& pzSource, bool bReuse) {
+  using namespace KxmElement_cpp;
+  try {
+    if (pzSource.IsNull()) throw KxuRuntimeError("!pzSource.IsNull()", kSrc, 811);
+    if (pzSource.GetPointer() == this) return;
+    // The copies change only the attributes' master lists, but the walk is
+    // taken first so that it never depends on that.
+    std::vector<KxmGenericRUHListRelation*> vecUses;
+    const KxmGenericRUHListIterator itEnd = pzSource->GetGruhSlaveWholeListEnd();
+    for (KxmGenericRUHListIterator it = pzSource->GetGruhSlaveWholeListBegin(); !(it == itEnd); ++it)
+      vecUses.push_back(it.GetCurrentRelation());
+    for (KxmGenericRUHListRelation* const pzUse : vecUses) CopyOneAttrUseForZukInternalUse(pzUse, bReuse);
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::CopyAttrUseFrom", kSrc, 823)
+}
+
+KxmGenericRUHListRelation* KxmElement::CopyOneAttrUseForZukInternalUse(KxmGenericRUHListRelation* pzOrgAttrUse,
+                                                                       bool bReuse) {
+  using namespace KxmElement_cpp;
+  try {
+    if (pzOrgAttrUse == nullptr) throw KxuRuntimeError("pzOrgAttrUse", kSrc, 906);
+    if (bReuse) {
+      KxmGenericRUHListRelation* const pzFound = st_GetAttachedAttrUse(*pzOrgAttrUse, *this);
+      if (pzFound != nullptr) return pzFound;
+    }
+    KxmElement* const pzMaster = pzOrgAttrUse->GetMasterElement();
+    if (pzMaster == nullptr || !pzMaster->IsKindOf(KxmAttribute::StaticRuntimeClass())) return nullptr;
+    // A use of this element is its own copy; re-adding it would only move it,
+    // and it cannot be placed before itself.
+    if (pzOrgAttrUse->GetSlaveElement() == this) return pzOrgAttrUse;
+    // Moving the copy's master node gives up and retakes a held reference.
+    const KxmSmartPtr<KxmElement> pzAttribute(pzMaster);
+    const int32_t iCode = pzOrgAttrUse->GetMeaningCode();
+    KxmGenericRUHListRelation* const pzNew = pzAttribute->AddSlaveGruhPair(
+        KxmSmartPtr<KxmElement>(this), iCode, pzOrgAttrUse->m_bHoldMaster, pzOrgAttrUse->m_bHoldSlave);
+    KxmGenericRUHListRelationHook* const pzHook = pzOrgAttrUse->GetMasterHook();
+    pzHook->DetachMasterRelation(pzNew);
+    pzHook->InsertMasterRelation(pzOrgAttrUse, pzNew);
+    return pzNew;
+  }
+  KXU_CATCH_RETHROW_AT("KxmElement::CopyOneAttrUseForZukInternalUse", kSrc, 936)
 }
 
 }  // namespace kfc

@@ -158,7 +158,7 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
   void ClearRelationsInElementOwner();
   /// Every plain element reference to the source (through the source's alias)
   /// gets a twin in its own owner that refers to this element, with the
-  /// original's properties and, in turn, the references to it. Nothing, not even
+  /// original's attribute uses, properties and, in turn, the references to it. Nothing, not even
   /// this element's alias, when nobody refers to the source. Throws
   /// "!pzSource.IsNull()", "pzSource.GetPointer() != this",
   /// "!GetElementOwner().IsNull()".
@@ -234,6 +234,21 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
   /// master that is an attribute of type iType. The vector is not cleared.
   void CollectAllGruhPairMasterAttributeOfType(int32_t iMeaningCode, int32_t iType,
                                                std::vector<KxmSmartPtr<KxmAttribute>>& vecAttributes) const;
+
+  // ---- attribute uses (an attribute master, this element slave) --------------
+
+  /// Copies every slave relation of the source onto this element with
+  /// CopyOneAttrUseForZukInternalUse, in the source's walking order; relations
+  /// whose master is no attribute are skipped. Nothing when the source is this
+  /// element. Throws "!pzSource.IsNull()", and "pNode != NULL" when the object
+  /// plug-in refuses one of the links.
+  void CopyAttrUseFrom(const KxmSmartPtr<KxmElement>& pzSource, bool bReuse);
+  /// The relation that links the attribute of pzOrgAttrUse to this element under
+  /// the same code and hold flags, placed just before pzOrgAttrUse in the
+  /// attribute's list; null when the master is no attribute. bReuse: a relation
+  /// that already links them is returned as it is. Throws "pzOrgAttrUse", and
+  /// "pNode != NULL" when the plug-in refuses the link (nothing is linked then).
+  KxmGenericRUHListRelation* CopyOneAttrUseForZukInternalUse(KxmGenericRUHListRelation* pzOrgAttrUse, bool bReuse);
 
   /// The element's end of the link to its alias.
   AliasRUH& GetAliasRUH() { return m_zAliasRUH; }

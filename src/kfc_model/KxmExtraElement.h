@@ -8,6 +8,9 @@
 
 namespace kfc {
 
+class KxmElementMap;
+class KxmObjectFamily;
+
 /// Registered as "KxmExtraElement" under KxmElement, without a factory.
 class KxmExtraElement : public KxmElement {
   KXM_DECLARE_RUNTIME_CLASS()
@@ -25,6 +28,9 @@ class KxmExtraElement : public KxmElement {
 
   /// Transforms the properties, then OnPostTransformProperties.
   virtual void OnTransform(double dZeroTol, const double adTransform[16]);
+  /// A copy of the element made in pzFamily, in no scope; each original and its
+  /// copy go into pzCloneMap when one is given.
+  virtual KxmSmartPtr<KxmExtraElement> OnCreateCloneInto(KxmObjectFamily* pzFamily, KxmElementMap* pzCloneMap) = 0;
 
   ScopeRUH& GetScopeRUH() { return m_zScopeRUH; }
 

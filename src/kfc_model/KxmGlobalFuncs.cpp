@@ -124,6 +124,7 @@ KxmSmartPtr<KxmObject> KfxCreateObjectByRuntimeClass(KxmObjectFamily* pzFamily, 
     // Held at once, so that a failure from here on frees the new object.
     KxmSmartPtr<KxmObject> pObject(
         KfxCreateObjectWithoutThrowPostCreate(pzFamily, pzRuntimeClass->GetClassId(), nullptr, false));
+    pObject->OnPostCreate();
     return pObject;
   }
   KXU_CATCH_RETHROW(kName, kSrc)

@@ -95,7 +95,7 @@ Target* KfxDynamicCast(Source* pzObject) {
 }
 
 /// A new object of the class made by the family's class table (with its family
-/// and header set), as a counted reference. Throws "pzFamily != NULL",
+/// and header set, and its OnPostCreate run), as a counted reference. Throws "pzFamily != NULL",
 /// "pzRuntimeClass != NULL" and the table's lookup errors (a class the family
 /// does not know among them).
 KxmSmartPtr<KxmObject> KfxCreateObjectByRuntimeClass(KxmObjectFamily* pzFamily, const KxmRuntimeClass* pzRuntimeClass);

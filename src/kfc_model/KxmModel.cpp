@@ -510,6 +510,7 @@ void KxmModel::MoveComponentForKfcInternalUse(const KxmSmartPtr<KxmModel>& pzTar
     if (pzTargetModel.GetPointer() == this) return;
     const KxmSmartPtr<KxmComponent> pzSourceModelComp = GetModelComponentForZukInternalUse();
     const KxmSmartPtr<KxmComponent> pzTargetModelComp = pzTargetModel->GetModelComponentForZukInternalUse();
+    pzTargetModelComp->CopyAttrUseFrom(KxmSmartPtr<KxmElement>(pzSourceModelComp), false);
     pzTargetModelComp->CopyPropertiesFrom(KxmSmartPtr<KxmElement>(pzSourceModelComp));
     const KxmSmartPtr<KxmElementOwnerScope> pzTargetScope(pzTargetModelComp->OnGetChildScope());
     pzTargetScope->MoveAllElementsInElementOwnerFrom(pzSourceModelComp->OnGetChildScope());

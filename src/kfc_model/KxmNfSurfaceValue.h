@@ -23,6 +23,8 @@ struct KxmNfSurfaceValueTraits {
   static constexpr const char* kDetachName = "KxmNfSurfaceValue::Detach";
   static constexpr const char* kMakeCopyName = "KxmNfSurfaceValue::MakeCopy";
   static constexpr const char* kSerializeName = "KxmNfSurfaceValue::Serialize";
+  static constexpr const char* kSetOwnerName = "KxmNfSurfaceValue::SetOwner";
+  static constexpr const char* kSetDirtyName = "KxmNfSurfaceValue::SetDirty";
 };
 
 using KxmNfSurfaceValue = KxmRecordValue<KxmNfSurfaceValueTraits>;

@@ -23,6 +23,8 @@ struct KxmNwCurveValueTraits {
   static constexpr const char* kDetachName = "KxmNwCurveValue::Detach";
   static constexpr const char* kMakeCopyName = "KxmNwCurveValue::MakeCopy";
   static constexpr const char* kSerializeName = "KxmNwCurveValue::Serialize";
+  static constexpr const char* kSetOwnerName = "KxmNwCurveValue::SetOwner";
+  static constexpr const char* kSetDirtyName = "KxmNwCurveValue::SetDirty";
 };
 
 using KxmNwCurveValue = KxmRecordValue<KxmNwCurveValueTraits>;

@@ -171,6 +171,8 @@ bool KxmObject::IsObjectWithPersistId() const { return IsPersistIdSupported(); }
 
 void KxmObject::StorePersistIdFromObjHeaderToProperty(bool) {}
 
+void KxmObject::OnPostCreate() {}
+
 bool KxmObject::IsSerializable() const { return GetRuntimeClass()->GetSchema() != kKxmNotSerializableSchema; }
 
 void KxmObject::NotifyChanged() {

@@ -105,6 +105,9 @@ class KxmObject : public KxmObjectBase {
   /// Whether a new header draws a UUID; the answer of IsPersistIdSupported.
   virtual bool IsObjectWithPersistId() const;
   virtual void StorePersistIdFromObjHeaderToProperty(bool bNewUuid);
+  /// Runs once on a new object when it is complete: right after creation by
+  /// runtime class, or after the archive reader has read its contents. Empty here.
+  virtual void OnPostCreate();
 
   // Non-virtual operations.
 

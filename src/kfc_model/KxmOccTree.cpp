@@ -170,6 +170,8 @@ void KxmOccTree::MergeOccTreeWith(KxmSmartPtr<KxmOccTree>* ppzTreeToBeDeleted) {
     }
     if (rpzOther.GetPointer() == this) return;
     const KxmSmartPtr<KxmOccTree> pzOther = rpzOther;
+    // Attribute uses stay within a component; taken before anything moves.
+    const bool bSameComponent = GetOwnerComponent() == pzOther->GetOwnerComponent();
     const KxmSmartPtr<KxmOccurrence> pzRoot = GetRootOccurrence();
     const KxmSmartPtr<KxmOccurrence> pzOtherRoot = pzOther->GetRootOccurrence();
 
@@ -181,11 +183,13 @@ void KxmOccTree::MergeOccTreeWith(KxmSmartPtr<KxmOccTree>* ppzTreeToBeDeleted) {
     }
 
     const KxmSmartPtr<KxmCompRep> pzRep = pzRoot->GetRepresentation();
-    const KxmSmartPtr<KxmCompRep> pzOtherRep = pzOtherRoot->GetRepresentation();
+    KxmSmartPtr<KxmCompRep> pzOtherRep = pzOtherRoot->GetRepresentation();
     if (!(pzRep == pzOtherRep)) {
-      // Merging two representations is the representation's own operation;
-      // until it exists a root that has one keeps it.
-      if (pzRep.IsNull()) pzRoot->SetRepresentation(pzOtherRep);
+      if (pzRep.IsNull()) {
+        pzRoot->SetRepresentation(pzOtherRep);
+      } else {
+        pzRep->MergeCompRepWith(&pzOtherRep);
+      }
     }
 
     for (const KxmSmartPtr<KxmOccurrence>& pzDerived : pzOtherRoot->GetDerivedOccurrenceList()) {
@@ -196,6 +200,7 @@ void KxmOccTree::MergeOccTreeWith(KxmSmartPtr<KxmOccTree>* ppzTreeToBeDeleted) {
     }
 
     GetOccTreeScope()->MoveAllElementsInElementOwnerFrom(pzOther->GetOccTreeScope());
+    if (bSameComponent) CopyAttrUseFrom(KxmSmartPtr<KxmElement>(pzOther), false);
     CopyPropertiesFrom(KxmSmartPtr<KxmElement>(pzOther));
     pzOther->DeleteElement();
     if (rpzOther.IsNull() || rpzOther.GetPointer() == nullptr || rpzOther->IsDeletedObject()) rpzOther = nullptr;

@@ -63,7 +63,9 @@ class KxmOccTree : public KxmElementOwner {
                                                    const KxmSmartPtr<KxmCompRep>& pzCompRep,
                                                    KxmElementMap* pmapCopy, bool bCopyChildren);
   /// Moves the children and contents of *ppzTreeToBeDeleted into this tree and
-  /// deletes it; *ppzTreeToBeDeleted becomes null unless it was this tree.
+  /// deletes it; its root's representation is merged into this root's (or
+  /// taken when this root has none), and within one component its attribute
+  /// uses are copied. *ppzTreeToBeDeleted becomes null unless it was this tree.
   /// Throws "ppzTreeToBeDeleted != NULL".
   void MergeOccTreeWith(KxmSmartPtr<KxmOccTree>* ppzTreeToBeDeleted);
   /// Moves an instance of another tree, with everything stored below it, into

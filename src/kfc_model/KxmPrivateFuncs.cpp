@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmElementAlias.h"
+#include "kfc_model/KxmElementMap.h"
+#include "kfc_model/KxmElementOwner.h"
+#include "kfc_model/KxmElementOwnerScope.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmHatchingPatternContainer.h"
 #include "kfc_model/KxmModelSession.h"
@@ -113,6 +117,30 @@ void KfxOverWriteHatchingPatternProperty(const KxmSmartPtr<KxmObject>& pzObject,
     }
   }
   KXU_CATCH_RETHROW_AT("KfxOverWriteHatchingPatternProperty", kSrc, 181)
+}
+
+void KfxCopyElementReferenceOfPointerElementProperty(const KxmSmartPtr<KxmElementOwner>& pzOriginalPointee,
+                                                     const KxmSmartPtr<KxmElementOwner>& pzNewPointee,
+                                                     const KxmElementMap& zMap) {
+  using namespace KxmPrivateFuncs_cpp;
+  try {
+    if (pzOriginalPointee.IsNull()) throw KxuRuntimeError("! pzOriginalPointee.IsNull()", kSrc, __LINE__);
+    if (pzNewPointee.IsNull()) throw KxuRuntimeError("! pzNewPointee.IsNull()", kSrc, __LINE__);
+    if (!pzOriginalPointee->IsAliasLoaded())
+      throw KxuRuntimeError("pzOriginalPointee->IsAliasLoaded()", kSrc, __LINE__);
+    if (!pzNewPointee->IsAliasLoaded()) throw KxuRuntimeError("pzNewPointee->IsAliasLoaded()", kSrc, __LINE__);
+    const KxmSmartPtr<KxmElementOwnerScope> pzScope = pzOriginalPointee->OnGetChildScope();
+    if (pzScope.IsNull()) return;
+    for (const KxmSmartPtr<KxmElementAlias>& pzAlias : pzScope->GetAllAlias()) {
+      std::vector<KxmSmartPtr<KxmElement>> vecElements;
+      pzAlias->Resolve(&vecElements);
+      if (vecElements.empty()) continue;
+      const KxmSmartPtr<KxmElement> pzDstElm = zMap.FindElement(vecElements.front());
+      if (pzDstElm.IsNull()) throw KxuRuntimeError("! pzDstElm.IsNull()", kSrc, __LINE__);
+      pzDstElm->CopyElementReferenceRelationFrom(vecElements.front());
+    }
+  }
+  KXU_CATCH_RETHROW("KfxCopyElementReferenceOfPointerElementProperty", kSrc)
 }
 
 }  // namespace kfc

@@ -11,6 +11,8 @@
 
 namespace kfc {
 
+class KxmElementMap;
+class KxmElementOwner;
 class KxmModelSession;
 class KxmObject;
 class KxmObjectFamily;
@@ -30,6 +32,16 @@ using KxmHatchingPatternMap = std::map<const KxmHatchingPattern*, KxmHatchingPat
 /// session's model-event listeners hear of the new object (event 0).
 KxmObject* KfxCreateObjectWithoutThrowPostCreate(KxmObjectFamily* pzFamily, uint32_t iClassId,
                                                  KxmObjectHeader* pzHeader, bool bNoNewUuid);
+
+/// After pzNewPointee was cloned from pzOriginalPointee: for every alias of the
+/// original's scope that designates an element, the element's copy (from
+/// zMap) takes over the element references to it. Throws
+/// "! pzOriginalPointee.IsNull()", "! pzNewPointee.IsNull()",
+/// "pzOriginalPointee->IsAliasLoaded()", "pzNewPointee->IsAliasLoaded()" and,
+/// for a designated element without a copy, "! pzDstElm.IsNull()".
+void KfxCopyElementReferenceOfPointerElementProperty(const KxmSmartPtr<KxmElementOwner>& pzOriginalPointee,
+                                                     const KxmSmartPtr<KxmElementOwner>& pzNewPointee,
+                                                     const KxmElementMap& zMap);
 
 /// Registers every material colour of the source session in the destination
 /// session (hash-key order, equal keys in source id order). Both session

@@ -20,6 +20,8 @@
 #include "kfc_model/KxmHatchingPattern.h"
 #include "kfc_model/KxmHatchingPatternContainer.h"
 #include "kfc_model/KxmMaterialColor.h"
+#include "kfc_model/KxmPolygonSetArchiveReader.h"
+#include "kfc_model/KxmPolygonSetArchiveWriter.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmSymbolDefinable.h"
 #include "kfc_utility/KxuException.h"
@@ -1079,9 +1081,12 @@ KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyValue& zValue) {
         // An id the container no longer holds goes out as the null symbol.
         ar.WritePointerAsSymbol(zValue.GetHatchingPattern().Get());
         break;
-      case KXM_PROPTYPE_POLYGON_SET:
-        // Its archive form belongs to the polygon-set archive code, which this library lacks.
-        KfxThrowNotSupportedException();
+      case KXM_PROPTYPE_POLYGON_SET: {
+        const KxmDefaultPolygonSet* const pzPolygonSet = zValue.GetDefaultPolygonSet();
+        if (pzPolygonSet == nullptr) throw KxuRuntimeError("pzPolygonSet != NULL", kSrc, __LINE__);
+        ar << *pzPolygonSet;
+        break;
+      }
       default:
         erLog(kWriteName, 0, "Invalid property value", kSrc, __LINE__);
         st_WriteEmptyBlock(ar);
@@ -1174,8 +1179,13 @@ KxmArchive& operator>>(KxmArchive& ar, KxmPropertyValue& zValue) {
       case KXM_PROPTYPE_VOLUME_NURBS:
         zPayload.pSharedRecordValue = st_NewHolder(KfxDeserializeNvVolume(ar, false));
         break;
-      case KXM_PROPTYPE_POLYGON_SET:
-        KfxThrowNotSupportedException();
+      case KXM_PROPTYPE_POLYGON_SET: {
+        auto pzPolygonSet = std::make_unique<KxmDefaultPolygonSet>(KXM_NORM_VEC_MODE_NO_NORMAL,
+                                                                   KXM_UV_PARAM_MODE_NO_PARAM);
+        ar >> *pzPolygonSet;
+        zPayload.pSharedRecordValue = st_NewHolder(std::move(pzPolygonSet));
+        break;
+      }
       default:
         break;
     }

@@ -42,6 +42,8 @@ class KxmRecordValue {
   /// function's name when it fails.
   Record* MakeCopy() const;
 
+  /// Set the held record's owner and dirty flag (the tracker's notified byte);
+  /// nothing when the holder is empty.
   void SetOwner(KxmElement* pzOwner);
   void SetDirty(bool bDirty);
 
@@ -129,12 +131,18 @@ typename Traits::Record* KxmRecordValue<Traits>::MakeCopy() const {
 
 template <class Traits>
 void KxmRecordValue<Traits>::SetOwner(KxmElement* pzOwner) {
-  if (m_pRecord != nullptr) m_pRecord->tracker.owner = pzOwner;
+  try {
+    if (m_pRecord != nullptr) m_pRecord->tracker.owner = pzOwner;
+  }
+  KXU_CATCH_RETHROW(Traits::kSetOwnerName, Traits::kSrc)
 }
 
 template <class Traits>
 void KxmRecordValue<Traits>::SetDirty(bool bDirty) {
-  if (m_pRecord != nullptr) m_pRecord->tracker.notified = bDirty ? 1 : 0;
+  try {
+    if (m_pRecord != nullptr) m_pRecord->tracker.notified = bDirty ? 1 : 0;
+  }
+  KXU_CATCH_RETHROW(Traits::kSetDirtyName, Traits::kSrc)
 }
 
 template <class Traits>

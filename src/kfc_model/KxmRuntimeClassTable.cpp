@@ -2,6 +2,9 @@
 // every new table receives.
 #include "kfc_model/KxmRuntimeClassTable.h"
 
+#include "kfc_model/KxmAlienSelection.h"
+#include "kfc_model/KxmAlienSelectionManager.h"
+#include "kfc_model/KxmAnnotationWrapper.h"
 #include "kfc_model/KxmAssyElement.h"
 #include "kfc_model/KxmAttribute.h"
 #include "kfc_model/KxmBrepCurve.h"
@@ -28,17 +31,24 @@
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmElementOwnerScope.h"
+#include "kfc_model/KxmElementWrapper.h"
 #include "kfc_model/KxmExtraElement.h"
 #include "kfc_model/KxmFileObject.h"
 #include "kfc_model/KxmImportedElement.h"
 #include "kfc_model/KxmImportedElementBase.h"
 #include "kfc_model/KxmModel.h"
+#include "kfc_model/KxmMultiPoint.h"
+#include "kfc_model/KxmMultiPolyline.h"
 #include "kfc_model/KxmObject.h"
+#include "kfc_model/KxmObjectWrapper.h"
 #include "kfc_model/KxmOccInst.h"
 #include "kfc_model/KxmOccTree.h"
 #include "kfc_model/KxmOccTreeScope.h"
 #include "kfc_model/KxmOccurrence.h"
+#include "kfc_model/KxmPolygonFace.h"
+#include "kfc_model/KxmPolygonVolume.h"
 #include "kfc_model/KxmRuntimeClass.h"
+#include "kfc_model/KxmTriangleSetSection.h"
 #include "kfc_utility/KxuException.h"
 
 namespace KxmRuntimeClassTable_cpp {
@@ -55,6 +65,9 @@ constexpr kfc::KxmRuntimeClass::GetClassFunc kKfcClasses[] = {
     &kfc::KxmElementOwner::StaticRuntimeClass,
     &kfc::KxmElementOwnerScope::StaticRuntimeClass,
     &kfc::KxmImportedElementBase::StaticRuntimeClass,
+    &kfc::KxmAlienSelection::StaticRuntimeClass,
+    &kfc::KxmAlienSelectionManager::StaticRuntimeClass,
+    &kfc::KxmAnnotationWrapper::StaticRuntimeClass,
     &kfc::KxmAssyElement::StaticRuntimeClass,
     &kfc::KxmAttribute::StaticRuntimeClass,
     &kfc::KxmBrepCurve::StaticRuntimeClass,
@@ -77,14 +90,21 @@ constexpr kfc::KxmRuntimeClass::GetClassFunc kKfcClasses[] = {
     &kfc::KxmCompRepEquality::StaticRuntimeClass,
     &kfc::KxmCompRepScope::StaticRuntimeClass,
     &kfc::KxmElementAlias::StaticRuntimeClass,
+    &kfc::KxmElementWrapper::StaticRuntimeClass,
+    &kfc::KxmTriangleSetSection::StaticRuntimeClass,
     &kfc::KxmExtraElement::StaticRuntimeClass,
     &kfc::KxmFileObject::StaticRuntimeClass,
     &kfc::KxmImportedElement::StaticRuntimeClass,
     &kfc::KxmModel::StaticRuntimeClass,
+    &kfc::KxmMultiPoint::StaticRuntimeClass,
+    &kfc::KxmMultiPolyline::StaticRuntimeClass,
+    &kfc::KxmObjectWrapper::StaticRuntimeClass,
     &kfc::KxmOccInst::StaticRuntimeClass,
     &kfc::KxmOccTree::StaticRuntimeClass,
     &kfc::KxmOccTreeScope::StaticRuntimeClass,
     &kfc::KxmOccurrence::StaticRuntimeClass,
+    &kfc::KxmPolygonFace::StaticRuntimeClass,
+    &kfc::KxmPolygonVolume::StaticRuntimeClass,
 };
 }  // namespace KxmRuntimeClassTable_cpp
 

@@ -2,6 +2,9 @@
 // steps, the keep-alive data of deleted objects and the kept objects.
 #include "kfc_model/KxmUndoManager.h"
 
+#include "geometry_core/nh_ModifyTracker.h"
+#include "geometry_core/nh_ThreadPrivate.h"
+#include "kfc_model/KxmElement.h"
 #include "kfc_model/KxmHeaderManager.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmObjectHeader.h"
@@ -9,6 +12,10 @@
 #include "kfc_utility/KxuRefCountPtr.h"
 
 namespace KxmUndoManager_cpp {
+constexpr const char* kSrc = "src/kfc_model/KxmUndoManager";
+// Model event 7: the shape of the object is about to change.
+constexpr int32_t kEventShapeChanging = 7;
+
 // Undo event types.
 constexpr int32_t kEventBeforeStep = 0;
 constexpr int32_t kEventStepBegins = 1;
@@ -139,7 +146,24 @@ bool KxmUndoManager::SetEnable(bool bOn) {
     ResetMarks();
     m_zKeptObjects.Clear();
   }
+  // The hook serves every session used on this thread; this manager's own
+  // state is already counted by the session-wide test.
+  const bool bHook = bOn || KxmModelSession::IsUndoEnabledInAnySession();
+  nhSetModifyCallBack(bHook ? &KxmUndoManager::GeometryPreChangeHook : nullptr);
   return bWasOn;
+}
+
+void KxmUndoManager::GeometryPreChangeHook(NH_MODIFY_TRACKER* pzTracker) {
+  using namespace KxmUndoManager_cpp;
+  // Called from inside the geometry core: nothing may pass back into it.
+  try {
+    if (pzTracker == nullptr || pzTracker->owner == nullptr) return;
+    // Record owners are the element wrappers of the records (KxmRecordValue::SetOwner).
+    KxmElement* const pzElement = static_cast<KxmElement*>(pzTracker->owner);
+    pzElement->NotifyChanged();
+    pzElement->SendModelEvent(KxmModelEvent{kEventShapeChanging, pzElement});
+  }
+  KXU_CATCH_LOG_FLUSH("KxmUndoManager::GeometryPreChangeHook", kSrc, "unexpected exception")
 }
 
 void KxmUndoManager::SetLimit(int32_t iLimit) {

@@ -16,6 +16,8 @@
 #include "kfc_model/KxmUndoEvent.h"
 #include "kfc_utility/KxuException.h"
 
+struct NH_MODIFY_TRACKER;
+
 namespace KxmUndoManager_h {
 constexpr const char* kSrc = "src/kfc_model/KxmUndoManager";
 }  // namespace KxmUndoManager_h
@@ -74,8 +76,15 @@ class KxmUndoManager : public KxmUndoEventDispatcher, public KxmModelEventListen
   // ---- switches (unconditional) ---------------------------------------------------
 
   bool IsEnable() const { return m_bEnabled; }
-  /// Switching off discards both histories. Returns the previous state.
+  /// Switching off discards both histories. Then the calling thread's geometry
+  /// pre-change hook is GeometryPreChangeHook while this or any other session's
+  /// manager is enabled, else none. Returns the previous state.
   bool SetEnable(bool bOn);
+  /// The geometry core calls this before the first change of a record whose
+  /// tracker names an owning element: the element is announced as changing
+  /// (NotifyChanged, then model event 7). No tracker or no owner: nothing.
+  /// Failures are logged, never thrown into the core.
+  static void GeometryPreChangeHook(NH_MODIFY_TRACKER* pzTracker);
   int32_t GetLimit() const { return m_iLimit; }
   /// Commits pending changes first (when enabled), trims both deques to the
   /// new limit and stores it.

@@ -11,6 +11,8 @@
 namespace ax_GetAllAsmInst_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_GetAllAsmInst";
 constexpr int kModelAssemblyList = 35;
+// Error mode of the walk: the first failing collector ends it with its result.
+constexpr int kStopAtFirstFailure = 1;
 
 int Fail(const char* acName, int iCode, const char* acMessage, int iLine) {
   ax_ReportError(acName, iCode, acMessage, kSrc, iLine);
@@ -64,7 +66,7 @@ int ax_GetAllAsmInst(int* pnInstance, _AX_INSTANCE*** papInstance) {
   if (pnInstance == nullptr) return Fail(kName, 1, "NULL Pointer", __LINE__);
   zuk::AxElementWorkTable zTable;
   if (zTable.Allocate() != 0) return Fail(kName, 2, "ax_calloc", __LINE__);
-  if (ax_DoForAllWithData(ax_GetModel(), kModelAssemblyList, &st_CollectAssemblyInstance, 0, &zTable) != 0)
+  if (ax_DoForAllWithData(ax_GetModel(), kModelAssemblyList, &st_CollectAssemblyInstance, kStopAtFirstFailure, &zTable) != 0)
     return Fail(kName, 3, "ax_DoForAllWithData", __LINE__);
   if (zTable.AvoidDuplicate("st_AvoidDuplicateTable", kSrc) != 0)
     return Fail(kName, 4, "st_AvoidDuplicateTable", __LINE__);

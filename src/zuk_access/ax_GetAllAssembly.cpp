@@ -13,6 +13,8 @@
 namespace ax_GetAllAssembly_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_GetAllAssembly";
 constexpr int kModelAssemblyList = 35;
+// Error mode of the walk: the first failing collector ends it with its result.
+constexpr int kStopAtFirstFailure = 1;
 
 int Fail(const char* acName, int iCode, const char* acMessage, int iLine) {
   ax_ReportError(acName, iCode, acMessage, kSrc, iLine);
@@ -58,7 +60,7 @@ int ax_GetAllAssembly(int* pnAssembly, _AX_ASSEMBLY*** papAssembly) {
   *pnAssembly = 0;
   zuk::AxElementWorkTable zTable;
   if (zTable.Allocate() != 0) return Fail(kName, 2, "ax_calloc", __LINE__);
-  if (ax_DoForAllWithData(ax_GetModel(), kModelAssemblyList, &st_CollectTop, 0, &zTable) != 0)
+  if (ax_DoForAllWithData(ax_GetModel(), kModelAssemblyList, &st_CollectTop, kStopAtFirstFailure, &zTable) != 0)
     return Fail(kName, 3, "ax_DoForAllWithData", __LINE__);
   if (zTable.AvoidDuplicate("st_AvoidDuplicateTable", kSrc) != 0)
     return Fail(kName, 4, "st_AvoidDuplicateTable", __LINE__);

@@ -5,7 +5,9 @@
 
 #include "kfc_assembly/KxmAsmInst.h"
 #include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmCompRepScope.h"
 #include "kfc_model/KxmOccurrence.h"
+#include "kfc_model/KxmPolygonVolume.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/AxIndexMap.h"
 #include "zuk_access/ax_ModelProperty.h"
@@ -360,4 +362,35 @@ int ax_GetMaxElementIndexOwner(void* pOwner, int iType, int* piMax) {
   if (ax_getidx(pElement, &iId) != 0) return Fail(kName, 2, "ax_getidx", __LINE__);
   *piMax = iId;
   return 0;
+}
+
+int ax_GetBodyMeshN(const _AX_BODY* pzBody, kfc::KxmPolygonVolume** ppzMesh) {
+  using namespace ax_GetBodyData_cpp;
+  constexpr const char* kName = "ax_GetBodyMeshN";
+  try {
+    if (pzBody == nullptr) return Fail(kName, 1, kNullPointer, __LINE__);
+    if (ppzMesh == nullptr) return Fail(kName, 2, kNullPointer, __LINE__);
+    *ppzMesh = nullptr;
+    kfc::KxmSmartPtr<kfc::KxmCompRep> pzCompRep;
+    if (ax_GetBodyYrf3CompRep(pzBody, &pzCompRep) != 0) {
+      ax_ReportCalleeError(kName, 3, "ax_GetBodyYrf3CompRep", kSrc, __LINE__);
+      return 3;
+    }
+    Require(!pzCompRep.IsNull(), "!pzCompRep.IsNull()", __LINE__);
+    if (pzCompRep->GetCompRepType() != kfc::KxmCompRep::BREP_TYPE) return 0;
+    auto& zChildren = pzCompRep->GetCompRepScope()->GetChildElementRUH();
+    kfc::KxmPolygonVolume* pzFirst = nullptr;
+    int nVolumes = 0;
+    for (auto it = zChildren.Begin(); it != zChildren.End(); ++it) {
+      const kfc::KxmSmartPtr<kfc::KxmCompRepChildElement> pzChild = *it;
+      if (pzChild.IsNull() || !pzChild->IsKindOf(kfc::KxmPolygonVolume::StaticRuntimeClass())) continue;
+      if (nVolumes++ == 0) pzFirst = static_cast<kfc::KxmPolygonVolume*>(pzChild.GetPointer());
+    }
+    // Merging several volumes into one is the polygon-volume converter's,
+    // which this kernel lacks; refused rather than handing out one part.
+    if (nVolumes > 1) kfc::KfxThrowNotSupportedException();
+    *ppzMesh = pzFirst;
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
 }

@@ -12,6 +12,7 @@ namespace kfc {
 class KxmBody;
 class KxmCompRep;
 class KxmOccurrence;
+class KxmPolygonVolume;
 }  // namespace kfc
 
 // Guarded frame (0, or 99 after the report).
@@ -83,3 +84,12 @@ int ax_GetMaxElementIndexOwner(void* pOwner, int iType, int* piMax);
 /// element; null for an empty or unavailable table.
 int ax_GetMaxElementIndexPointerOwner(void* pOwner, int iType, void** ppElement);
 int ax_GetBodyMaxElementIndexPointer(_AX_BODY* pzBody, int iType, void** ppElement);
+
+/// The body's mesh: the polygon volume among the child elements of its B-rep
+/// representation's scope, handed out raw (the scope keeps it alive); null
+/// when there is none or the representation is not of the B-rep type.
+/// Several volumes are first merged into one, which this kernel cannot do
+/// yet: that case fails with 99 and changes nothing. Status: 0; 1 null body,
+/// 2 null output ("NULL pointer"); 3 "ax_GetBodyYrf3CompRep"; 99 after an
+/// exception ("!pzCompRep.IsNull()" for a body without representation).
+int ax_GetBodyMeshN(const _AX_BODY* pzBody, kfc::KxmPolygonVolume** ppzMesh);

@@ -6,6 +6,7 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "kfc_model/KxmElement.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/AxYrf3ElementSlot.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -91,6 +92,18 @@ int ax_SetHistoryYrf3Element(_AX_HISTORY* pzHistory, const kfc::KxmSmartPtr<kfc:
     return 0;
   }
   KXU_CATCH_STATUS("ax_SetHistoryYrf3Element", kSrc)
+}
+
+int ax_GetHistoryYrf3Element(_AX_HISTORY* pzHistory, kfc::KxmSmartPtr<kfc::KxmElement>* ppzElement) {
+  using namespace ax_HistoryData_cpp;
+  try {
+    if (!(pzHistory != 0)) throw kfc::KxuRuntimeError("pzHistory != 0", kSrc, __LINE__);
+    if (!(ppzElement != 0)) throw kfc::KxuRuntimeError("ppzElement != 0", kSrc, __LINE__);
+    zuk::AxDropDeletedYrf3Element(pzHistory->pzYrf3Element);
+    zuk::AxCopyYrf3Element(pzHistory->pzYrf3Element, ppzElement);
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_GetHistoryYrf3Element", kSrc)
 }
 
 int ax_AllocateHistory(_AX_HISTORY** ppzHistory) {

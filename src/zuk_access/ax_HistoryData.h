@@ -39,6 +39,10 @@ int ax_SetHistoryOperand(_AX_HISTORY* pzHistory, int32_t iIndex, void* pOperand)
 
 /// Guarded frame ("pzHistory != 0"): the history refers to pzElement.
 int ax_SetHistoryYrf3Element(_AX_HISTORY* pzHistory, const kfc::KxmSmartPtr<kfc::KxmElement>& pzElement);
+/// Guarded frame: *ppzElement := the history's element, or null. A stored
+/// element whose object is gone or that reports itself deleted is dropped from
+/// the history first. Status: 0; 99 ("pzHistory != 0", "ppzElement != 0").
+int ax_GetHistoryYrf3Element(_AX_HISTORY* pzHistory, kfc::KxmSmartPtr<kfc::KxmElement>* ppzElement);
 
 /// A new history of type code 13, index 0, no operands. Status (pushed): 0;
 /// 1 "NULL pointer"; the code of ax_SetHistoryElementType; 99.

@@ -5,12 +5,16 @@
 #include <cstdio>
 #include <string>
 
+#include "geometry_core/er_ErrorStack.h"
 #include "kfc_assembly/KxmAsmInst.h"
 #include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmCompRepScope.h"
 #include "kfc_model/KxmOccurrence.h"
+#include "kfc_model/KxmPolygonVolume.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_ModelProperty.h"
+#include "zuk_env/ax_LockElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 
@@ -196,4 +200,58 @@ int ax_FreePreviewInBody(_AX_BODY* pzBody) {
   }
   if (ax_SetBodyPreviewFacetNum(pzBody, 0) != 0) return Fail(kName, 15, "ax_SetBodyPreviewFacetNum", __LINE__);
   return 0;
+}
+
+int ax_SetBodyMeshN(_AX_BODY* pzBody, kfc::KxmPolygonVolume* pzMesh) {
+  using namespace ax_SetBodyData_cpp;
+  constexpr const char* kName = "ax_SetBodyMeshN";
+  try {
+    if (pzBody == nullptr) return Fail(kName, 1, kNullPointer, __LINE__);
+    kfc::KxmSmartPtr<kfc::KxmCompRep> pzCompRep;
+    if (ax_GetBodyYrf3CompRep(pzBody, &pzCompRep) != 0) {
+      ax_ReportCalleeError(kName, 2, "ax_GetBodyYrf3CompRep", kSrc, __LINE__);
+      return 2;
+    }
+    Require(!pzCompRep.IsNull(), "!pzCompRep.IsNull()", __LINE__);
+    const kfc::KxmSmartPtr<kfc::KxmCompRepChildElement> pzChild(pzMesh);
+    pzCompRep->GetCompRepScope()->AddChildElement(pzChild);
+    if (ax_UnlockElement(kfc::KxmSmartPtr<kfc::KxmObject>(pzMesh)) != 0) {
+      erPush(kName, 3, "ax_UnlockElement");
+      return 3;
+    }
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_RemoveBodyMeshN(_AX_BODY* pzBody) {
+  using namespace ax_SetBodyData_cpp;
+  constexpr const char* kName = "ax_RemoveBodyMeshN";
+  try {
+    kfc::KxmPolygonVolume* pzMesh = nullptr;
+    if (ax_GetBodyMeshN(pzBody, &pzMesh) != 0) {
+      ax_ReportCalleeError(kName, 1, "ax_GetBodyMeshN", kSrc, __LINE__);
+      return 1;
+    }
+    if (pzMesh != nullptr) kfc::KxmSmartPtr<kfc::KxmPolygonVolume>(pzMesh)->DeleteElement();
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_UpdateBodyMeshN(_AX_BODY* pzBody, kfc::KxmPolygonVolume* pzMesh) {
+  using namespace ax_SetBodyData_cpp;
+  constexpr const char* kName = "ax_UpdateBodyMeshN";
+  try {
+    if (ax_RemoveBodyMeshN(pzBody) != 0) {
+      ax_ReportCalleeError(kName, 1, "ax_RemoveBodyMeshN", kSrc, __LINE__);
+      return 1;
+    }
+    if (ax_SetBodyMeshN(pzBody, pzMesh) != 0) {
+      ax_ReportCalleeError(kName, 2, "ax_SetBodyMeshN", kSrc, __LINE__);
+      return 2;
+    }
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
 }

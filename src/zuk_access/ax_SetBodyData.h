@@ -9,6 +9,7 @@ namespace kfc {
 class KxmBody;
 class KxmCompRep;
 class KxmOccurrence;
+class KxmPolygonVolume;
 }  // namespace kfc
 
 // Guarded frame (0, or 99 after the report); "pzBody != 0" first.
@@ -41,3 +42,18 @@ int ax_SetBodyPreviewFacet(_AX_BODY* pzBody, int iIndex, void* pFacet);
 /// Frees every slot's block and sets the count to 0. Status: 0; 1 "NULL
 /// pointer"; 5 "ax_GetBodyPreviewFacet"; 15 "ax_SetBodyPreviewFacetNum".
 int ax_FreePreviewInBody(_AX_BODY* pzBody);
+
+// The body's mesh (a polygon volume among the child elements of its
+// representation's scope); see ax_GetBodyMeshN.
+
+/// Adds the volume to the representation's scope (no test for a mesh already
+/// there: the next read merges), then unlocks it. Status: 0; 1 null body
+/// ("NULL pointer"); 2 "ax_GetBodyYrf3CompRep"; 3 "ax_UnlockElement" (the
+/// volume stays attached); 99 after an exception ("!pzCompRep.IsNull()").
+int ax_SetBodyMeshN(_AX_BODY* pzBody, kfc::KxmPolygonVolume* pzMesh);
+/// Deletes the body's mesh as an element; no mesh is no error.
+/// Status: 0; 1 "ax_GetBodyMeshN"; 99 after an exception.
+int ax_RemoveBodyMeshN(_AX_BODY* pzBody);
+/// ax_RemoveBodyMeshN, then ax_SetBodyMeshN. Status: 0; 1 "ax_RemoveBodyMeshN";
+/// 2 "ax_SetBodyMeshN"; 99 after an exception.
+int ax_UpdateBodyMeshN(_AX_BODY* pzBody, kfc::KxmPolygonVolume* pzMesh);

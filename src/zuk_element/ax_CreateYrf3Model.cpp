@@ -38,6 +38,7 @@
 #include "kfc_model/KxmOccurrence.h"
 #include "kfc_model/KxmRuntimeClass.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_env/KacYrf2Element.h"
 #include "zuk_env/KevAttributePlugin.h"
 #include "zuk_env/KevObjectPlugin.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -94,12 +95,14 @@ const KxmRuntimeClass::GetClassFunc kPluginClassesAfterAttribute[] = {
     &kfc::KxmAssembly::StaticRuntimeClass,
     &kfc::KxmBody::StaticRuntimeClass,
     &kfc::KxmAsmInst::StaticRuntimeClass,
+    &zuk::KacYrf2Element::StaticRuntimeClass,
     &zuk::KelCompRepLogEntityContainer::StaticRuntimeClass,
     &zuk::KelDefaultLogEntityContainer::StaticRuntimeClass,
 };
 
 // The kernel's own classes, added to every table, also to one passed in.
 const KxmRuntimeClass::GetClassFunc kKernelClasses[] = {
+    &zuk::KacYrf2Element::StaticRuntimeClass,
     &zuk::KelCompRepLogEntityContainer::StaticRuntimeClass,
     &zuk::KelDefaultLogEntityContainer::StaticRuntimeClass,
 };

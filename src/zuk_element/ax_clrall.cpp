@@ -30,9 +30,12 @@
 #include "zuk_access/ax_SetBodyData.h"
 #include "zuk_element/ax_inienv.h"
 #include "zuk_access/ax_HistoryData.h"
+#include "zuk_access/ax_PrimitiveData.h"
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_PrepareTempDirectory.h"
+#include "zuk_list/ax_ClearZukSpecificElement.h"
+#include "zuk_list/ax_DoForAll.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_RemoveFromList.h"
@@ -47,6 +50,7 @@ constexpr const char* kSrc = "src/zuk_element/ax_clrall";
 constexpr int kListBodies = 31;
 constexpr int kListAssemblies = 35;
 constexpr int kListBodyInstances = 38;
+constexpr int kListBodyPrimitives = 15;
 constexpr int kListBodyHistories = 16;
 constexpr int kGetAllAsmInstFailed = 12;
 constexpr int kKeepReferenceFailed = 13;
@@ -227,6 +231,15 @@ void ax_DeleteBodyTempDataFile(const _AX_BODY* pzBody) {
 void st_ClearBodyYrf2Elements(_AX_BODY* pzBody) {
   using namespace ax_clrall_cpp;
   try {
+    AxOwnedArray<_AX_PRIMITIVE> zPrimitives;
+    st_Call(ax_GetAllElement(pzBody, kListBodyPrimitives, &zPrimitives.n, reinterpret_cast<void***>(&zPrimitives.ap)),
+            "ax_GetAllElement", __LINE__);
+    for (int i = 0; i < zPrimitives.n; ++i) {
+      _AX_PRIMITIVE* pzPrimitive = zPrimitives.ap[i];
+      int bEmpty = 0;
+      if (ax_RemoveFromList(pzPrimitive, kListBodyPrimitives, &bEmpty) != 0 || ax_FreePrimitive(&pzPrimitive) != 0)
+        throw kfc::KxuRuntimeErrorWithMsg("st_FreePrimitive", kSrc, __LINE__);
+    }
     AxOwnedArray<_AX_HISTORY> zHistories;
     st_Call(ax_GetAllElement(pzBody, kListBodyHistories, &zHistories.n, reinterpret_cast<void***>(&zHistories.ap)),
             "ax_GetAllElement", __LINE__);
@@ -247,6 +260,9 @@ int ax_ClearBodyYrf2Elements(_AX_BODY* pzBody) {
   try {
     kfc::KxmSmartPtr<kfc::KxmCompRep> pzRep;
     st_Call(ax_GetBodyYrf3CompRep(pzBody, &pzRep), "ax_GetBodyYrf3CompRep", __LINE__);
+    if (!pzRep.IsNull()) st_Call(ax_ClearZukSpecificElement(pzRep), "ax_ClearZukSpecificElement", __LINE__);
+    if (const int iStatus = ax_RemoveBodyMeshN(pzBody); iStatus != 0)
+      ax_ReportError("ax_ClearBodyYrf2Elements", iStatus, "ax_RemoveBodyMeshN", kSrc, __LINE__);
     st_ClearBodyYrf2Elements(pzBody);
     return 0;
   }
@@ -406,6 +422,8 @@ int ax_clrall() {
   st_DeleteDataModel(pzModel);
   ax_FreeModel(&pzModel);
   ax_SetModel(nullptr);
+  // The current body was one of the records freed above.
+  ax_ClearCurrentBody();
   ax_ClearKernelInitialized();
   // The temporary data files live in the process's private directory; it goes
   // with the kernel so that nothing of a run stays behind.

@@ -25,12 +25,13 @@
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_element/ax_CreateYrf3Model.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_env/ax_AxFile.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_PrepareTempDirectory.h"
 #include "zuk_env/ax_SetNumThreads.h"
 #include "zuk_env/ax_SetTargetSystem.h"
 #include "zuk_env/ax_SwitchValue.h"
+#include "zuk_file/ax_AxFile.h"
+#include "zuk_list/ax_DoForAll.h"
 #include "zuk_list/st_InitializeZukList.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_ShowMessageString.h"
@@ -89,9 +90,7 @@ void st_InitializeDebugLevel() {
 }
 
 void st_ResetProcessStates() {
-  AxCurrentBodyState* const pzCurrent = ax_GetCurrentBodyState();
-  pzCurrent->iBodyIndex = -1;
-  pzCurrent->pzBody = nullptr;
+  ax_ClearCurrentBody();
   ax_ResetAxFile();
   ax_SetCheckedModifyNum(-1);
   ax_SetNumThreads(0);

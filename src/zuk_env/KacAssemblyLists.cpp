@@ -6,9 +6,9 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_env/ax_AssemblyRecord.h"
 #include "zuk_env/ax_BodyRecord.h"
+#include "zuk_list/KliListInterfaceImpl.h"
 #include "zuk_list/st_InitializeZukList.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_free.h"
 
 namespace KacAssemblyLists_cpp {
 constexpr const char* kSrc = "src/zuk_env/KacAssemblyLists";
@@ -97,17 +97,6 @@ void* OwnerRecordOf(const MemberRUH& zRUH) {
   return pzPair->GetOwner()->GetYrf2Record();
 }
 
-int Snapshot(const zuk::KliListInterface& zList, void* pOwner, zuk::KliElementFunc pfFunc, void* pUserData) {
-  Require(pfFunc != nullptr, "pfFunc != NULL", __LINE__);
-  int nElement = 0;
-  void** apElement = nullptr;
-  zList.GetAllElement(pOwner, &nElement, &apElement);
-  int iResult = 0;
-  for (int i = 0; i < nElement && iResult == 0; ++i) iResult = pfFunc(apElement[i], pUserData);
-  ax_free(&apElement);
-  return iResult;
-}
-
 const zuk::KacModelContentList g_zModelBodies(kModelBodyList);
 const zuk::KacModelContentList g_zModelAssemblies(kModelAssemblyList);
 const zuk::KacAsmInstList g_zChildInstances(kChildInstanceList);
@@ -122,17 +111,30 @@ const zuk::KliListSingletonRegistrar g_zRegBodyContent(&g_zBodyContent);
 
 namespace zuk {
 
-int KacSnapshotList::DoForAllWithDataPB(void* pOwner, int, KliElementFunc pfFunc, int, void* pUserData, int,
-                                        int) const {
-  return KacAssemblyLists_cpp::Snapshot(*this, pOwner, pfFunc, pUserData);
+// The shared loops: the step rule, the loaded-body filter of the model's body
+// list and the current body are the same for every list object.
+int KacSnapshotList::DoForAllWithDataPB(void* pOwner, int iLoadMode, KliElementFunc pfFunc, int iErrorMode,
+                                        void* pUserData, int iProgressStart, int iProgressEnd) const {
+  try {
+    return KliDoForAllLive(*this, pOwner, iLoadMode, pfFunc, iErrorMode, pUserData, iProgressStart, iProgressEnd);
+  }
+  KXU_CATCH_RETHROW("KacSnapshotList::DoForAllWithDataPB", KacAssemblyLists_cpp::kSrc)
 }
-int KacSnapshotList::DoForAllWithDataByTablePB(void* pOwner, int, KliElementFunc pfFunc, int, void* pUserData, int,
-                                               int) const {
-  return KacAssemblyLists_cpp::Snapshot(*this, pOwner, pfFunc, pUserData);
+int KacSnapshotList::DoForAllWithDataByTablePB(void* pOwner, int iLoadMode, KliElementFunc pfFunc, int iErrorMode,
+                                               void* pUserData, int iProgressStart, int iProgressEnd) const {
+  try {
+    return KliDoForAllByTable(*this, pOwner, iLoadMode, pfFunc, iErrorMode, pUserData, iProgressStart, iProgressEnd);
+  }
+  KXU_CATCH_RETHROW("KacSnapshotList::DoForAllWithDataByTablePB", KacAssemblyLists_cpp::kSrc)
 }
-int KacSnapshotList::DoForAllWithDataByTableCheckPB(void* pOwner, int, KliElementFunc pfFunc, int, void* pUserData,
-                                                    int, int) const {
-  return KacAssemblyLists_cpp::Snapshot(*this, pOwner, pfFunc, pUserData);
+int KacSnapshotList::DoForAllWithDataByTableCheckPB(void* pOwner, int iLoadMode, KliElementFunc pfFunc,
+                                                    int iErrorMode, void* pUserData, int iProgressStart,
+                                                    int iProgressEnd) const {
+  try {
+    return KliDoForAllByTableCheck(*this, pOwner, iLoadMode, pfFunc, iErrorMode, pUserData, iProgressStart,
+                                   iProgressEnd);
+  }
+  KXU_CATCH_RETHROW("KacSnapshotList::DoForAllWithDataByTableCheckPB", KacAssemblyLists_cpp::kSrc)
 }
 
 // ---- KacModelContentList ---------------------------------------------------------

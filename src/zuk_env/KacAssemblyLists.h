@@ -7,8 +7,8 @@
 
 namespace zuk {
 
-/// Shared do-for-all loops: each walks a snapshot of the owner's members, so
-/// the step may change the list; a non-zero step result ends the walk with it.
+/// The do-for-all loops of every list object (KliDoForAll*: live walk, snapshot
+/// and checking snapshot, with the error modes and the current body).
 class KacSnapshotList : public KliListInterface {
  public:
   int DoForAllWithDataPB(void* pOwner, int iLoadMode, KliElementFunc pfFunc, int iErrorMode, void* pUserData,

@@ -1,5 +1,5 @@
-// The list object of a body's histories (list type 16): a ring through the
-// links in the history records, its control in the body record.
+// The list objects of a body's primitives (list type 15) and histories (16):
+// rings through the links in the records, their controls in the body record.
 #pragma once
 
 #include "zuk_env/KacAssemblyLists.h"
@@ -7,7 +7,10 @@
 namespace zuk {
 
 /// Circular and doubly linked; the body keeps the first member and the count.
-/// A walk ends where the ring comes back to the first member.
+/// A walk ends where the ring comes back to the first member. A member that
+/// joins a body has its data-model representative (when it has one) attached
+/// to the body's B-rep representation; the record links stay changed when that
+/// step fails.
 class KacBodyChildList : public KacSnapshotList {
  public:
   explicit KacBodyChildList(int iListType) : m_iListType(iListType) {}
@@ -24,7 +27,16 @@ class KacBodyChildList : public KacSnapshotList {
   void SetFirstElement(void* pElement) const override;
   bool RemoveFromList(void* pElement) const override;
 
+  /// Attaches the element's representative to the body's B-rep representation;
+  /// false when the element has none. Throws (under "st_GetBrep")
+  /// "ax_GetBodyYrf3CompRep", "!pzRep.IsNull()" and
+  /// "pzRep->GetCompRepType() == KelCompRep::BREP_TYPE".
+  bool AttachInYrf3(void* pElement, void* pBody) const;
+  /// Detaches the element's representative; false when it has none.
+  bool DetachInYrf3(void* pElement) const;
+
  private:
+  void LinkBack(void* pElement, void* pOwner) const;
   void InsertBetween(void* pOwner, void* pBefore, void* pAfter, void* pElement) const;
   int m_iListType;
 };

@@ -23,10 +23,13 @@
 #include "kfc_model/KxmBrepVertex.h"
 #include "kfc_model/KxmBrepVolume.h"
 #include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmGenericRUHList.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmModelSession.h"
+#include "kfc_model/KxmRelationReference.h"
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuString.h"
+#include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_access/ax_HistoryData.h"
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
@@ -265,6 +268,35 @@ int ax_InitializeAttribute(_AX_ATTRIBUTE* pzAttribute) {
     return 0;
   }
   KXU_CATCH_STATUS("ax_InitializeAttribute", kSrc)
+}
+
+int ax_FreeAttrUse(void** ppzAtu) {
+  using namespace ax_AllocateElement_cpp;
+  try {
+    if (!(ppzAtu != 0)) throw kfc::KxuRuntimeError("ppzAtu != 0", kSrc, __LINE__);
+    if (!(*ppzAtu != 0)) throw kfc::KxuRuntimeError("*ppzAtu != 0", kSrc, __LINE__);
+    kfc::KxmGenericRUHListRelation* pzRelation = nullptr;
+    if (ax_GetAtuYrf3AttrUse(*ppzAtu, &pzRelation) != 0) ThrowMsg("ax_GetAtuYrf3AttrUse", __LINE__);
+    if (pzRelation != nullptr) {
+      // Deleting the relation drops what it held of its ends, which may delete
+      // an end and its hooks with it: both stay alive until their hooks are
+      // cleaned.
+      const kfc::KxmRelationKeepAlive zKeepMaster(pzRelation->GetMasterElement());
+      const kfc::KxmRelationKeepAlive zKeepSlave(pzRelation->GetSlaveElement());
+      kfc::KxmGenericRUHListRelationHook* const pzMasterHook = pzRelation->GetMasterHook();
+      kfc::KxmGenericRUHListRelationHook* pzSlaveHook = pzRelation->GetSlaveHook();
+      if (pzSlaveHook == pzMasterHook) pzSlaveHook = nullptr;  // an element related to itself
+      delete pzRelation;
+      kfc::KxmGenericRUHListRelationHook* const apzHooks[] = {pzMasterHook, pzSlaveHook};
+      for (kfc::KxmGenericRUHListRelationHook* const pzHook : apzHooks) {
+        if (pzHook != nullptr && pzHook->GetGenericRUHList() != nullptr)
+          pzHook->GetGenericRUHList()->CleanHook(pzHook);
+      }
+    }
+    *ppzAtu = nullptr;
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_FreeAttrUse", kSrc)
 }
 
 int ax_FreeAssembly(_AX_ASSEMBLY** ppzAssembly) {

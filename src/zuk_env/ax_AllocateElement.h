@@ -77,6 +77,11 @@ int ax_AllocateAssembly2(const kfc::KxmSmartPtr<kfc::KxmAssembly>& pzKxmAssembly
 int ax_AllocateAssembly(_AX_ASSEMBLY** ppzAssembly);
 /// Id 0 and type code 14 on an attribute's header. Status: 0; 99.
 int ax_InitializeAttribute(_AX_ATTRIBUTE* pzAttribute);
+/// Deletes the relation that carries the attribute use, then each of its two
+/// ends' hooks that takes part in no relation any more; clears the handle. A
+/// null handle is an error here. Status: 0; 99 ("ppzAtu != 0", "*ppzAtu != 0",
+/// "ax_GetAtuYrf3AttrUse").
+int ax_FreeAttrUse(void** ppzAtu);
 
 /// Release of the kernel records: the reference to the tied object goes, the
 /// record is freed and the handle cleared; a null handle is nothing to do.

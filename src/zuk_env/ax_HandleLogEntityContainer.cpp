@@ -2,9 +2,17 @@
 #include "zuk_env/ax_HandleLogEntityContainer.h"
 
 #include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmComponent.h"
+#include "kfc_model/KxmComponentScope.h"
 #include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmGlobalFuncs.h"
+#include "kfc_model/KxmModel.h"
+#include "kfc_model/KxmModelSession.h"
+#include "kfc_model/KxmOccTree.h"
+#include "kfc_model/KxmRUH1ToNWalks.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_GetAttrOwner.h"
+#include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_yrf3/KelCompRepLogEntityContainer.h"
 #include "zuk_yrf3/KelDefaultLogEntityContainer.h"
 
@@ -50,6 +58,27 @@ int st_PrepareElementOwnerLogEntityContainer(const kfc::KxmSmartPtr<kfc::KxmElem
     return 0;
   }
   KXU_CATCH_STATUS("st_PrepareElementOwnerLogEntityContainer", kSrc)
+}
+
+kfc::KxmSmartPtr<kfc::KxmElementOwner> st_AttributeOwner(const void* pzAttrOwner) {
+  kfc::KxmSmartPtr<kfc::KxmElementOwner> pzOwner;
+  if (ax_GetAttrOwnerYrf3AttributeOwner(pzAttrOwner, &pzOwner) != 0)
+    throw kfc::KxuRuntimeErrorWithMsg("ax_GetAttrOwnerYrf3AttributeOwner", kSrc, __LINE__);
+  return pzOwner;
+}
+
+using ContainerVector = std::vector<kfc::KxmSmartPtr<zuk::KelLogEntityContainer>>;
+
+// A component's own container, then those of its trees and representations.
+void st_AppendComponentContainers(const kfc::KxmSmartPtr<kfc::KxmComponent>& pzComponent,
+                                  ContainerVector& vecContainers) {
+  kfc::KxmSmartPtr<zuk::KelLogEntityContainer> pzOwn =
+      zuk::KelLogEntityContainer::FindInstanceFor(kfc::KxmSmartPtr<kfc::KxmElement>(pzComponent));
+  if (!pzOwn.IsNull()) vecContainers.push_back(std::move(pzOwn));
+  const kfc::KxmSmartPtr<kfc::KxmComponentScope> pzScope = pzComponent->GetComponentScope();
+  if (pzScope.IsNull()) return;
+  kfc::KfxAppendChildLogEntityContainers(pzScope->GetOccTreeRUH(), vecContainers);
+  kfc::KfxAppendChildLogEntityContainers(pzScope->GetCompRepRUH(), vecContainers);
 }
 }  // namespace ax_HandleLogEntityContainer_cpp
 
@@ -100,4 +129,55 @@ int ax_PrepareElementOwnerLogEntityContainer(const kfc::KxmSmartPtr<kfc::KxmElem
     return 0;
   }
   KXU_CATCH_STATUS("ax_PrepareElementOwnerLogEntityContainer", kSrc)
+}
+
+int ax_FindLogEntityContainerInOwner(const void* pzAttrOwner,
+                                     kfc::KxmSmartPtr<zuk::KelLogEntityContainer>* ppzContainer) {
+  using namespace ax_HandleLogEntityContainer_cpp;
+  try {
+    const kfc::KxmSmartPtr<kfc::KxmElementOwner> pzOwner = st_AttributeOwner(pzAttrOwner);
+    kfc::KxmSmartPtr<zuk::KelLogEntityContainer> pzContainer;
+    if (!pzOwner.IsNull())
+      pzContainer = zuk::KelLogEntityContainer::FindInstanceFor(kfc::KxmSmartPtr<kfc::KxmElement>(pzOwner));
+    if (ppzContainer != nullptr) *ppzContainer = pzContainer;
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_FindLogEntityContainerInOwner", kSrc)
+}
+
+int ax_PrepareLogEntityContainerInOwner(const void* pzAttrOwner,
+                                        kfc::KxmSmartPtr<zuk::KelLogEntityContainer>* ppzContainer) {
+  using namespace ax_HandleLogEntityContainer_cpp;
+  try {
+    const kfc::KxmSmartPtr<kfc::KxmElementOwner> pzOwner = st_AttributeOwner(pzAttrOwner);
+    if (ax_PrepareElementOwnerLogEntityContainer(pzOwner, ppzContainer) != 0)
+      throw kfc::KxuRuntimeErrorWithMsg("ax_PrepareElementOwnerLogEntityContainer", kSrc, __LINE__);
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_PrepareLogEntityContainerInOwner", kSrc)
+}
+
+int ax_GetLogEntityContainerAll(const _AX_MODEL* pzModel,
+                                std::vector<kfc::KxmSmartPtr<zuk::KelLogEntityContainer>>* pzContainers) {
+  using namespace ax_HandleLogEntityContainer_cpp;
+  try {
+    AX_LEC_REQUIRE_(pzContainers != 0);
+    ContainerVector vecContainers;
+    kfc::KxmSmartPtr<zuk::KelLogEntityContainer> pzModelContainer;
+    if (ax_FindLogEntityContainerInOwner(pzModel, &pzModelContainer) != 0)
+      throw kfc::KxuRuntimeErrorWithMsg("ax_FindLogEntityContainerInOwner", kSrc, __LINE__);
+    if (!pzModelContainer.IsNull()) vecContainers.push_back(std::move(pzModelContainer));
+    kfc::KxuRefCountPtr<kfc::KxmModelSession> pzSession;
+    if (ax_GetModelYrf3Model(pzModel, &pzSession) != 0 || pzSession.IsNull())
+      throw kfc::KxuRuntimeErrorWithMsg("ax_GetModelYrf3Model", kSrc, __LINE__);
+    const kfc::KxmSmartPtr<kfc::KxmModel> pzKxmModel = pzSession->GetModel();
+    if (pzKxmModel.IsNull()) throw kfc::KxuRuntimeErrorWithMsg("ax_GetModelYrf3Model", kSrc, __LINE__);
+    kfc::KxmModel::ComponentVector vecComponents;
+    pzKxmModel->CollectAllComponentInModel(&vecComponents);
+    for (const kfc::KxmSmartPtr<kfc::KxmComponent>& pzComponent : vecComponents)
+      st_AppendComponentContainers(pzComponent, vecContainers);
+    pzContainers->swap(vecContainers);
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_GetLogEntityContainerAll", kSrc)
 }

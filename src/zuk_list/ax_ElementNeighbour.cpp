@@ -1,10 +1,9 @@
 // The element calls that walk one owner's list.
 #include "zuk_list/ax_ElementNeighbour.h"
 
-#include "zuk_list/ax_GetAllElement.h"
+#include "zuk_list/ax_DoForAll.h"
 #include "zuk_list/ax_GetListInterface.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_free.h"
 
 namespace ax_ElementNeighbour_cpp {
 constexpr const char* kSrc = "src/zuk_list/ax_ElementNeighbour";
@@ -58,22 +57,7 @@ int ax_GetPrevElement(void* pElement, int iListType, void** ppElement) {
   return st_Walk("ax_GetPrevElement", Step::kPrev, pElement, iListType, ppElement);
 }
 
-int ax_DoForAllWithData(void* pOwner, int iListType, zuk::KliElementFunc pfFunc, int /*iErrorMode*/,
+int ax_DoForAllWithData(void* pOwner, int iListType, zuk::KliElementFunc pfFunc, int iErrorMode,
                         void* pUserData) {
-  using namespace ax_ElementNeighbour_cpp;
-  constexpr const char* kName = "ax_DoForAllWithData";
-  if (pfFunc == nullptr) {
-    ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
-    return 1;
-  }
-  int nElement = 0;
-  void** apElement = nullptr;
-  if (const int iStatus = ax_GetAllElement(pOwner, iListType, &nElement, &apElement); iStatus != 0) {
-    ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
-    return iStatus;
-  }
-  int iResult = 0;
-  for (int i = 0; i < nElement && iResult == 0; ++i) iResult = pfFunc(apElement[i], pUserData);
-  ax_free(&apElement);
-  return iResult;
+  return st_DoForAllWithDataPB(pOwner, iListType, 0, pfFunc, iErrorMode, pUserData, -1, -1);
 }

@@ -1,5 +1,5 @@
 // The element calls that walk one owner's list: its first member, the members
-// beside an element, and a do-for-all over a snapshot of the list.
+// beside an element, and the live do-for-all over the list.
 #pragma once
 
 #include "zuk_list/KliListInterface.h"
@@ -11,9 +11,8 @@ int ax_GetFirstElement(void* pOwner, int iListType, void** ppElement);
 int ax_GetNextElement(void* pElement, int iListType, void** ppElement);
 int ax_GetPrevElement(void* pElement, int iListType, void** ppElement);
 
-/// Calls pfFunc on each member of pOwner's list in list order, over a snapshot
-/// taken first, so the callback may change the list. A non-zero callback result
-/// ends the walk and is returned (iErrorMode is accepted for the callers' sake;
-/// every mode stops at the first failure). Status otherwise: 0; the code of
-/// ax_GetAllElement when the snapshot fails.
+/// The live do-for-all over pOwner's list with load mode 0 and no progress
+/// (st_DoForAllWithDataPB): the step must not unlink the element it is given.
+/// Result: 0; the first non-zero step result that the error mode stops at
+/// (ax_DoForAll.h); 99 for a list type without list object or an exception.
 int ax_DoForAllWithData(void* pOwner, int iListType, zuk::KliElementFunc pfFunc, int iErrorMode, void* pUserData);

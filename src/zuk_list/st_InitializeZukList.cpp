@@ -5,6 +5,7 @@
 #include "zuk_list/KliListInterface.h"
 #include "zuk_list/ax_FindElementById.h"
 #include "zuk_list/ax_GetListInterface.h"
+#include "zuk_list/ax_SearchElementByIdInBody.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace st_InitializeZukList_cpp {
@@ -21,16 +22,14 @@ std::vector<const zuk::KliListInterface*>& Singletons() {
 
 using zuk::KliListInterface;
 
-// Entries 8..16 belong to the search by id in a body (body index tables for the
-// B-rep kinds, the primitive and history lists for 15 and 16); they stay empty
-// until that search exists, and the checking loop answers "not supported list
-// type" for those lists meanwhile.
+// Entries 8..16 search the body: its index tables for the B-rep kinds, its
+// primitive and history lists for 15 and 16.
 constexpr AxFncCheckIndex kCheckIndex[kNumCheckIndex] = {
-    st_CheckIndexNone,      st_CheckIndexInList<1>,  st_CheckIndexInList<2>,  st_CheckIndexInList<3>,
-    st_CheckIndexInList<4>, st_CheckIndexInList<5>,  st_CheckIndexInList<6>,  st_CheckIndexInList<7>,
-    nullptr,                nullptr,                 nullptr,                 nullptr,
-    nullptr,                nullptr,                 nullptr,                 nullptr,
-    nullptr,                st_CheckIndexInList<17>, st_CheckIndexInList<18>, st_CheckIndexInList<19>,
+    st_CheckIndexNone,       st_CheckIndexInList<1>,  st_CheckIndexInList<2>,  st_CheckIndexInList<3>,
+    st_CheckIndexInList<4>,  st_CheckIndexInList<5>,  st_CheckIndexInList<6>,  st_CheckIndexInList<7>,
+    st_CheckIndexInBody<0>,  st_CheckIndexInBody<2>,  st_CheckIndexInBody<4>,  st_CheckIndexInBody<5>,
+    st_CheckIndexInBody<6>,  st_CheckIndexInBody<8>,  st_CheckIndexInBody<9>,  st_CheckIndexInBody<12>,
+    st_CheckIndexInBody<13>, st_CheckIndexInList<17>, st_CheckIndexInList<18>, st_CheckIndexInList<19>,
     st_CheckIndexInList<20>, st_CheckIndexInList<21>, st_CheckIndexInList<22>, st_CheckIndexInList<23>,
     st_CheckIndexInList<24>, st_CheckIndexInList<25>, st_CheckIndexInList<26>, st_CheckIndexInList<27>,
     st_CheckIndexInList<28>, st_CheckIndexInList<29>, st_CheckIndexInList<30>, st_CheckIndexInList<31>,

@@ -365,4 +365,15 @@ TEST(nh_ThreadPrivate, ModifyCallBackIsCalledWithTheTracker) {
   *slot = old;
 }
 
+TEST(nh_ThreadPrivate, SetModifyCallBackReturnsThePreviousOneAndNullCountsAsUnset) {
+  const NhModifyCallBack pfnDefault = *nhRefModifyCallBack();
+  EXPECT_EQ(nhIsModifyCallBackSet(), 1) << "the default do-nothing callback counts as set";
+  EXPECT_EQ(nhSetModifyCallBack(nullptr), pfnDefault);
+  EXPECT_EQ(nhIsModifyCallBackSet(), 0);
+  const NhModifyCallBack pfnOwn = [](NH_MODIFY_TRACKER*) {};
+  EXPECT_EQ(nhSetModifyCallBack(pfnOwn), nullptr);
+  EXPECT_EQ(*nhRefModifyCallBack(), pfnOwn);
+  EXPECT_EQ(nhSetModifyCallBack(pfnDefault), pfnOwn);
+}
+
 }  // namespace nh_ThreadPrivate_test

@@ -34,6 +34,11 @@ std::vector<int32_t>& ArchivedItem::PostSerialized() {
   return s_vecValues;
 }
 
+std::vector<int32_t>& ArchivedItem::PostCreated() {
+  static std::vector<int32_t> s_vecValues;
+  return s_vecValues;
+}
+
 void ArchivedItem::SerializeContents(kfc::KxmArchive& ar) {
   KxmObject::SerializeContents(ar);
   if (ar.IsStoring())
@@ -93,6 +98,8 @@ void ArchivedItem::SerializeDelayed(kfc::KxmArchive& ar) {
 void ArchivedItem::OnPostSerializeAllRelations(kfc::KxmArchive&) { m_bRelationsRead = true; }
 
 void ArchivedItem::OnPostSerialize(kfc::KxmArchive&) { PostSerialized().push_back(m_iValue); }
+
+void ArchivedItem::OnPostCreate() { PostCreated().push_back(m_iValue); }
 
 void ArchivedItem::OnFinalize() { Deleted().push_back(m_iValue); }
 

@@ -43,12 +43,15 @@ class ArchivedItem : public kfc::KxmObject {
   /// Values of items as they are finalised / post-serialised, in order.
   static std::vector<int32_t>& Deleted();
   static std::vector<int32_t>& PostSerialized();
+  /// Values of items as their post-creation hook runs, in order.
+  static std::vector<int32_t>& PostCreated();
 
   void SerializeContents(kfc::KxmArchive& ar) override;
   void SerializeContentsExtension(kfc::KxmArchive& ar) override;
   void SerializeRelations(kfc::KxmArchive& ar) override;
   void OnPostSerializeAllRelations(kfc::KxmArchive& ar) override;
   void OnPostSerialize(kfc::KxmArchive& ar) override;
+  void OnPostCreate() override;
   void OnFinalize() override;
 
  protected:

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -114,6 +115,7 @@ class KxmArchiveTest : public ::testing::Test {
     m_nLiveBefore = ArchivedItem::Live();
     ArchivedItem::Deleted().clear();
     ArchivedItem::PostSerialized().clear();
+    ArchivedItem::PostCreated().clear();
   }
   void TearDown() override { EXPECT_EQ(ArchivedItem::Live(), m_nLiveBefore) << "objects leaked"; }
 
@@ -493,9 +495,14 @@ TEST_F(KxmArchiveTest, AnObjectGraphRoundTripsThroughAFileArchive) {
       vecBytes = Store(m_zSession, [&](KxmArchive& ar) { ar << pTop; }, o);
     }
     ArchivedItem::PostSerialized().clear();
+    ArchivedItem::PostCreated().clear();
     KxmSmartPtr<ArchivedItem> pA;
     Load(m_zSession, vecBytes, [&](KxmArchive& ar) { ar >> pA; }, o);
     ASSERT_FALSE(pA.IsNull());
+    // Each object read runs its post-creation hook once, after its contents.
+    std::vector<int32_t> vecCreated = ArchivedItem::PostCreated();
+    std::sort(vecCreated.begin(), vecCreated.end());
+    EXPECT_EQ(vecCreated, (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(pA->m_iValue, 1);
     EXPECT_EQ(pA->m_strName, "$Colorful top");
     EXPECT_EQ(pA->m_nExtension, k.iExtensionKind == 1 ? 11 : 0);

@@ -12,6 +12,7 @@
 #include "kfc_model/KxmAttribute.h"
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementMap.h"
+#include "kfc_model/KxmGenericRUHList.h"
 #include "kfc_model/KxmImportedElement.h"
 #include "kfc_model/KxmModelEventListener.h"
 #include "kfc_model/KxmModelSession.h"
@@ -104,6 +105,24 @@ TEST_F(ReferenceCopy, NothingHappensWithoutReferrersAndBadSourcesAreRefused) {
             "!pzSource.IsNull()");
   EXPECT_EQ(kxu_test::RaisedCondition([&] { m_pzX->CopyElementReferenceRelationFrom(m_pzX); }),
             "pzSource.GetPointer() != this");
+}
+
+TEST_F(ReferenceCopy, ATwinTakesTheAttributeUsesOfItsOriginalNextToThem) {
+  const KxmSmartPtr<KxmImportedElement> pzRefU = m_pzU->m_pzScope->CreateImportedElement(m_pzAliasX);
+  const KxmSmartPtr<kfc::KxmAttribute> pzAttr = m_pzU->CreateAttribute();
+  const KxmSmartPtr<KxmElement> pzAttrElem(pzAttr.GetPointer()), pzRefElem(pzRefU.GetPointer());
+  const int32_t iCode = pzAttr->PrepareGruhMeaningCodeFromText("$TwinUse");
+  ASSERT_NE(pzAttr->AddSlaveGruhPair(pzRefElem, iCode, false, true), nullptr);
+
+  m_pzY->CopyElementReferenceRelationFrom(m_pzX);
+
+  const KxmSmartPtr<KxmImportedElementBase> pzTwin = m_pzU->m_pzScope->GetAllImportedElement().back();
+  const KxmSmartPtr<KxmElement> pzTwinElem(pzTwin.GetPointer());
+  ASSERT_NE(pzTwinElem, pzRefElem);
+  const kfc::KxmGenericRUHListRelation* const pzUse = pzAttrElem->FindConnectingRelation(iCode, pzTwinElem);
+  ASSERT_NE(pzUse, nullptr);
+  EXPECT_TRUE(pzUse->m_bHoldSlave);
+  EXPECT_EQ(pzAttr->GetGenericRUHList()->GetFirstMasterRelation(iCode), pzUse) << "the copy stands first";
 }
 
 // Records the element-owner events it receives.

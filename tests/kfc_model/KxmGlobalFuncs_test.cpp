@@ -16,6 +16,7 @@
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmObject.h"
+#include "kfc_model/KxmPrivateFuncs.h"
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_model/KxmTestElements.h"
 #include "kfc_model/KxmTestObjects.h"
@@ -209,6 +210,18 @@ TEST(KfxCreateObject, MakesAnObjectOfTheFamilyHeldByTheOneReferenceReturned) {
             "pzRuntimeClass != NULL");
   EXPECT_THROW(kfc::KfxCreateObject<kxm_test::RareItem>(s.Family()), kfc::KxuException);  // not in this family
   EXPECT_EQ(kxm_test::ArchivedItem::Live(), nLive);
+}
+
+TEST(KfxCreateObject, RunsThePostCreationHookOnceWhichTheBareCreationLeavesToItsCaller) {
+  const kxm_test::ArchiveSession s(false);
+  kxm_test::ArchivedItem::PostCreated().clear();
+  const kfc::KxmSmartPtr<kxm_test::ArchivedItem> p = kfc::KfxCreateObject<kxm_test::ArchivedItem>(s.Family());
+  EXPECT_EQ(kxm_test::ArchivedItem::PostCreated().size(), 1u);
+
+  const kfc::KxmSmartPtr<kfc::KxmObject> pBare(kfc::KfxCreateObjectWithoutThrowPostCreate(
+      s.Family(), kxm_test::ArchivedItem::StaticRuntimeClass()->GetClassId(), nullptr, false));
+  ASSERT_FALSE(pBare.IsNull());
+  EXPECT_EQ(kxm_test::ArchivedItem::PostCreated().size(), 1u);
 }
 
 }  // namespace KxmGlobalFuncs_test

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "kfc_model/KxmArchive.h"
+#include "kfc_model/KxmAttribute.h"
 #include "kfc_model/KxmComponent.h"
 #include "kfc_model/KxmDocArchiveMapper.h"
+#include "kfc_model/KxmGenericRUHList.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmObjectPlugin.h"
 #include "kfc_model/KxmTestObjects.h"
@@ -217,6 +219,35 @@ TEST_F(Model, MoveComponentsRenumbersOnlyClashingIds) {
   EXPECT_EQ(pzSource->CollectAllComponentInModel(nullptr), 0);
   EXPECT_EQ(AllIds(), (std::vector<int32_t>{0}));
   EXPECT_EQ(pzSource->GetLastComponentID(), 0);
+}
+
+// Lets every generic relation be made, whatever the owners.
+class LinkAllPlugin : public kfc::KxmObjectPlugin {
+ public:
+  bool OnCanLinkToGenericRUHList(KxmSmartPtr<kfc::KxmElement>, KxmSmartPtr<kfc::KxmElement>) override { return true; }
+};
+
+TEST_F(Model, MoveComponentsCarriesTheModelComponentsAttributeUses) {
+  m_zSession.Family()->SetDefaultObjectPlugin(new LinkAllPlugin());
+  const KxmSmartPtr<KxmComponent> pzSourceComp = TheModel()->GetModelComponentForZukInternalUse();
+  const KxmSmartPtr<kfc::KxmAttribute> pzAttr = pzSourceComp->CreateAttribute();
+  const KxmSmartPtr<kfc::KxmElement> pzAttrElem(pzAttr.GetPointer());
+  const int32_t iCode = pzAttr->PrepareGruhMeaningCodeFromText("$ModelUse");
+  ASSERT_NE(pzAttr->AddSlaveGruhPair(KxmSmartPtr<kfc::KxmElement>(pzSourceComp.GetPointer()), iCode, false, true),
+            nullptr);
+  kxm_test::SessionFixture zOther;
+  const KxmSmartPtr<KxmModel> pzTarget = zOther.m_pzSession->GetModel();
+  const KxmSmartPtr<KxmComponent> pzTargetComp = pzTarget->GetModelComponentForZukInternalUse();
+
+  TheModel()->MoveComponentForKfcInternalUse(pzTarget);
+
+  const kfc::KxmGenericRUHListRelation* const pzUse =
+      pzAttrElem->FindConnectingRelation(iCode, KxmSmartPtr<kfc::KxmElement>(pzTargetComp.GetPointer()));
+  ASSERT_NE(pzUse, nullptr);
+  EXPECT_TRUE(pzUse->m_bHoldSlave);
+  EXPECT_TRUE(pzAttr->GetElementOwner() == KxmSmartPtr<kfc::KxmElementOwner>(pzTargetComp.GetPointer()));
+  // An attribute that holds its own owner keeps both alive; the sessions end by counts.
+  pzAttr->RemoveAllGruhPair();
 }
 
 TEST_F(Model, DeleteElementEmptiesTheModelButKeepsIt) {

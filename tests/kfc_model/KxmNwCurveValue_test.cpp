@@ -70,6 +70,32 @@ TEST(KxmNwCurveValue, AttachAssignAndDetachKeepOneOwner) {
   EXPECT_TRUE(zTarget.IsEmpty());
 }
 
+TEST(KxmNwCurveValue, OwnerAndDirtyFlagGoToTheHeldRecordOnly) {
+  KxmNwCurveValue zEmpty;
+  KxmNfSurfaceValue zEmptySurface;
+  EXPECT_NO_THROW(zEmpty.SetDirty(true));
+  EXPECT_NO_THROW(zEmpty.SetOwner(nullptr));
+  EXPECT_NO_THROW(zEmptySurface.SetDirty(false));
+  EXPECT_TRUE(zEmpty.IsEmpty());
+
+  auto* const pzOwner = reinterpret_cast<kfc::KxmElement*>(&zEmpty);  // only stored
+  KxmNwCurveValue zCurve;
+  zCurve.Attach(kxm_test::MakeLine().release());
+  KxmNfSurfaceValue zSurface;
+  zSurface.Attach(kxm_test::MakePatch().release());
+  for (const bool bDirty : {false, true}) {
+    SCOPED_TRACE(bDirty);
+    zCurve.SetDirty(bDirty);
+    zSurface.SetDirty(bDirty);
+    EXPECT_EQ(zCurve.Get()->tracker.notified, bDirty ? 1 : 0);
+    EXPECT_EQ(zSurface.Get()->tracker.notified, bDirty ? 1 : 0);
+  }
+  zCurve.SetOwner(pzOwner);
+  zSurface.SetOwner(pzOwner);
+  EXPECT_EQ(zCurve.Get()->tracker.owner, pzOwner);
+  EXPECT_EQ(zSurface.Get()->tracker.owner, pzOwner);
+}
+
 TEST(KxmNwCurveValue, ArchiveFormIsAByteThenTheRecord) {
   const kxm_test::ArchiveSession zSession;
   const Bytes vecNothing = Store(zSession, [](KxmArchive&) {});

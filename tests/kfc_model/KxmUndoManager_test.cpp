@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "geometry_core/nh_ModifyTracker.h"
+#include "geometry_core/nh_ThreadPrivate.h"
 #include "kfc_model/KxmComponent.h"
 #include "kfc_model/KxmComponentScope.h"
 #include "kfc_model/KxmModel.h"
@@ -142,6 +145,53 @@ TEST(KxmUndoManager, EachObjectIsWrittenOncePerOperation) {
   std::string strName;
   zWorld.m_pzFirst->GetTextProperty("Name", &strName);
   EXPECT_EQ(strName, "first");
+}
+
+// The geometry core's pre-change hook of this thread follows the managers: on
+// while any session's manager is on, removed when the last one goes off.
+TEST(KxmUndoManager, EnablingInstallsTheGeometryHookUntilNoManagerIsOn) {
+  kxm_test::SessionFixture zA, zB;
+  KxmUndoManager& zManagerA = *zA.m_pzSession->GetUndoManager();
+  KxmUndoManager& zManagerB = *zB.m_pzSession->GetUndoManager();
+  const NhModifyCallBack pfnBefore = nhSetModifyCallBack(nullptr);
+
+  zManagerA.SetEnable(true);
+  EXPECT_EQ(*nhRefModifyCallBack(), &KxmUndoManager::GeometryPreChangeHook);
+  zManagerB.SetEnable(true);
+  zManagerA.SetEnable(false);
+  EXPECT_EQ(*nhRefModifyCallBack(), &KxmUndoManager::GeometryPreChangeHook) << "B is still on";
+  zManagerB.SetEnable(false);
+  EXPECT_EQ(nhIsModifyCallBackSet(), 0);
+
+  EXPECT_EQ(nhSetModifyCallBack(pfnBefore), nullptr);
+  EXPECT_EQ(nhIsModifyCallBackSet(), pfnBefore != nullptr ? 1 : 0);
+}
+
+// A geometry record about to change records its owning element's state before
+// the change, once, and announces the shape change (model event 7).
+TEST(KxmUndoManager, TheGeometryHookRecordsTheOwnerBeforeItsRecordChanges) {
+  UndoWorld zWorld;
+  KxmUndoManager& zManager = zWorld.Manager();
+  NH_MODIFY_TRACKER zTracker{zWorld.m_pzFirst.GetPointer(), 0};
+  NH_MODIFY_TRACKER zOwnerless{nullptr, 0};
+  kfc::KxmObjectHeader* const pzFirst = zWorld.m_pzFirst.GetHeader();
+  std::vector<int32_t>& vecKinds = zWorld.m_zSession.m_zEvents.m_vecKinds;
+
+  KxmUndoManager::GeometryPreChangeHook(nullptr);
+  nhCallModifyCallBack(&zOwnerless);
+  EXPECT_EQ(zManager.GetUndoDeque().PeekCurrentMemento(), nullptr) << "nothing to record without an owner";
+
+  vecKinds.clear();
+  nhCallModifyCallBack(&zTracker);
+  nhCallModifyCallBack(&zTracker);
+  EXPECT_EQ(std::count(vecKinds.begin(), vecKinds.end(), 7), 2);
+  const KxmOpMemento* const pzMemento = zManager.GetUndoDeque().PeekCurrentMemento();
+  ASSERT_NE(pzMemento, nullptr);
+  int nFirst = 0;
+  for (const KxmOpMemento::Entry& zEntry : pzMemento->GetEntries()) {
+    if (zEntry.m_pzHeader == pzFirst && zEntry.m_iKind == KxmOpMemento::kChanged) ++nFirst;
+  }
+  EXPECT_EQ(nFirst, 1);
 }
 
 TEST(KxmUndoManager, UndoPointsNeedAPendingMemento) {

@@ -13,6 +13,7 @@
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmObjectFamily.h"
 #include "kfc_model/KxmRuntimeClassTable.h"
+#include "zuk_env/KacYrf2Element.h"
 #include "zuk_env/KevAttributePlugin.h"
 #include "zuk_env/KevObjectPlugin.h"
 #include "zuk_yrf3/KelCompRepLogEntityContainer.h"
@@ -34,11 +35,14 @@ TEST(ax_CreateYrf3Model, KernelClassesJoinEveryTableAndCarryTheSharedPlugin) {
   EXPECT_TRUE(Knows(zTable, pzCompRepLog));
   EXPECT_TRUE(Knows(zTable, pzDefaultLog));
   EXPECT_TRUE(Knows(zTable, kfc::KxmBody::StaticRuntimeClass()));
+  const kfc::KxmRuntimeClass* const pzYrf2 = zuk::KacYrf2Element::StaticRuntimeClass();
+  EXPECT_TRUE(Knows(zTable, pzYrf2));
 
   kfc::KxmObjectPlugin* const pzShared = pzFamily->GetObjectPlugin(kfc::KxmBrepFace::StaticRuntimeClass());
   ASSERT_NE(dynamic_cast<zuk::KevObjectPlugin*>(pzShared), nullptr);
   EXPECT_EQ(pzFamily->GetObjectPlugin(pzCompRepLog), pzShared);
   EXPECT_EQ(pzFamily->GetObjectPlugin(pzDefaultLog), pzShared);
+  EXPECT_EQ(pzFamily->GetObjectPlugin(pzYrf2), pzShared);
   EXPECT_EQ(pzFamily->GetObjectPlugin(kfc::KxmCompRepEquality::StaticRuntimeClass()), pzShared);
   EXPECT_NE(dynamic_cast<zuk::KevAttributePlugin*>(pzFamily->GetObjectPlugin(kfc::KxmAttribute::StaticRuntimeClass())),
             nullptr);
@@ -54,6 +58,7 @@ TEST(ax_CreateYrf3Model, KernelClassesJoinEveryTableAndCarryTheSharedPlugin) {
   ASSERT_EQ(ax_CreateYrf3Model(pzGiven, &pzSecond), 0);
   EXPECT_TRUE(Knows(*pzGiven, pzCompRepLog));
   EXPECT_TRUE(Knows(*pzGiven, pzDefaultLog));
+  EXPECT_TRUE(Knows(*pzGiven, pzYrf2));
 }
 
 }  // namespace ax_CreateYrf3Model_test

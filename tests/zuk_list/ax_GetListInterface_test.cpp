@@ -17,9 +17,9 @@ namespace ax_GetListInterface_test {
 using test::FakeRing;
 using test::FakeRingList;
 
-// Two announced singletons, as the list objects announce themselves.
-const FakeRingList g_zBodyFaces(12);
-// A list type that no kernel list object serves yet (attribute uses of vertices).
+// Two announced singletons, as the list objects announce themselves, on list
+// types that no kernel list object serves yet (attribute uses of loops and vertices).
+const FakeRingList g_zBodyFaces(21);
 const FakeRingList g_zModelBodies(20);
 const zuk::KliListSingletonRegistrar g_zRegFaces(&g_zBodyFaces);
 const zuk::KliListSingletonRegistrar g_zRegBodies(&g_zModelBodies);
@@ -31,23 +31,23 @@ struct ListTable : ::testing::Test {
 };
 
 TEST_F(ListTable, RegistrationStoresEachSingletonUnderItsOwnType) {
-  for (const int type : {12, 20}) {
+  for (const int type : {21, 20}) {
     const zuk::KliListInterface* list = nullptr;
     ASSERT_EQ(ax_GetListInterface(type, &list), 0) << type;
     EXPECT_EQ(list->GetListType(), type);
   }
   const zuk::KliListInterface* list = nullptr;
-  for (const int type : {-1, 0, 41, 42}) EXPECT_EQ(ax_GetListInterface(type, &list), 1) << type;
+  for (const int type : {-1, 41, 42}) EXPECT_EQ(ax_GetListInterface(type, &list), 1) << type;
   EXPECT_EQ(list, nullptr);
-  EXPECT_EQ(ax_GetListInterface(12, nullptr), 1);
+  EXPECT_EQ(ax_GetListInterface(21, nullptr), 1);
 }
 
 TEST_F(ListTable, SetListInterfaceHandsBackThePreviousObjectAndRefusesUnknownTypes) {
-  const FakeRingList other(12);
+  const FakeRingList other(21);
   const zuk::KliListInterface* previous = nullptr;
-  EXPECT_EQ(ax_SetListInterface(12, &other, &previous), 0);
+  EXPECT_EQ(ax_SetListInterface(21, &other, &previous), 0);
   EXPECT_EQ(previous, &g_zBodyFaces);
-  EXPECT_EQ(ax_SetListInterface(12, &g_zBodyFaces, nullptr), 0);
+  EXPECT_EQ(ax_SetListInterface(21, &g_zBodyFaces, nullptr), 0);
   EXPECT_EQ(ax_SetListInterface(42, &other, &previous), 1);
   EXPECT_EQ(ax_SetListInterface(-1, &other, &previous), 1);
 }
@@ -57,8 +57,7 @@ TEST_F(ListTable, CheckFunctionsByType) {
     int type;
     int status;
   };
-  // 8..16 wait for the search by id in a body.
-  const Case cases[] = {{0, 0}, {1, 0}, {7, 0}, {8, 3}, {16, 3}, {17, 0}, {38, 0},
+  const Case cases[] = {{0, 0}, {1, 0}, {7, 0}, {8, 0}, {14, 0}, {16, 0}, {17, 0}, {38, 0},
                         {39, 3}, {41, 3}, {42, 2}, {-1, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -132,15 +131,15 @@ TEST_F(ListTable, GetAllElementStatuses) {
   FakeRing faces(g_zBodyFaces, {1, 2});
   int n = -1;
   void** members = nullptr;
-  EXPECT_EQ(ax_GetAllElement(&faces.zOwner, 12, &n, &members), 0);
+  EXPECT_EQ(ax_GetAllElement(&faces.zOwner, 21, &n, &members), 0);
   EXPECT_EQ(n, 2);
   ax_free(&members);
   n = -1;
-  EXPECT_EQ(ax_GetAllElement(nullptr, 12, &n, &members), 2);
+  EXPECT_EQ(ax_GetAllElement(nullptr, 21, &n, &members), 2);
   EXPECT_EQ(n, 0);
   EXPECT_EQ(members, nullptr);
   EXPECT_EQ(ax_GetAllElement(&faces.zOwner, 9, &n, &members), 99);
-  EXPECT_EQ(ax_GetAllElement(&faces.zOwner, 12, nullptr, &members), 1);
+  EXPECT_EQ(ax_GetAllElement(&faces.zOwner, 21, nullptr, &members), 1);
 }
 
 TEST(ax_IsAttrUseListType, AttributeUseTypes) {

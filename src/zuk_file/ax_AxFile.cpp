@@ -1,4 +1,4 @@
-#include "zuk_env/ax_AxFile.h"
+#include "zuk_file/ax_AxFile.h"
 
 AxFile zAxFile;
 
