@@ -119,10 +119,17 @@ std::string st_FormatFlags(int32_t iActiveFlag, int32_t iCameraType) {
 }
 
 /// Both numbers of record 0: active flag, camera type.
-void st_ReadFlags(const KxmAttribute& zCamera, long* plActive, long* plType) {
+struct st_Flags {
+  long lActive = 0;
+  long lType = 0;
+};
+
+st_Flags st_ReadFlags(const KxmAttribute& zCamera) {
   const std::string strRecord = zCamera.GetYrf2DataAt(0);
-  const int iRcF = kfx_sscanf2(strRecord.c_str(), "%ld%ld", plActive, plType);
+  st_Flags zFlags;
+  const int iRcF = kfx_sscanf2(strRecord.c_str(), "%ld%ld", &zFlags.lActive, &zFlags.lType);
   st_Check(iRcF == 2, "iRcF == 2", __LINE__);
+  return zFlags;
 }
 
 void st_ReadVector(const KxmAttribute& zCamera, int32_t iRecord, double adValue[3]) {
@@ -697,10 +704,7 @@ void KxmCamera::GetActiveFlag(int32_t* piActiveFlag) const {
   using namespace KxmCamera_cpp;
   try {
     st_Check(piActiveFlag != nullptr, "piActiveFlag != NULL", __LINE__);
-    long lActive = 0;
-    long lType = 0;
-    st_ReadFlags(*m_pzAttribute, &lActive, &lType);
-    *piActiveFlag = static_cast<int32_t>(lActive);
+    *piActiveFlag = static_cast<int32_t>(st_ReadFlags(*m_pzAttribute).lActive);
   }
   KXU_CATCH_RETHROW("KxmCamera::GetActiveFlag", kSrc)
 }
@@ -719,10 +723,7 @@ void KxmCamera::GetCameraType(int32_t* piCameraType) const {
   using namespace KxmCamera_cpp;
   try {
     st_Check(piCameraType != nullptr, "piCameraType != NULL", __LINE__);
-    long lActive = 0;
-    long lType = 0;
-    st_ReadFlags(*m_pzAttribute, &lActive, &lType);
-    *piCameraType = static_cast<int32_t>(lType);
+    *piCameraType = static_cast<int32_t>(st_ReadFlags(*m_pzAttribute).lType);
   }
   KXU_CATCH_RETHROW("KxmCamera::GetCameraType", kSrc)
 }

@@ -35,6 +35,15 @@ bool st_IsAllowedAsChild(const kfc::KxmSmartPtr<kfc::KxmAttribute>& pzFolder,
   KXU_CATCH_RETHROW("st_IsAllowedAsChild", kSrc)
 }
 
+/// What AddChild and RemoveChild require, in the order they report it.
+void st_CheckChildArguments(const kfc::KxmSmartPtr<kfc::KxmAttribute>& pzFolder,
+                            const kfc::KxmSmartPtr<kfc::KxmElement>& pzChild) {
+  st_Check(!pzFolder.IsNull(), "!m_pzAttribute.IsNull()", __LINE__);
+  st_Check(!pzChild.IsNull(), "!pzChild.IsNull()", __LINE__);
+  st_Check(pzFolder->GetAttributeType() == kfc::AX_CAMERA_FOLDER,
+           "m_pzAttribute->GetAttributeType() == AX_CAMERA_FOLDER", __LINE__);
+}
+
 /// The masters of the "$Children" relations in which the element is slave.
 std::vector<kfc::KxmSmartPtr<kfc::KxmElement>> st_Parents(const kfc::KxmElement& zElement) {
   const int32_t iCode = zElement.PrepareGruhMeaningCodeFromText(kfc::KXM_CAMERA_FOLDER_CHILDREN_KEY);
@@ -88,10 +97,7 @@ KxmSmartPtr<KxmAttribute> KxmCameraFolder::CreateCameraFolder(const KxmSmartPtr<
 void KxmCameraFolder::AddChild(const KxmSmartPtr<KxmElement>& pzChild) {
   using namespace KxmCameraFolder_cpp;
   try {
-    st_Check(!m_pzAttribute.IsNull(), "!m_pzAttribute.IsNull()", __LINE__);
-    st_Check(!pzChild.IsNull(), "!pzChild.IsNull()", __LINE__);
-    st_Check(m_pzAttribute->GetAttributeType() == AX_CAMERA_FOLDER,
-             "m_pzAttribute->GetAttributeType() == AX_CAMERA_FOLDER", __LINE__);
+    st_CheckChildArguments(m_pzAttribute, pzChild);
     st_Check(st_IsAllowedAsChild(m_pzAttribute, pzChild), "pzChild is not allowed as child.", __LINE__);
     m_pzAttribute->InsertElementProperty(KXM_CAMERA_FOLDER_CHILDREN_KEY, pzChild);
   }
@@ -101,10 +107,7 @@ void KxmCameraFolder::AddChild(const KxmSmartPtr<KxmElement>& pzChild) {
 void KxmCameraFolder::RemoveChild(const KxmSmartPtr<KxmElement>& pzChild) {
   using namespace KxmCameraFolder_cpp;
   try {
-    st_Check(!m_pzAttribute.IsNull(), "!m_pzAttribute.IsNull()", __LINE__);
-    st_Check(!pzChild.IsNull(), "!pzChild.IsNull()", __LINE__);
-    st_Check(m_pzAttribute->GetAttributeType() == AX_CAMERA_FOLDER,
-             "m_pzAttribute->GetAttributeType() == AX_CAMERA_FOLDER", __LINE__);
+    st_CheckChildArguments(m_pzAttribute, pzChild);
     const int32_t iCode = m_pzAttribute->PrepareGruhMeaningCodeFromText(KXM_CAMERA_FOLDER_CHILDREN_KEY);
     m_pzAttribute->RemoveSlaveGruhPair(pzChild, iCode);
   }

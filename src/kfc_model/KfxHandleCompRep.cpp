@@ -15,8 +15,8 @@
 namespace KfxHandleCompRep_cpp {
 constexpr const char* kSrc = "src/kfc_model/KfxHandleCompRep";
 
-// The shared steps of every creation function; failures are reported under
-// the public function's name.
+// The shared steps of every creation and listing function; failures are
+// reported under the public function's name.
 template <class T>
 kfc::KxmSmartPtr<T> st_CreateCompRepChildElement(const kfc::KxmSmartPtr<kfc::KxmCompRep>& pzOwner, const char* acName) {
   try {
@@ -33,7 +33,7 @@ kfc::KxmSmartPtr<T> st_CreateCompRepChildElement(const kfc::KxmSmartPtr<kfc::Kxm
 
 template <class T>
 int32_t st_GetCompRepAllElementOfType(const kfc::KxmSmartPtr<kfc::KxmCompRep>& pzOwner,
-                                      std::vector<kfc::KxmSmartPtr<T>>* pvecElements) {
+                                      std::vector<kfc::KxmSmartPtr<T>>* pvecElements, const char* acName) {
   try {
     if (pzOwner.IsNull()) throw kfc::KxuRuntimeError("!pzOwner.IsNull()", kSrc, __LINE__);
     if (pvecElements != nullptr) pvecElements->clear();
@@ -50,7 +50,7 @@ int32_t st_GetCompRepAllElementOfType(const kfc::KxmSmartPtr<kfc::KxmCompRep>& p
     }
     return nFound;
   }
-  KXU_CATCH_RETHROW("st_GetCompRepAllElementOfType", kSrc)
+  KXU_CATCH_RETHROW(acName, kSrc)
 }
 
 }  // namespace KfxHandleCompRep_cpp
@@ -67,20 +67,12 @@ KxmSmartPtr<KxmMultiPolyline> KfxCreateMultiPolyline(const KxmSmartPtr<KxmCompRe
 
 int32_t KfxGetCompRepAllMultiPoint(const KxmSmartPtr<KxmCompRep>& pzOwner,
                                    std::vector<KxmSmartPtr<KxmMultiPoint>>* pvecElements) {
-  using namespace KfxHandleCompRep_cpp;
-  try {
-    return st_GetCompRepAllElementOfType(pzOwner, pvecElements);
-  }
-  KXU_CATCH_RETHROW("KfxGetCompRepAllMultiPoint", kSrc)
+  return KfxHandleCompRep_cpp::st_GetCompRepAllElementOfType(pzOwner, pvecElements, "KfxGetCompRepAllMultiPoint");
 }
 
 int32_t KfxGetCompRepAllMultiPolyline(const KxmSmartPtr<KxmCompRep>& pzOwner,
                                       std::vector<KxmSmartPtr<KxmMultiPolyline>>* pvecElements) {
-  using namespace KfxHandleCompRep_cpp;
-  try {
-    return st_GetCompRepAllElementOfType(pzOwner, pvecElements);
-  }
-  KXU_CATCH_RETHROW("KfxGetCompRepAllMultiPolyline", kSrc)
+  return KfxHandleCompRep_cpp::st_GetCompRepAllElementOfType(pzOwner, pvecElements, "KfxGetCompRepAllMultiPolyline");
 }
 
 KxmSmartPtr<KxmPolygonVolume> KfxCreatePolygonVolume(const KxmSmartPtr<KxmCompRep>& pzOwner) {
@@ -89,11 +81,7 @@ KxmSmartPtr<KxmPolygonVolume> KfxCreatePolygonVolume(const KxmSmartPtr<KxmCompRe
 
 int32_t KfxGetCompRepAllPolygonVolume(const KxmSmartPtr<KxmCompRep>& pzOwner,
                                       std::vector<KxmSmartPtr<KxmPolygonVolume>>* pvecElements) {
-  using namespace KfxHandleCompRep_cpp;
-  try {
-    return st_GetCompRepAllElementOfType(pzOwner, pvecElements);
-  }
-  KXU_CATCH_RETHROW("KfxGetCompRepAllPolygonVolume", kSrc)
+  return KfxHandleCompRep_cpp::st_GetCompRepAllElementOfType(pzOwner, pvecElements, "KfxGetCompRepAllPolygonVolume");
 }
 
 }  // namespace kfc

@@ -3,6 +3,7 @@
 #include "kfc_model/KxmDefaultPolygonSet.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "geometry_core/bf_AffineTransform.h"
 #include "geometry_core/bf_Matrix.h"
@@ -28,10 +29,12 @@ const T& st_At(const std::vector<T>& vec, int64_t i) {
   return vec[static_cast<std::size_t>(i)];
 }
 
-uint32_t st_BitLength(uint64_t n) {
-  uint32_t nBits = 0;
-  for (; n != 0; n >>= 1) ++nBits;
-  return nBits;
+// The end of entry i's run in a compressed-row begin array: the next entry's
+// begin, or nEnd after the last.
+int64_t st_NextBeginOr(const std::vector<int64_t>& vecBegin, int64_t i, int64_t nEnd) {
+  const int64_t iNext = i + 1;
+  if (iNext > 0 && iNext < static_cast<int64_t>(vecBegin.size())) return vecBegin[static_cast<std::size_t>(iNext)];
+  return nEnd;
 }
 }  // namespace KxmDefaultPolygonSet_cpp
 
@@ -323,10 +326,8 @@ int64_t KxmDefaultPolygonSet::GetPolygonLoopIndexBegin(int64_t iPolygon) const {
 }
 
 int64_t KxmDefaultPolygonSet::GetPolygonLoopIndexEnd(int64_t iPolygon) const {
-  const int64_t iNext = iPolygon + 1;
-  if (iNext > 0 && iNext < static_cast<int64_t>(m_zPolygonLoopBegin.size()))
-    return m_zPolygonLoopBegin[static_cast<std::size_t>(iNext)];
-  return static_cast<int64_t>(m_zLoopTVertexBegin.size());
+  return KxmDefaultPolygonSet_cpp::st_NextBeginOr(m_zPolygonLoopBegin, iPolygon,
+                                                  static_cast<int64_t>(m_zLoopTVertexBegin.size()));
 }
 
 int64_t KxmDefaultPolygonSet::GetLoopTVertexIndexBegin(int64_t /*iPolygon*/, int64_t iLoop) const {
@@ -334,10 +335,8 @@ int64_t KxmDefaultPolygonSet::GetLoopTVertexIndexBegin(int64_t /*iPolygon*/, int
 }
 
 int64_t KxmDefaultPolygonSet::GetLoopTVertexIndexEnd(int64_t /*iPolygon*/, int64_t iLoop) const {
-  const int64_t iNext = iLoop + 1;
-  if (iNext > 0 && iNext < static_cast<int64_t>(m_zLoopTVertexBegin.size()))
-    return m_zLoopTVertexBegin[static_cast<std::size_t>(iNext)];
-  return static_cast<int64_t>(m_zTVertexVertexIndex.size());
+  return KxmDefaultPolygonSet_cpp::st_NextBeginOr(m_zLoopTVertexBegin, iLoop,
+                                                  static_cast<int64_t>(m_zTVertexVertexIndex.size()));
 }
 
 bool KxmDefaultPolygonSet::IsValidLoopIndex(int64_t iPolygon, int64_t iLoop) const {
@@ -356,7 +355,7 @@ uint32_t KxmDefaultPolygonSet::GetRequiredIndexSize() const {
   const std::size_t nLargest =
       std::max({m_zCoordinates.size(), m_zVectors.size(), m_zParameters.size(), m_zTVertexVertexIndex.size(),
                 m_zLoopTVertexBegin.size(), m_zPolygonLoopBegin.size(), m_zPolygonGroups.size()});
-  return KxmDefaultPolygonSet_cpp::st_BitLength(nLargest);
+  return static_cast<uint32_t>(std::bit_width(static_cast<uint64_t>(nLargest)));
 }
 
 uint64_t KxmDefaultPolygonSet::GetAllPolygonIndex(uint64_t nAllocatedIndex, int64_t* aiPolygon) const {
@@ -471,11 +470,7 @@ uint64_t KxmDefaultPolygonSet::GetAllParameterIndex(uint64_t nAllocatedIndex, in
 uint64_t KxmDefaultPolygonSet::GetAllTriStripIndex(uint64_t nAllocatedIndex, int64_t* aiTriStrip) const {
   using namespace KxmDefaultPolygonSet_cpp;
   try {
-    if (nAllocatedIndex != 0 && aiTriStrip == nullptr)
-      throw KxuRuntimeError("nAllocatedIndex == 0 || aiTriStrip != NULL", kSrc, __LINE__);
-    const uint64_t nCount = m_zStrips.size() - 1;
-    for (uint64_t i = 0; i < std::min(nCount, nAllocatedIndex); ++i) aiTriStrip[i] = m_zStrips[i + 1].first;
-    return nCount;
+    return GetAllRunHead(m_zStrips, nAllocatedIndex, aiTriStrip);
   }
   KXU_CATCH_RETHROW("KxmDefaultPolygonSet::GetAllTriStripIndex", kSrc)
 }
@@ -483,13 +478,31 @@ uint64_t KxmDefaultPolygonSet::GetAllTriStripIndex(uint64_t nAllocatedIndex, int
 uint64_t KxmDefaultPolygonSet::GetAllTriFanIndex(uint64_t nAllocatedIndex, int64_t* aiTriFan) const {
   using namespace KxmDefaultPolygonSet_cpp;
   try {
-    if (nAllocatedIndex != 0 && aiTriFan == nullptr)
-      throw KxuRuntimeError("nAllocatedIndex == 0 || aiTriFan != NULL", kSrc, __LINE__);
-    const uint64_t nCount = m_zFans.size() - 1;
-    for (uint64_t i = 0; i < std::min(nCount, nAllocatedIndex); ++i) aiTriFan[i] = m_zFans[i + 1].first;
-    return nCount;
+    return GetAllRunHead(m_zFans, nAllocatedIndex, aiTriFan);
   }
   KXU_CATCH_RETHROW("KxmDefaultPolygonSet::GetAllTriFanIndex", kSrc)
+}
+
+uint64_t KxmDefaultPolygonSet::GetAllRunHead(const std::vector<IndexRange>& vecRuns, uint64_t nAllocatedIndex,
+                                             int64_t* aiHead) const {
+  using namespace KxmDefaultPolygonSet_cpp;
+  if (nAllocatedIndex != 0 && aiHead == nullptr)
+    throw KxuRuntimeError(&vecRuns == &m_zFans ? "nAllocatedIndex == 0 || aiTriFan != NULL"
+                                               : "nAllocatedIndex == 0 || aiTriStrip != NULL",
+                          kSrc, __LINE__);
+  const uint64_t nCount = vecRuns.size() - 1;
+  for (uint64_t i = 0; i < std::min(nCount, nAllocatedIndex); ++i) aiHead[i] = vecRuns[i + 1].first;
+  return nCount;
+}
+
+void KxmDefaultPolygonSet::CheckRunHead(const std::vector<IndexRange>& vecRuns, int64_t iHead) const {
+  using namespace KxmDefaultPolygonSet_cpp;
+  if (!(GetPolygonIndexBegin() <= iHead))
+    throw KxuRuntimeError(&vecRuns == &m_zFans ? "GetPolygonIndexBegin() <= iTriFan"
+                                               : "GetPolygonIndexBegin() <= iTriStrip",
+                          kSrc, __LINE__);
+  if (KXM_NORM_VEC_MODE_UNKNOWN == m_eNormalVectorMode)
+    throw KxuRuntimeError("KXM_NORM_VEC_MODE_UNKNOWN != eNormalVectorMode", kSrc, __LINE__);
 }
 
 const KxmDefaultPolygonSet::IndexRange* KxmDefaultPolygonSet::FindRun(const std::vector<IndexRange>& vecRuns,
@@ -510,14 +523,8 @@ bool KxmDefaultPolygonSet::GetTriangleCorners(int64_t iPolygon, int64_t aiTVerte
 uint64_t KxmDefaultPolygonSet::GetRun(const std::vector<IndexRange>& vecRuns, int64_t iHead, uint64_t nAllocatedIndex,
                                       int64_t* aiVertex, int64_t* aiNormal) const {
   using namespace KxmDefaultPolygonSet_cpp;
-  const bool bFan = &vecRuns == &m_zFans;
-  if (!(GetPolygonIndexBegin() <= iHead))
-    throw KxuRuntimeError(bFan ? "GetPolygonIndexBegin() <= iTriFan" : "GetPolygonIndexBegin() <= iTriStrip", kSrc,
-                          __LINE__);
-  const KxmNormalVectorMode eNormalVectorMode = m_eNormalVectorMode;
-  if (KXM_NORM_VEC_MODE_UNKNOWN == eNormalVectorMode)
-    throw KxuRuntimeError("KXM_NORM_VEC_MODE_UNKNOWN != eNormalVectorMode", kSrc, __LINE__);
-  if (eNormalVectorMode == KXM_NORM_VEC_MODE_NO_NORMAL) {
+  CheckRunHead(vecRuns, iHead);
+  if (m_eNormalVectorMode == KXM_NORM_VEC_MODE_NO_NORMAL) {
     if (nAllocatedIndex != 0 && aiVertex == nullptr)
       throw KxuRuntimeError("nAllocatedIndex == 0 || aiVertex != NULL", kSrc, __LINE__);
   } else if (nAllocatedIndex != 0 && aiVertex == nullptr && aiNormal == nullptr) {
@@ -547,12 +554,7 @@ uint64_t KxmDefaultPolygonSet::GetRun(const std::vector<IndexRange>& vecRuns, in
 uint64_t KxmDefaultPolygonSet::GetRunPolygon(const std::vector<IndexRange>& vecRuns, int64_t iHead,
                                              uint64_t nAllocatedIndex, int64_t* aiPolygon) const {
   using namespace KxmDefaultPolygonSet_cpp;
-  const bool bFan = &vecRuns == &m_zFans;
-  if (!(GetPolygonIndexBegin() <= iHead))
-    throw KxuRuntimeError(bFan ? "GetPolygonIndexBegin() <= iTriFan" : "GetPolygonIndexBegin() <= iTriStrip", kSrc,
-                          __LINE__);
-  if (KXM_NORM_VEC_MODE_UNKNOWN == m_eNormalVectorMode)
-    throw KxuRuntimeError("KXM_NORM_VEC_MODE_UNKNOWN != eNormalVectorMode", kSrc, __LINE__);
+  CheckRunHead(vecRuns, iHead);
   if (nAllocatedIndex != 0 && aiPolygon == nullptr)
     throw KxuRuntimeError("nAllocatedIndex == 0 || aiPolygon != NULL", kSrc, __LINE__);
   const IndexRange* const pzRun = FindRun(vecRuns, iHead);

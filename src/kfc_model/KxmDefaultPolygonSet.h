@@ -142,6 +142,10 @@ class KxmDefaultPolygonSet : public KxmPolygonSet {
   void CheckLoop(uint64_t n, const int64_t* aiVertex, const int64_t* aiNormalVector,
                  const int64_t* aiUvParameter) const;
   int64_t AddTriangleRun(bool bFan, uint64_t nTriangle, const int64_t* aiVertex, const int64_t* aiNormal);
+  // The first polygon of every strip (or fan), by the two-call protocol.
+  uint64_t GetAllRunHead(const std::vector<IndexRange>& vecRuns, uint64_t nAllocatedIndex, int64_t* aiHead) const;
+  // The checks on a strip or fan number that come before its look-up.
+  void CheckRunHead(const std::vector<IndexRange>& vecRuns, int64_t iHead) const;
   uint64_t GetRun(const std::vector<IndexRange>& vecRuns, int64_t iHead, uint64_t nAllocatedIndex, int64_t* aiVertex,
                   int64_t* aiNormal) const;
   uint64_t GetRunPolygon(const std::vector<IndexRange>& vecRuns, int64_t iHead, uint64_t nAllocatedIndex,

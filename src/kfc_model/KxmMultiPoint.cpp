@@ -2,6 +2,7 @@
 // archive contents.
 #include "kfc_model/KxmMultiPoint.h"
 
+#include <memory>
 #include <vector>
 
 #include "kfc_model/KxmArchive.h"
@@ -16,6 +17,14 @@ constexpr const char* kSrc = "src/kfc_model/KxmMultiPoint";
 constexpr int32_t kEventShapeChanged = 7;
 // Stored schemas below this one carry the plain point vector only.
 constexpr uint32_t kFirstSchemaWithStorageType = 50;
+
+// A stored plain point vector comes back as an attributed array without attributes.
+std::unique_ptr<kfc::KxmPointArrayWithAttr> st_ReadPlainPoints(kfc::KxmArchive& ar) {
+  std::vector<kfc::_fw_vec> vecPoint = kfc::KxmPointArray::ReadPointVector(ar);
+  auto pzNew = std::make_unique<kfc::KxmPointArrayWithAttr>(false, false, false);
+  pzNew->SwapPointVec_OnlyForSerialize(vecPoint);
+  return pzNew;
+}
 }  // namespace KxmMultiPoint_cpp
 
 namespace kfc {
@@ -55,8 +64,7 @@ void KxmMultiPoint::SerializeContents(KxmArchive& ar) {
     auto pzNew = std::make_unique<KxmPointArrayWithAttr>(false, false, false);
     if (nType == ARRAY_TYPE) {
       // The plain array's record is its point vector.
-      std::vector<_fw_vec> vecPoint = KxmPointArray::ReadPointVector(ar);
-      pzNew->SwapPointVec_OnlyForSerialize(vecPoint);
+      pzNew = st_ReadPlainPoints(ar);
     } else if (nType == CLOUD_TYPE) {
       throw KxuRuntimeError("point cloud storage is not available", kSrc, __LINE__);
     } else if (nType == ARRAY_ATTR_TYPE) {
@@ -78,10 +86,7 @@ void KxmMultiPoint::SerializeContents_KFCver1(KxmArchive& ar) {
       KxmPointArray::WritePointVector(ar, vecPoint);
       return;
     }
-    std::vector<_fw_vec> vecPoint = KxmPointArray::ReadPointVector(ar);
-    auto pzNew = std::make_unique<KxmPointArrayWithAttr>(false, false, false);
-    pzNew->SwapPointVec_OnlyForSerialize(vecPoint);
-    m_pzMultiPointImpl = std::move(pzNew);
+    m_pzMultiPointImpl = st_ReadPlainPoints(ar);
     m_eType = ARRAY_ATTR_TYPE;
   }
   KXU_CATCH_RETHROW("KxmMultiPoint::SerializeContents_KFCver1", kSrc)

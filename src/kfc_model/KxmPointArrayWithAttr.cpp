@@ -59,20 +59,33 @@ void KxmPointArrayWithAttr::TruncateTo(std::size_t nPoint) {
   if (m_bHasNormal) m_vecNormal.resize(std::min(m_vecNormal.size(), nPoint));
 }
 
-void KxmPointArrayWithAttr::AddPoint(const _fw_vec& zPoint) {
-  using namespace KxmPointArrayWithAttr_cpp;
+void KxmPointArrayWithAttr::Append(const _fw_vec& zPoint, const uint8_t acColor[3], float fIntensity,
+                                   const _fw_vec& zNormal) {
   const std::size_t nBefore = m_vecPoint.size();
   try {
-    try {
-      m_vecPoint.push_back(zPoint);
-      if (m_bHasColor) m_vecColor.insert(m_vecColor.end(), 3, uint8_t{0});
-      if (m_bHasIntensity) m_vecIntensity.push_back(1.0f);
-      if (m_bHasNormal) m_vecNormal.push_back(_fw_vec{0.0, 0.0, 0.0});
-    } catch (...) {
-      // An append that ran out of memory half-way would break the one-entry-per-point rule.
-      TruncateTo(nBefore);
-      throw;
-    }
+    m_vecPoint.push_back(zPoint);
+    if (m_bHasColor) m_vecColor.insert(m_vecColor.end(), acColor, acColor + 3);
+    if (m_bHasIntensity) m_vecIntensity.push_back(fIntensity);
+    if (m_bHasNormal) m_vecNormal.push_back(zNormal);
+  } catch (...) {
+    // An append that ran out of memory half-way would break the one-entry-per-point rule.
+    TruncateTo(nBefore);
+    throw;
+  }
+}
+
+// clear() would keep the capacity; swapping with an empty vector gives it back.
+void KxmPointArrayWithAttr::ReleaseAttributes() {
+  std::vector<uint8_t>().swap(m_vecColor);
+  std::vector<float>().swap(m_vecIntensity);
+  std::vector<_fw_vec>().swap(m_vecNormal);
+}
+
+void KxmPointArrayWithAttr::AddPoint(const _fw_vec& zPoint) {
+  using namespace KxmPointArrayWithAttr_cpp;
+  try {
+    constexpr uint8_t acNoColor[3] = {0, 0, 0};
+    Append(zPoint, acNoColor, 1.0f, _fw_vec{0.0, 0.0, 0.0});
   }
   KXU_CATCH_RETHROW("KxmPointArrayWithAttr::AddPoint", kSrc)
 }
@@ -80,18 +93,9 @@ void KxmPointArrayWithAttr::AddPoint(const _fw_vec& zPoint) {
 void KxmPointArrayWithAttr::AddPointWithAttr(const _fw_vec& zPoint, const uint8_t acColor[3], float fIntensity,
                                              const _fw_vec& zNormal) {
   using namespace KxmPointArrayWithAttr_cpp;
-  const std::size_t nBefore = m_vecPoint.size();
   try {
     if (acColor == nullptr) throw KxuRuntimeError("acColor != NULL", kSrc, __LINE__);
-    try {
-      m_vecPoint.push_back(zPoint);
-      if (m_bHasColor) m_vecColor.insert(m_vecColor.end(), acColor, acColor + 3);
-      if (m_bHasIntensity) m_vecIntensity.push_back(fIntensity);
-      if (m_bHasNormal) m_vecNormal.push_back(zNormal);
-    } catch (...) {
-      TruncateTo(nBefore);
-      throw;
-    }
+    Append(zPoint, acColor, fIntensity, zNormal);
   }
   KXU_CATCH_RETHROW("KxmPointArrayWithAttr::AddPointWithAttr", kSrc)
 }
@@ -156,9 +160,7 @@ void KxmPointArrayWithAttr::ClearAll() {
   using namespace KxmPointArrayWithAttr_cpp;
   try {
     std::vector<_fw_vec>().swap(m_vecPoint);
-    std::vector<uint8_t>().swap(m_vecColor);
-    std::vector<float>().swap(m_vecIntensity);
-    std::vector<_fw_vec>().swap(m_vecNormal);
+    ReleaseAttributes();
   }
   KXU_CATCH_RETHROW("KxmPointArrayWithAttr::ClearAll", kSrc)
 }
@@ -210,9 +212,7 @@ void KxmPointArrayWithAttr::SwapPointVec_OnlyForSerialize(std::vector<_fw_vec>& 
   try {
     m_vecPoint.swap(vecPoint);
     m_bHasColor = m_bHasIntensity = m_bHasNormal = false;
-    std::vector<uint8_t>().swap(m_vecColor);
-    std::vector<float>().swap(m_vecIntensity);
-    std::vector<_fw_vec>().swap(m_vecNormal);
+    ReleaseAttributes();
   }
   KXU_CATCH_RETHROW("KxmPointArrayWithAttr::SwapPointVec_OnlyForSerialize", kSrc)
 }
@@ -229,12 +229,8 @@ void KxmPointArrayWithAttr::Serialize(KxmArchive& ar) {
       if (!m_vecColor.empty()) ar.Write(m_vecColor.data(), m_vecColor.size());
       st_WriteCount(ar, m_vecIntensity.size());
       for (const float f : m_vecIntensity) ar.WriteValue<float>(f);
-      st_WriteCount(ar, m_vecNormal.size());
-      for (const _fw_vec& z : m_vecNormal) {
-        ar.WriteValue<double>(z.x);
-        ar.WriteValue<double>(z.y);
-        ar.WriteValue<double>(z.z);
-      }
+      // Normals travel in the point-vector form.
+      KxmPointArray::WritePointVector(ar, m_vecNormal);
       return;
     }
     std::vector<_fw_vec> vecPoint = KxmPointArray::ReadPointVector(ar);
@@ -243,13 +239,7 @@ void KxmPointArrayWithAttr::Serialize(KxmArchive& ar) {
     const bool bHasNormal = ar.ReadByte() != 0;
     std::vector<uint8_t> vecColor = st_ReadVector<uint8_t>(ar, [&] { return ar.ReadByte(); });
     std::vector<float> vecIntensity = st_ReadVector<float>(ar, [&] { return ar.ReadValue<float>(); });
-    std::vector<_fw_vec> vecNormal = st_ReadVector<_fw_vec>(ar, [&] {
-      _fw_vec z;
-      z.x = ar.ReadValue<double>();
-      z.y = ar.ReadValue<double>();
-      z.z = ar.ReadValue<double>();
-      return z;
-    });
+    std::vector<_fw_vec> vecNormal = KxmPointArray::ReadPointVector(ar);
     // Readers index the attributes by point number: counts that disagree
     // would send them past the end of an attribute vector.
     const uint64_t nPoint = vecPoint.size();

@@ -69,6 +69,10 @@ class KxmPointArrayWithAttr : public KxmMultiPointImpl {
  private:
   /// Sizes back to the given point count, after a failed append.
   void TruncateTo(std::size_t nPoint);
+  /// The point and, for each kept attribute, its value; all or nothing.
+  void Append(const _fw_vec& zPoint, const uint8_t acColor[3], float fIntensity, const _fw_vec& zNormal);
+  /// Gives the storage of the three attribute vectors back.
+  void ReleaseAttributes();
 
   std::vector<_fw_vec> m_vecPoint;
   bool m_bHasColor;

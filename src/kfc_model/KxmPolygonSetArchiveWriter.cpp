@@ -144,6 +144,13 @@ void KxmPolygonSetArchiveWriter::WritePolygonGroup(int64_t iGroup, const std::ve
   KXU_CATCH_RETHROW("KxmPolygonSetArchiveWriter::WritePolygonGroup", kSrc)
 }
 
+// Strips and fans share one record: the ordinal, then the first and last polygon.
+void KxmPolygonSetArchiveWriter::WriteRun(int64_t iOrdinal, const std::pair<int64_t, int64_t>& zRange) {
+  WriteIndex(static_cast<uint64_t>(iOrdinal));
+  WriteIndex(static_cast<uint64_t>(zRange.first));
+  WriteIndex(static_cast<uint64_t>(zRange.second));
+}
+
 void KxmPolygonSetArchiveWriter::BeginTriStripArray(uint64_t nCount) {
   using namespace KxmPolygonSetArchiveWriter_cpp;
   try {
@@ -155,9 +162,7 @@ void KxmPolygonSetArchiveWriter::BeginTriStripArray(uint64_t nCount) {
 void KxmPolygonSetArchiveWriter::WriteTriStrip(int64_t iOrdinal, const std::pair<int64_t, int64_t>& zRange) {
   using namespace KxmPolygonSetArchiveWriter_cpp;
   try {
-    WriteIndex(static_cast<uint64_t>(iOrdinal));
-    WriteIndex(static_cast<uint64_t>(zRange.first));
-    WriteIndex(static_cast<uint64_t>(zRange.second));
+    WriteRun(iOrdinal, zRange);
   }
   KXU_CATCH_RETHROW("KxmPolygonSetArchiveWriter::WriteTriStrip", kSrc)
 }
@@ -173,9 +178,7 @@ void KxmPolygonSetArchiveWriter::BeginTriFanArray(uint64_t nCount) {
 void KxmPolygonSetArchiveWriter::WriteTriFan(int64_t iOrdinal, const std::pair<int64_t, int64_t>& zRange) {
   using namespace KxmPolygonSetArchiveWriter_cpp;
   try {
-    WriteIndex(static_cast<uint64_t>(iOrdinal));
-    WriteIndex(static_cast<uint64_t>(zRange.first));
-    WriteIndex(static_cast<uint64_t>(zRange.second));
+    WriteRun(iOrdinal, zRange);
   }
   KXU_CATCH_RETHROW("KxmPolygonSetArchiveWriter::WriteTriFan", kSrc)
 }

@@ -52,6 +52,7 @@ class KxmPolygonSetArchiveWriter : public KxmPolygonSetWriter {
  private:
   void BeginArray(uint32_t iCode, int32_t nBytePerRecord, uint64_t nCount);
   void WritePoint(int64_t iIndex, const _fw_vec& zPoint, bool bVector);
+  void WriteRun(int64_t iOrdinal, const std::pair<int64_t, int64_t>& zRange);
 
   KxmArchive& m_ar;
   // Scratch reused from polygon to polygon.

@@ -19,15 +19,14 @@ constexpr const char* kSrc = "src/zuk_access/ax_PrimitiveData";
 constexpr int kNumDummy = 2;
 constexpr int kNumMatrixRow = 4;
 
-int st_Null(const char* acName, int iCode, int iLine) {
-  ax_ReportError(acName, iCode, "NULL pointer", kSrc, iLine);
+int st_Report(const char* acName, int iCode, const char* acMessage, int iLine) {
+  ax_ReportError(acName, iCode, acMessage, kSrc, iLine);
   return iCode;
 }
 
-int st_OutOfRange(const char* acName, int iLine) {
-  ax_ReportError(acName, 3, "Index is out of range", kSrc, iLine);
-  return 3;
-}
+int st_Null(const char* acName, int iCode, int iLine) { return st_Report(acName, iCode, "NULL pointer", iLine); }
+
+int st_OutOfRange(const char* acName, int iLine) { return st_Report(acName, 3, "Index is out of range", iLine); }
 
 template <class R, class V>
 int st_GetValue(const char* acName, const R* pzRecord, V* pOut, V R::*pmField) {
@@ -99,60 +98,40 @@ struct st_AttrUses {
   ~st_AttrUses() { ax_free(&ap); }
 };
 
-int st_Report(const char* acName, int iCode, const char* acMessage, int iLine) {
-  ax_ReportError(acName, iCode, acMessage, kSrc, iLine);
-  return iCode;
-}
-
 // Every parameter record begins with its primitive pointer.
 _AX_PRIMITIVE** st_PrimitiveSlot(void* pGen) { return static_cast<_AX_PRIMITIVE**>(pGen); }
 
-void st_FreePlane(_AX_PRM_PLANE* pzPlane) {
+// One owned plane: read through its public getter, whose failure is reported
+// under the releasing function with iCode; freed and its slot emptied.
+template <class R>
+int st_FreeOwnedPlane(R* pzRecord, int (*pfGetPlane)(const R*, _AX_PRM_PLANE**), const char* acGetter,
+                      _AX_PRM_PLANE* R::*pmField, int iCode, int iLine) {
+  _AX_PRM_PLANE* pzPlane = nullptr;
+  if (pfGetPlane(pzRecord, &pzPlane) != 0) return st_Report("ax_FreePrimitive", iCode, acGetter, iLine);
   if (pzPlane != nullptr) ax_free(&pzPlane);
+  pzRecord->*pmField = nullptr;
+  return 0;
 }
 
 // The plane records owned by the parameter record; the status is the code of
 // the failing getter.
 int st_FreeOwnedPlanes(int32_t iType, void* pGen) {
-  constexpr const char* kName = "ax_FreePrimitive";
-  _AX_PRM_PLANE* pzPlane = nullptr;
   switch (iType) {
     case AX_PRM_PRISM_TYPE: {
       auto* const pzPrism = static_cast<_AX_PRM_PRISM*>(pGen);
-      if (ax_GetPrmPrismStartPlaneP(pzPrism, &pzPlane) != 0) {
-        ax_ReportError(kName, 12, "ax_GetPrmPrismStartPlaneP", kSrc, __LINE__);
-        return 12;
-      }
-      st_FreePlane(pzPlane);
-      pzPrism->pzStartPlane = nullptr;
-      if (ax_GetPrmPrismEndPlaneP(pzPrism, &pzPlane) != 0) {
-        ax_ReportError(kName, 13, "ax_GetPrmPrismEndPlaneP", kSrc, __LINE__);
-        return 13;
-      }
-      st_FreePlane(pzPlane);
-      pzPrism->pzEndPlane = nullptr;
-      return 0;
+      if (const int iStatus = st_FreeOwnedPlane(pzPrism, ax_GetPrmPrismStartPlaneP, "ax_GetPrmPrismStartPlaneP",
+                                                &_AX_PRM_PRISM::pzStartPlane, 12, __LINE__);
+          iStatus != 0)
+        return iStatus;
+      return st_FreeOwnedPlane(pzPrism, ax_GetPrmPrismEndPlaneP, "ax_GetPrmPrismEndPlaneP", &_AX_PRM_PRISM::pzEndPlane,
+                               13, __LINE__);
     }
-    case AX_PRM_VASE_TYPE: {
-      auto* const pzVase = static_cast<_AX_PRM_VASE*>(pGen);
-      if (ax_GetPrmVaseLoopPlaneP(pzVase, &pzPlane) != 0) {
-        ax_ReportError(kName, 13, "ax_GetPrmVaseLoopPlaneP", kSrc, __LINE__);
-        return 13;
-      }
-      st_FreePlane(pzPlane);
-      pzVase->pzLoopPlane = nullptr;
-      return 0;
-    }
-    case AX_PRM_PROJECT_TYPE: {
-      auto* const pzProject = static_cast<_AX_PRM_PROJECT*>(pGen);
-      if (ax_GetPrmProjectPlaneP(pzProject, &pzPlane) != 0) {
-        ax_ReportError(kName, 11, "ax_GetPrmProjectPlaneP", kSrc, __LINE__);
-        return 11;
-      }
-      st_FreePlane(pzPlane);
-      pzProject->pzPlane = nullptr;
-      return 0;
-    }
+    case AX_PRM_VASE_TYPE:
+      return st_FreeOwnedPlane(static_cast<_AX_PRM_VASE*>(pGen), ax_GetPrmVaseLoopPlaneP, "ax_GetPrmVaseLoopPlaneP",
+                               &_AX_PRM_VASE::pzLoopPlane, 13, __LINE__);
+    case AX_PRM_PROJECT_TYPE:
+      return st_FreeOwnedPlane(static_cast<_AX_PRM_PROJECT*>(pGen), ax_GetPrmProjectPlaneP, "ax_GetPrmProjectPlaneP",
+                               &_AX_PRM_PROJECT::pzPlane, 11, __LINE__);
     default:
       return 0;
   }
@@ -688,25 +667,13 @@ int ax_AllocatePrimitive(_AX_PRIMITIVE** ppzPrimitive) {
 int ax_FreePrimitive(_AX_PRIMITIVE** ppzPrimitive) {
   using namespace ax_PrimitiveData_cpp;
   constexpr const char* kName = "ax_FreePrimitive";
-  if (ppzPrimitive == nullptr) {
-    ax_ReportError(kName, 1, "NULL input", kSrc, __LINE__);
-    return 1;
-  }
+  if (ppzPrimitive == nullptr) return st_Report(kName, 1, "NULL input", __LINE__);
   _AX_PRIMITIVE* const pzPrimitive = *ppzPrimitive;
-  if (pzPrimitive == nullptr) {
-    ax_ReportError(kName, 2, "NULL Pointer", kSrc, __LINE__);
-    return 2;
-  }
+  if (pzPrimitive == nullptr) return st_Report(kName, 2, "NULL Pointer", __LINE__);
   int32_t iType = 0;
-  if (ax_GetPrimitiveType(pzPrimitive, &iType) != 0) {
-    ax_ReportError(kName, 3, "ax_GetPrimitiveType", kSrc, __LINE__);
-    return 3;
-  }
+  if (ax_GetPrimitiveType(pzPrimitive, &iType) != 0) return st_Report(kName, 3, "ax_GetPrimitiveType", __LINE__);
   void* pGen = nullptr;
-  if (ax_GetPrimitiveGen(pzPrimitive, &pGen) != 0) {
-    ax_ReportError(kName, 4, "ax_GetPrimitiveGen", kSrc, __LINE__);
-    return 4;
-  }
+  if (ax_GetPrimitiveGen(pzPrimitive, &pGen) != 0) return st_Report(kName, 4, "ax_GetPrimitiveGen", __LINE__);
   if (pGen != nullptr) {
     if (const int iStatus = st_FreeOwnedPlanes(iType, pGen); iStatus != 0) return iStatus;
     ax_free(&pGen);
@@ -719,8 +686,7 @@ int ax_FreePrimitive(_AX_PRIMITIVE** ppzPrimitive) {
     pzPrimitive->pzYrf3Element.Release();
     std::unique_ptr<_AX_PRIMITIVE>(pzPrimitive).reset();
   } catch (...) {
-    ax_ReportError(kName, 14, "unexpected exception", kSrc, __LINE__);
-    return 14;
+    return st_Report(kName, 14, "unexpected exception", __LINE__);
   }
   *ppzPrimitive = nullptr;
   return 0;
@@ -729,14 +695,8 @@ int ax_FreePrimitive(_AX_PRIMITIVE** ppzPrimitive) {
 int ax_FreePrmPlane(_AX_PRM_PLANE** ppzPlane) {
   using namespace ax_PrimitiveData_cpp;
   constexpr const char* kName = "ax_FreePrmPlane";
-  if (ppzPlane == nullptr) {
-    ax_ReportError(kName, 1, "NULL Input", kSrc, __LINE__);
-    return 1;
-  }
-  if (*ppzPlane == nullptr) {
-    ax_ReportError(kName, 2, "NULL Pointer", kSrc, __LINE__);
-    return 2;
-  }
+  if (ppzPlane == nullptr) return st_Report(kName, 1, "NULL Input", __LINE__);
+  if (*ppzPlane == nullptr) return st_Report(kName, 2, "NULL Pointer", __LINE__);
   ax_free(ppzPlane);
   return 0;
 }

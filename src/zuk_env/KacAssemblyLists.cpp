@@ -97,6 +97,19 @@ void* OwnerRecordOf(const MemberRUH& zRUH) {
   return pzPair->GetOwner()->GetYrf2Record();
 }
 
+// The ring neighbour of an instance; null for one without owner.
+void* NeighbourInstance(int iListType, void* pElement, bool bNext) {
+  return WithMemberRUH(iListType, AsmInstOf(pElement), [bNext](auto& zRUH) -> void* {
+    if (zRUH.GetPairRUH() == nullptr) return nullptr;
+    kfc::KxmSmartPtr<kfc::KxmAsmInst> pzNeighbour;
+    if (bNext)
+      zRUH.GetNextElementAsRing(pzNeighbour);
+    else
+      zRUH.GetPrevElementAsRing(pzNeighbour);
+    return HandleOf(pzNeighbour.GetPointer());
+  });
+}
+
 const zuk::KacModelContentList g_zModelBodies(kModelBodyList);
 const zuk::KacModelContentList g_zModelAssemblies(kModelAssemblyList);
 const zuk::KacAsmInstList g_zChildInstances(kChildInstanceList);
@@ -299,29 +312,17 @@ void* KacAsmInstList::GetParentElement(void* pElement) const {
 }
 
 void* KacAsmInstList::GetNextElement(void* pElement) const {
-  using namespace KacAssemblyLists_cpp;
   try {
-    return WithMemberRUH(m_iListType, AsmInstOf(pElement), [](auto& zRUH) -> void* {
-      if (zRUH.GetPairRUH() == nullptr) return nullptr;
-      kfc::KxmSmartPtr<kfc::KxmAsmInst> pzNext;
-      zRUH.GetNextElementAsRing(pzNext);
-      return HandleOf(pzNext.GetPointer());
-    });
+    return KacAssemblyLists_cpp::NeighbourInstance(m_iListType, pElement, true);
   }
-  KXU_CATCH_RETHROW("KacAsmInstList::GetNextElement", kSrc)
+  KXU_CATCH_RETHROW("KacAsmInstList::GetNextElement", KacAssemblyLists_cpp::kSrc)
 }
 
 void* KacAsmInstList::GetPrevElement(void* pElement) const {
-  using namespace KacAssemblyLists_cpp;
   try {
-    return WithMemberRUH(m_iListType, AsmInstOf(pElement), [](auto& zRUH) -> void* {
-      if (zRUH.GetPairRUH() == nullptr) return nullptr;
-      kfc::KxmSmartPtr<kfc::KxmAsmInst> pzPrev;
-      zRUH.GetPrevElementAsRing(pzPrev);
-      return HandleOf(pzPrev.GetPointer());
-    });
+    return KacAssemblyLists_cpp::NeighbourInstance(m_iListType, pElement, false);
   }
-  KXU_CATCH_RETHROW("KacAsmInstList::GetPrevElement", kSrc)
+  KXU_CATCH_RETHROW("KacAsmInstList::GetPrevElement", KacAssemblyLists_cpp::kSrc)
 }
 
 void* KacAsmInstList::GetFirstElement(void* pOwner) const {

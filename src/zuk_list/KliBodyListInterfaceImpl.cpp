@@ -32,58 +32,41 @@ enum class Hold {
   kScope,     // always a scope child (volumes)
 };
 
+// Per list type: the element class, its type code and where it is held; an
+// element held by its uses also counts them.
+template <class E, uint8_t Link, Hold H>
+struct BodyRow {
+  using Element = E;
+  static constexpr uint8_t kLink = Link;
+  static constexpr Hold kHold = H;
+  static uint64_t UseCount(Element*) { return 0; }
+};
+
 template <int N>
 struct BodyTraits;
 
 template <>
-struct BodyTraits<8> {
-  using Element = kfc::KxmBrepVertex;
-  static constexpr uint8_t kLink = 0;
-  static constexpr Hold kHold = Hold::kByUses;
+struct BodyTraits<8> : BodyRow<kfc::KxmBrepVertex, 0, Hold::kByUses> {
   static uint64_t UseCount(Element* p) { return p->GetTVertexRing().GetSize(); }
 };
 template <>
-struct BodyTraits<9> {
-  using Element = kfc::KxmBrepEdge;
-  static constexpr uint8_t kLink = 2;
-  static constexpr Hold kHold = Hold::kByUses;
+struct BodyTraits<9> : BodyRow<kfc::KxmBrepEdge, 2, Hold::kByUses> {
   static uint64_t UseCount(Element* p) { return p->GetTEdgeRing().GetSize(); }
 };
 template <>
-struct BodyTraits<10> {
-  using Element = kfc::KxmBrepTSurface;
-  static constexpr uint8_t kLink = 4;
-  static constexpr Hold kHold = Hold::kByUses;
+struct BodyTraits<10> : BodyRow<kfc::KxmBrepTSurface, 4, Hold::kByUses> {
   static uint64_t UseCount(Element* p) { return p->GetFaceRing().GetSize(); }
 };
 template <>
-struct BodyTraits<11> {
-  using Element = kfc::KxmBrepLoop;
-  static constexpr uint8_t kLink = 5;
-  static constexpr Hold kHold = Hold::kBackNet;
-  static uint64_t UseCount(Element*) { return 0; }
-};
+struct BodyTraits<11> : BodyRow<kfc::KxmBrepLoop, 5, Hold::kBackNet> {};
 template <>
-struct BodyTraits<12> {
-  using Element = kfc::KxmBrepFace;
-  static constexpr uint8_t kLink = 6;
-  static constexpr Hold kHold = Hold::kByUses;
+struct BodyTraits<12> : BodyRow<kfc::KxmBrepFace, 6, Hold::kByUses> {
   static uint64_t UseCount(Element* p) { return p->GetTFaceRing().GetSize(); }
 };
 template <>
-struct BodyTraits<13> {
-  using Element = kfc::KxmBrepShell;
-  static constexpr uint8_t kLink = 8;
-  static constexpr Hold kHold = Hold::kBackNet;
-  static uint64_t UseCount(Element*) { return 0; }
-};
+struct BodyTraits<13> : BodyRow<kfc::KxmBrepShell, 8, Hold::kBackNet> {};
 template <>
-struct BodyTraits<14> {
-  using Element = kfc::KxmBrepVolume;
-  static constexpr uint8_t kLink = 9;
-  static constexpr Hold kHold = Hold::kScope;
-  static uint64_t UseCount(Element*) { return 0; }
-};
+struct BodyTraits<14> : BodyRow<kfc::KxmBrepVolume, 9, Hold::kScope> {};
 
 template <int N>
 struct Funcs {
@@ -149,11 +132,46 @@ struct Funcs {
     ListOf(ScopeOf(pzCompRep).GetPointer()).MoveBefore(nullptr, &pzElement->GetBackNetRUH());
   }
 
+  /// The representation of an element that must be in a back net.
+  static Ptr<kfc::KxmCompRep> RequireCompRep(Element* pzElement, const char* acCondition, int iLine) {
+    Ptr<kfc::KxmCompRep> pzCompRep = GetCompRep(pzElement);
+    if (pzCompRep.IsNull()) throw kfc::KxuRuntimeError(acCondition, kSrc, iLine);
+    return pzCompRep;
+  }
+
   static void InsertBefore(Element* pzElement, Element* pzPosition) {
-    const Ptr<kfc::KxmCompRep> pzCompRep = GetCompRep(pzPosition);
-    if (pzCompRep.IsNull()) throw kfc::KxuRuntimeError("!pzListElement.IsNull()", kSrc, __LINE__);
+    const Ptr<kfc::KxmCompRep> pzCompRep = RequireCompRep(pzPosition, "!pzListElement.IsNull()", __LINE__);
     if (GetCompRep(pzElement).IsNull()) AttachToCompRep(pzCompRep, pzElement);
     ListOf(ScopeOf(pzCompRep).GetPointer()).MoveBefore(&pzPosition->GetBackNetRUH(), &pzElement->GetBackNetRUH());
+  }
+
+  // Before the first member is the end of the ring; the first stays first.
+  static void InsertAhead(Element* pzElement, Element* pzPosition, const Ptr<kfc::KxmCompRep>& pzCompRep) {
+    if (pzPosition == GetFirst(pzCompRep))
+      PushBack(pzElement, pzCompRep);
+    else
+      InsertBefore(pzElement, pzPosition);
+  }
+
+  // After the reference means ahead of its ring successor.
+  static void InsertNear(void* pElement, void* pReference, bool bAfter) {
+    Element* const pzReference = Link(pReference);
+    const Ptr<Element> pzElement(Link(pElement));
+    const Ptr<kfc::KxmCompRep> pzCompRep = RequireCompRep(pzReference, "!pzListElement.IsNull()", __LINE__);
+    Ptr<Element> pzNext;
+    if (bAfter) pzReference->GetBackNetRUH().GetNextElementAsRing(pzNext);
+    InsertAhead(pzElement.GetPointer(), bAfter ? pzNext.GetPointer() : pzReference, pzCompRep);
+  }
+
+  static void* Neighbour(void* pElement, bool bNext) {
+    Element* const pzElement = Link(pElement);
+    if (pzElement->GetCompRepBackNet() == nullptr) return nullptr;
+    Ptr<Element> pzNeighbour;
+    if (bNext)
+      pzElement->GetBackNetRUH().GetNextElementAsRing(pzNeighbour);
+    else
+      pzElement->GetBackNetRUH().GetPrevElementAsRing(pzNeighbour);
+    return KliLinkCast_h::HandleOf(pzNeighbour);
   }
 };
 
@@ -175,26 +193,16 @@ void* KliBodyListInterfaceImpl<N>::GetParentElement(void* pElement) const {
 
 template <int N>
 void* KliBodyListInterfaceImpl<N>::GetNextElement(void* pElement) const {
-  using F = KliBodyListInterfaceImpl_cpp::Funcs<N>;
   try {
-    typename F::Element* const pzElement = F::Link(pElement);
-    if (pzElement->GetCompRepBackNet() == nullptr) return nullptr;
-    kfc::KxmSmartPtr<typename F::Element> pzNext;
-    pzElement->GetBackNetRUH().GetNextElementAsRing(pzNext);
-    return KliLinkCast_h::HandleOf(pzNext);
+    return KliBodyListInterfaceImpl_cpp::Funcs<N>::Neighbour(pElement, true);
   }
   KLI_BODY_CATCH("GetNextElement")
 }
 
 template <int N>
 void* KliBodyListInterfaceImpl<N>::GetPrevElement(void* pElement) const {
-  using F = KliBodyListInterfaceImpl_cpp::Funcs<N>;
   try {
-    typename F::Element* const pzElement = F::Link(pElement);
-    if (pzElement->GetCompRepBackNet() == nullptr) return nullptr;
-    kfc::KxmSmartPtr<typename F::Element> pzPrev;
-    pzElement->GetBackNetRUH().GetPrevElementAsRing(pzPrev);
-    return KliLinkCast_h::HandleOf(pzPrev);
+    return KliBodyListInterfaceImpl_cpp::Funcs<N>::Neighbour(pElement, false);
   }
   KLI_BODY_CATCH("GetPrevElement")
 }
@@ -246,49 +254,26 @@ void KliBodyListInterfaceImpl<N>::PushFront(void* pElement, void* pOwner) const 
 
 template <int N>
 void KliBodyListInterfaceImpl<N>::InsertBefore(void* pElement, void* pReference) const {
-  using namespace KliBodyListInterfaceImpl_cpp;
-  using F = Funcs<N>;
   try {
-    typename F::Element* const pzPosition = F::Link(pReference);
-    const kfc::KxmSmartPtr<typename F::Element> pzElement(F::Link(pElement));
-    const kfc::KxmSmartPtr<kfc::KxmCompRep> pzCompRep = F::GetCompRep(pzPosition);
-    if (pzCompRep.IsNull()) throw kfc::KxuRuntimeError("!pzListElement.IsNull()", kSrc, __LINE__);
-    // Before the first member is the end of the ring; the first stays first.
-    if (pzPosition == F::GetFirst(pzCompRep))
-      F::PushBack(pzElement.GetPointer(), pzCompRep);
-    else
-      F::InsertBefore(pzElement.GetPointer(), pzPosition);
+    KliBodyListInterfaceImpl_cpp::Funcs<N>::InsertNear(pElement, pReference, false);
   }
   KLI_BODY_CATCH("InsertBefore")
 }
 
 template <int N>
 void KliBodyListInterfaceImpl<N>::InsertAfter(void* pElement, void* pReference) const {
-  using namespace KliBodyListInterfaceImpl_cpp;
-  using F = Funcs<N>;
   try {
-    typename F::Element* const pzPosition = F::Link(pReference);
-    const kfc::KxmSmartPtr<typename F::Element> pzElement(F::Link(pElement));
-    const kfc::KxmSmartPtr<kfc::KxmCompRep> pzCompRep = F::GetCompRep(pzPosition);
-    if (pzCompRep.IsNull()) throw kfc::KxuRuntimeError("!pzListElement.IsNull()", kSrc, __LINE__);
-    kfc::KxmSmartPtr<typename F::Element> pzNext;
-    pzPosition->GetBackNetRUH().GetNextElementAsRing(pzNext);
-    if (pzNext.GetPointer() == F::GetFirst(pzCompRep))
-      F::PushBack(pzElement.GetPointer(), pzCompRep);
-    else
-      F::InsertBefore(pzElement.GetPointer(), pzNext.GetPointer());
+    KliBodyListInterfaceImpl_cpp::Funcs<N>::InsertNear(pElement, pReference, true);
   }
   KLI_BODY_CATCH("InsertAfter")
 }
 
 template <int N>
 void KliBodyListInterfaceImpl<N>::SetFirstElement(void* pElement) const {
-  using namespace KliBodyListInterfaceImpl_cpp;
-  using F = Funcs<N>;
+  using F = KliBodyListInterfaceImpl_cpp::Funcs<N>;
   try {
     typename F::Element* const pzElement = F::Link(pElement);
-    const kfc::KxmSmartPtr<kfc::KxmCompRep> pzCompRep = F::GetCompRep(pzElement);
-    if (pzCompRep.IsNull()) throw kfc::KxuRuntimeError("!pzParent.IsNull()", kSrc, __LINE__);
+    const kfc::KxmSmartPtr<kfc::KxmCompRep> pzCompRep = F::RequireCompRep(pzElement, "!pzParent.IsNull()", __LINE__);
     F::ListOf(F::ScopeOf(pzCompRep).GetPointer()).SetFirstAsRing(&pzElement->GetBackNetRUH());
   }
   KLI_BODY_CATCH("SetFirstElement")
@@ -310,7 +295,7 @@ bool KliBodyListInterfaceImpl<N>::RemoveFromList(void* pElement) const {
       kfc::KxmRUHObserverForEfcBackNet::OnPostAttach(pzElement);
     }
     // Giving up the scope's reference may delete the element: nothing below touches it.
-    if constexpr (N != 11 && N != 13) pzElement->RemoveFromOwnerCompRepScope();
+    if constexpr (F::T::kHold != Hold::kBackNet) pzElement->RemoveFromOwnerCompRepScope();
     return F::ListOf(F::ScopeOf(pzCompRep).GetPointer()).GetSize() == 0;
   }
   KLI_BODY_CATCH("RemoveFromList")

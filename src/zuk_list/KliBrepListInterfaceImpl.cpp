@@ -30,15 +30,19 @@ using Ptr = kfc::KxmSmartPtr<T>;
 // Per list type: owner and member classes, their type codes, the member's link
 // to the owner, the owner's ring and edit operations, and whether the owner is
 // a use owner that the scope holds while it has no uses.
+template <class O, class M, uint8_t List, uint8_t Link, bool UseOwner>
+struct BrepRow {
+  using Owner = O;
+  using Member = M;
+  static constexpr uint8_t kList = List, kLink = Link;
+  static constexpr bool kUseOwner = UseOwner;
+};
+
 template <int N>
 struct BrepTraits;
 
 template <>
-struct BrepTraits<0> {
-  using Owner = kfc::KxmBrepVertex;
-  using Member = kfc::KxmBrepTVertex;
-  static constexpr uint8_t kList = 0, kLink = 1;
-  static constexpr bool kUseOwner = true;
+struct BrepTraits<0> : BrepRow<kfc::KxmBrepVertex, kfc::KxmBrepTVertex, 0, 1, true> {
   static auto& Link(Member* p) { return p->GetVertexRUH(); }
   static auto& Ring(Owner* p) { return p->GetTVertexRing(); }
   static void Insert(Owner* o, const Ptr<Member>& pos, const Ptr<Member>& m) { o->InsertTVertex(pos, m); }
@@ -47,11 +51,7 @@ struct BrepTraits<0> {
 };
 
 template <>
-struct BrepTraits<1> {
-  using Owner = kfc::KxmBrepEdge;
-  using Member = kfc::KxmBrepTEdge;
-  static constexpr uint8_t kList = 2, kLink = 3;
-  static constexpr bool kUseOwner = true;
+struct BrepTraits<1> : BrepRow<kfc::KxmBrepEdge, kfc::KxmBrepTEdge, 2, 3, true> {
   static auto& Link(Member* p) { return p->GetEdgeRUH(); }
   static auto& Ring(Owner* p) { return p->GetTEdgeRing(); }
   static void Insert(Owner* o, const Ptr<Member>& pos, const Ptr<Member>& m) { o->InsertTEdge(pos, m); }
@@ -60,11 +60,7 @@ struct BrepTraits<1> {
 };
 
 template <>
-struct BrepTraits<2> {
-  using Owner = kfc::KxmBrepTSurface;
-  using Member = kfc::KxmBrepFace;
-  static constexpr uint8_t kList = 4, kLink = 6;
-  static constexpr bool kUseOwner = true;
+struct BrepTraits<2> : BrepRow<kfc::KxmBrepTSurface, kfc::KxmBrepFace, 4, 6, true> {
   static auto& Link(Member* p) { return p->GetTSurfaceRUH(); }
   static auto& Ring(Owner* p) { return p->GetFaceRing(); }
   static void Insert(Owner* o, const Ptr<Member>& pos, const Ptr<Member>& m) { o->InsertFace(pos, m); }
@@ -73,11 +69,7 @@ struct BrepTraits<2> {
 };
 
 template <>
-struct BrepTraits<3> {
-  using Owner = kfc::KxmBrepLoop;
-  using Member = kfc::KxmBrepTEdge;
-  static constexpr uint8_t kList = 5, kLink = 3;
-  static constexpr bool kUseOwner = false;
+struct BrepTraits<3> : BrepRow<kfc::KxmBrepLoop, kfc::KxmBrepTEdge, 5, 3, false> {
   static auto& Link(Member* p) { return p->GetLoopRUH(); }
   static auto& Ring(Owner* p) { return p->GetTEdgeRing(); }
   static void Insert(Owner* o, const Ptr<Member>& pos, const Ptr<Member>& m) { o->InsertTEdge(pos, m); }
@@ -86,11 +78,7 @@ struct BrepTraits<3> {
 };
 
 template <>
-struct BrepTraits<4> {
-  using Owner = kfc::KxmBrepFace;
-  using Member = kfc::KxmBrepLoop;
-  static constexpr uint8_t kList = 6, kLink = 5;
-  static constexpr bool kUseOwner = false;
+struct BrepTraits<4> : BrepRow<kfc::KxmBrepFace, kfc::KxmBrepLoop, 6, 5, false> {
   static auto& Link(Member* p) { return p->GetFaceRUH(); }
   static auto& Ring(Owner* p) { return p->GetLoopRing(); }
   static void Insert(Owner* o, const Ptr<Member>& pos, const Ptr<Member>& m) { o->InsertLoop(pos, m); }
@@ -99,11 +87,7 @@ struct BrepTraits<4> {
 };
 
 template <>
-struct BrepTraits<5> {
-  using Owner = kfc::KxmBrepFace;
-  using Member = kfc::KxmBrepTFace;
-  static constexpr uint8_t kList = 6, kLink = 7;
-  static constexpr bool kUseOwner = true;
+struct BrepTraits<5> : BrepRow<kfc::KxmBrepFace, kfc::KxmBrepTFace, 6, 7, true> {
   static auto& Link(Member* p) { return p->GetFaceRUH(); }
   static auto& Ring(Owner* p) { return p->GetTFaceRing(); }
   static void Insert(Owner* o, const Ptr<Member>& pos, const Ptr<Member>& m) { o->InsertTFace(pos, m); }
@@ -112,11 +96,7 @@ struct BrepTraits<5> {
 };
 
 template <>
-struct BrepTraits<6> {
-  using Owner = kfc::KxmBrepShell;
-  using Member = kfc::KxmBrepTFace;
-  static constexpr uint8_t kList = 8, kLink = 7;
-  static constexpr bool kUseOwner = false;
+struct BrepTraits<6> : BrepRow<kfc::KxmBrepShell, kfc::KxmBrepTFace, 8, 7, false> {
   static auto& Link(Member* p) { return p->GetShellRUH(); }
   static auto& Ring(Owner* p) { return p->GetTFaceRing(); }
   static void Insert(Owner* o, const Ptr<Member>& pos, const Ptr<Member>& m) { o->InsertTFace(pos, m); }
@@ -125,11 +105,7 @@ struct BrepTraits<6> {
 };
 
 template <>
-struct BrepTraits<7> {
-  using Owner = kfc::KxmBrepVolume;
-  using Member = kfc::KxmBrepShell;
-  static constexpr uint8_t kList = 9, kLink = 8;
-  static constexpr bool kUseOwner = false;
+struct BrepTraits<7> : BrepRow<kfc::KxmBrepVolume, kfc::KxmBrepShell, 9, 8, false> {
   static auto& Link(Member* p) { return p->GetVolumeRUH(); }
   static auto& Ring(Owner* p) { return p->GetShellRing(); }
   static void Insert(Owner* o, const Ptr<Member>& pos, const Ptr<Member>& m) { o->InsertShell(pos, m); }
@@ -166,6 +142,40 @@ struct Funcs {
     T::Insert(pzOwner.GetPointer(), pzPos, pzMember);
   }
 
+  /// The owner of a member that must have one.
+  static Ptr<Owner> RequireParentPtr(Member* pzMember, const char* acCondition) {
+    Ptr<Owner> pzOwner = GetParentPtr(pzMember);
+    if (pzOwner.IsNull()) throw kfc::KxuRuntimeError(acCondition, kSrc, TraitsLine(N));
+    return pzOwner;
+  }
+
+  // Before the first member is the end of the ring; the first stays first.
+  static void InsertAhead(const Ptr<Owner>& pzOwner, Ptr<Member> pzPos, Member* pzMember) {
+    if (pzPos == GetFirstPtr(pzOwner.GetPointer())) pzPos = nullptr;
+    InsertAt(pzOwner, pzPos, pzMember);
+  }
+
+  // After the reference means ahead of its ring successor.
+  static void InsertNear(void* pElement, void* pReference, bool bAfter) {
+    Member* const pzReference = Link(pReference);
+    Member* const pzMember = Link(pElement);
+    Ptr<Member> pzNext;
+    if (bAfter) T::Link(pzReference).GetNextElementAsRing(pzNext);
+    const Ptr<Owner> pzOwner = RequireParentPtr(pzReference, "!pzListElement.IsNull()");
+    InsertAhead(pzOwner, bAfter ? pzNext : Ptr<Member>(pzReference), pzMember);
+  }
+
+  static void* Neighbour(void* pElement, bool bNext) {
+    auto& zLink = T::Link(Link(pElement));
+    if (!zLink.IsPairSet()) return nullptr;
+    Ptr<Member> pzNeighbour;
+    if (bNext)
+      zLink.GetNextElementAsRing(pzNeighbour);
+    else
+      zLink.GetPrevElementAsRing(pzNeighbour);
+    return KliLinkCast_h::HandleOf(pzNeighbour);
+  }
+
   // The last use is gone: the scope that the owner's back net names holds it again.
   static void ReturnOwnerToCompRepScope(const Ptr<Owner>& pzOwner) {
     kfc::KxmCompRepBackNet* const pzBackNet = pzOwner->GetCompRepBackNet();
@@ -193,26 +203,16 @@ void* KliBrepListInterfaceImpl<N>::GetParentElement(void* pElement) const {
 
 template <int N>
 void* KliBrepListInterfaceImpl<N>::GetNextElement(void* pElement) const {
-  using F = KliBrepListInterfaceImpl_cpp::Funcs<N>;
   try {
-    auto& zLink = F::T::Link(F::Link(pElement));
-    if (!zLink.IsPairSet()) return nullptr;
-    kfc::KxmSmartPtr<typename F::Member> pzNext;
-    zLink.GetNextElementAsRing(pzNext);
-    return KliLinkCast_h::HandleOf(pzNext);
+    return KliBrepListInterfaceImpl_cpp::Funcs<N>::Neighbour(pElement, true);
   }
   KLI_BREP_CATCH("GetNextElement")
 }
 
 template <int N>
 void* KliBrepListInterfaceImpl<N>::GetPrevElement(void* pElement) const {
-  using F = KliBrepListInterfaceImpl_cpp::Funcs<N>;
   try {
-    auto& zLink = F::T::Link(F::Link(pElement));
-    if (!zLink.IsPairSet()) return nullptr;
-    kfc::KxmSmartPtr<typename F::Member> pzPrev;
-    zLink.GetPrevElementAsRing(pzPrev);
-    return KliLinkCast_h::HandleOf(pzPrev);
+    return KliBrepListInterfaceImpl_cpp::Funcs<N>::Neighbour(pElement, false);
   }
   KLI_BREP_CATCH("GetPrevElement")
 }
@@ -258,45 +258,27 @@ void KliBrepListInterfaceImpl<N>::PushFront(void* pElement, void* pOwner) const 
 
 template <int N>
 void KliBrepListInterfaceImpl<N>::InsertBefore(void* pElement, void* pReference) const {
-  using namespace KliBrepListInterfaceImpl_cpp;
-  using F = Funcs<N>;
   try {
-    kfc::KxmSmartPtr<typename F::Member> pzPos(F::Link(pReference));
-    typename F::Member* const pzMember = F::Link(pElement);
-    const kfc::KxmSmartPtr<typename F::Owner> pzOwner = F::GetParentPtr(pzPos.GetPointer());
-    if (pzOwner.IsNull()) throw kfc::KxuRuntimeError("!pzListElement.IsNull()", kSrc, TraitsLine(N));
-    // Before the first member is the end of the ring; the first stays first.
-    if (pzPos == F::GetFirstPtr(pzOwner.GetPointer())) pzPos = nullptr;
-    F::InsertAt(pzOwner, pzPos, pzMember);
+    KliBrepListInterfaceImpl_cpp::Funcs<N>::InsertNear(pElement, pReference, false);
   }
   KLI_BREP_CATCH("InsertBefore")
 }
 
 template <int N>
 void KliBrepListInterfaceImpl<N>::InsertAfter(void* pElement, void* pReference) const {
-  using namespace KliBrepListInterfaceImpl_cpp;
-  using F = Funcs<N>;
   try {
-    typename F::Member* const pzPosition = F::Link(pReference);
-    typename F::Member* const pzMember = F::Link(pElement);
-    kfc::KxmSmartPtr<typename F::Member> pzNext;
-    F::T::Link(pzPosition).GetNextElementAsRing(pzNext);
-    const kfc::KxmSmartPtr<typename F::Owner> pzOwner = F::GetParentPtr(pzPosition);
-    if (pzOwner.IsNull()) throw kfc::KxuRuntimeError("!pzListElement.IsNull()", kSrc, TraitsLine(N));
-    if (pzNext == F::GetFirstPtr(pzOwner.GetPointer())) pzNext = nullptr;
-    F::InsertAt(pzOwner, pzNext, pzMember);
+    KliBrepListInterfaceImpl_cpp::Funcs<N>::InsertNear(pElement, pReference, true);
   }
   KLI_BREP_CATCH("InsertAfter")
 }
 
 template <int N>
 void KliBrepListInterfaceImpl<N>::SetFirstElement(void* pElement) const {
-  using namespace KliBrepListInterfaceImpl_cpp;
-  using F = Funcs<N>;
+  using F = KliBrepListInterfaceImpl_cpp::Funcs<N>;
   try {
     const kfc::KxmSmartPtr<typename F::Member> pzMember(F::Link(pElement));
-    const kfc::KxmSmartPtr<typename F::Owner> pzParent = F::GetParentPtr(pzMember.GetPointer());
-    if (pzParent.IsNull()) throw kfc::KxuRuntimeError("!pzParent.IsNull()", kSrc, TraitsLine(N));
+    const kfc::KxmSmartPtr<typename F::Owner> pzParent =
+        F::RequireParentPtr(pzMember.GetPointer(), "!pzParent.IsNull()");
     F::T::SetFirst(pzParent.GetPointer(), pzMember);
   }
   KLI_BREP_CATCH("SetFirstElement")

@@ -6,6 +6,7 @@
 
 #include "geometry_core/uv_CurveSettings.h"
 #include "support/ModelRecordFixture.h"
+#include "support/SwitchTableGuard.h"
 #include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/ax_GetModel.h"
@@ -19,12 +20,9 @@ using namespace zuk;
 struct DefaultSwitchTest : test::ModelRecordFixture {
   void SetUp() override {
     test::ModelRecordFixture::SetUp();
-    for (int32_t i = 0; i < kAxSwitchCount; ++i) saved[static_cast<size_t>(i)] = Get(i);
-    st_ResetSwitchTables();
     ax_InitializeSpecialToleranceAndFlag(model);
   }
   void TearDown() override {
-    for (int32_t i = 0; i < kAxSwitchCount; ++i) ax_SetSwitchValue(i, static_cast<uint8_t>(saved[static_cast<size_t>(i)]));
     uvSetTryOtherMethod(0);
     test::ModelRecordFixture::TearDown();
   }
@@ -34,12 +32,8 @@ struct DefaultSwitchTest : test::ModelRecordFixture {
   }
   static int Get(int32_t iSwitch) { return ax_GetSwitchValue(iSwitch, nullptr); }
   static void Set(int32_t iSwitch, int iValue) { ax_SetSwitchValue(iSwitch, static_cast<uint8_t>(iValue)); }
-  static std::array<int, kAxSwitchCount> Snapshot() {
-    std::array<int, kAxSwitchCount> values{};
-    for (int32_t i = 0; i < kAxSwitchCount; ++i) values[static_cast<size_t>(i)] = Get(i);
-    return values;
-  }
-  std::array<int, kAxSwitchCount> saved{};
+  static std::array<int, kAxSwitchCount> Snapshot() { return test::SwitchTableGuard::Snapshot(); }
+  test::SwitchTableGuard switches;
 };
 
 TEST_F(DefaultSwitchTest, DependencyUpdateIsLockedByHealCasualFour) {

@@ -11,6 +11,7 @@
 
 #include "support/ErTestSupport.h"
 #include "support/ModelRecordFixture.h"
+#include "support/SwitchTableGuard.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
 
@@ -18,26 +19,19 @@ namespace ax_SetSwitchByEnvironment_test {
 
 using Vars = std::vector<std::pair<const char*, const char*>>;
 
-// Each test starts with all switches 0 and puts the process-wide tables back.
-struct EnvSwitchFixture : ::testing::Test {
-  void SetUp() override {
-    for (int32_t i = 0; i < zuk::kAxSwitchCount; ++i)
-      saved[static_cast<size_t>(i)] = ax_GetSwitchValue(i, nullptr);
-    st_ResetSwitchTables();
-  }
-  void TearDown() override {
-    for (int32_t i = 0; i < zuk::kAxSwitchCount; ++i)
-      ax_SetSwitchValue(i, static_cast<uint8_t>(saved[static_cast<size_t>(i)]));
-  }
-  // Sets the variables for the rest of the test.
+// Environment variables set for the rest of one test.
+struct EnvVarList {
   void Set(const Vars& vars) {
     for (const auto& [name, value] : vars)
       env.push_back(std::make_unique<test::ScopedEnvVar>(name, std::string(value)));
   }
-  static int Get(int32_t number) { return ax_GetSwitchValue(number, nullptr); }
-
-  std::array<int, zuk::kAxSwitchCount> saved{};
   std::vector<std::unique_ptr<test::ScopedEnvVar>> env;
+};
+
+// Each test starts with all switches 0 and puts the process-wide tables back.
+struct EnvSwitchFixture : ::testing::Test, EnvVarList {
+  static int Get(int32_t number) { return ax_GetSwitchValue(number, nullptr); }
+  test::SwitchTableGuard switches;
 };
 
 TEST(st_GetEnvInteger, UnsetGivesOneAndZeroTextGivesItsLeadingNumber) {
@@ -146,26 +140,13 @@ TEST_F(EnvSwitchFixture, FileVersionSwitches) {
 }
 
 // The conversion-mode switches read the systems of the current model.
-struct ConversionSwitchTest : test::ModelRecordFixture {
-  void SetUp() override {
-    test::ModelRecordFixture::SetUp();
-    switches.SetUp();
-  }
-  void TearDown() override {
-    switches.TearDown();
-    test::ModelRecordFixture::TearDown();
-  }
+struct ConversionSwitchTest : test::ModelRecordFixture, EnvVarList {
   void Pair(int32_t source, int32_t target) {
     ASSERT_EQ(ax_SetModelOrgCadId(model, source), 0);
     ASSERT_EQ(ax_SetModelDstCadId(model, target), 0);
   }
-  void Set(const Vars& vars) { switches.Set(vars); }
   static int Get(int32_t number) { return ax_GetSwitchValue(number, nullptr); }
-
-  struct Switches : EnvSwitchFixture {
-    void TestBody() override {}
-  } switches;
-  std::vector<std::unique_ptr<test::ScopedEnvVar>>& env = switches.env;
+  test::SwitchTableGuard switches;
 };
 
 TEST_F(ConversionSwitchTest, ConversionModesAreKeptOnlyForThePairsTheySuit) {

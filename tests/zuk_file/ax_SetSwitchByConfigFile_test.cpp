@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "support/ModelRecordFixture.h"
+#include "support/SwitchTableGuard.h"
 #include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
 #include "zuk_env/ax_SwitchValue.h"
 
@@ -15,17 +14,11 @@ using namespace zuk;
 struct PresetTest : test::ModelRecordFixture {
   void SetUp() override {
     test::ModelRecordFixture::SetUp();
-    for (int32_t i = 0; i < kAxSwitchCount; ++i) saved[static_cast<size_t>(i)] = Get(i);
-    st_ResetSwitchTables();
     ax_InitializeSpecialToleranceAndFlag(model);
-  }
-  void TearDown() override {
-    for (int32_t i = 0; i < kAxSwitchCount; ++i) ax_SetSwitchValue(i, static_cast<uint8_t>(saved[static_cast<size_t>(i)]));
-    test::ModelRecordFixture::TearDown();
   }
   static int Get(int32_t iSwitch) { return ax_GetSwitchValue(iSwitch, nullptr); }
   static void Set(int32_t iSwitch, int iValue) { ax_SetSwitchValue(iSwitch, static_cast<uint8_t>(iValue)); }
-  std::array<int, kAxSwitchCount> saved{};
+  test::SwitchTableGuard switches;
 };
 
 TEST_F(PresetTest, PerformanceModePresetFollowsHealCasual) {
