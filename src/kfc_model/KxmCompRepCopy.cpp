@@ -280,7 +280,8 @@ void KxmCompRep::MoveCompRepBrepElement(const KxmSmartPtr<KxmCompRep>& pzTarget,
     constexpr uint32_t kHeldHere = 2;
     for (const KxmSmartPtr<KxmObject>& pzCollected : vecObjects) {
       const KxmSmartPtr<KxmObject> pzObject = pzCollected;
-      if (pzObject.GetHeader()->GetReferenceCount() > kHeldHere) pvecRefElements->push_back(pzObject);
+      const KxmObjectHeader* const pzHeader = pzObject.GetHeader();
+      if (pzHeader != nullptr && pzHeader->GetReferenceCount() > kHeldHere) pvecRefElements->push_back(pzObject);
     }
   }
   KXU_CATCH_RETHROW_AT("KxmCompRep::MoveCompRepBrepElement", kSrc, 1028)
