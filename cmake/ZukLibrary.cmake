@@ -25,7 +25,7 @@ endfunction()
 
 # Libraries whose objects register themselves from static initialisers; a final
 # link takes them whole so that the linker keeps those registrations.
-set(ZUK_WHOLE_LIBRARIES zuk_env kfc_model CACHE INTERNAL "")
+set(ZUK_WHOLE_LIBRARIES zuk_env kfc_model zuk_list CACHE INTERNAL "")
 
 # zuk_link_kernel(<target> <libs>...): links an executable against kernel
 # libraries, taking the self-registering ones whole.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 #include "kfc_attribute/KfxAttachAttribute.h"
@@ -29,62 +28,16 @@ kfc::KxmGenericRUHListRelation* Relation(void* pAtu) {
 void* Handle(kfc::KxmGenericRUHListRelation* pzRelation) {
   return static_cast<kfc::KxmYrf2ElementHeadInfo*>(pzRelation);
 }
-void* Handle(kfc::KxmElement* pzElement) { return pzElement == nullptr ? nullptr : pzElement->GetObjectHeader(); }
-
-/// The attribute-use lists 17 (parent: the element) and 28 (the attribute's
-/// uses) over "$RelElem" relations, only as far as the accessors walk them.
-class RelElemList : public zuk::KliListInterface {
- public:
-  explicit RelElemList(int iType) : m_iType(iType) {}
-  int GetListType() const override { return m_iType; }
-  void* GetParentElement(void* p) const override {
-    return Handle(m_iType == 28 ? Relation(p)->GetMasterElement() : Relation(p)->GetSlaveElement());
-  }
-  void* GetNextElement(void* p) const override { return Handle(Relation(p)->GetMasterNode()->GetNextAsRing()); }
-  void* GetFirstElement(void* pOwner) const override {
-    kfc::KxmGenericRUHListRelationHook* const pzHook = Hook(pOwner);
-    return pzHook == nullptr ? nullptr : Handle(pzHook->GetFirstMasterRelation());
-  }
-  int GetElementNumber(void* pOwner) const override {
-    kfc::KxmGenericRUHListRelationHook* const pzHook = Hook(pOwner);
-    return pzHook == nullptr ? 0 : static_cast<int>(pzHook->GetMasterCount());
-  }
-  void* GetPrevElement(void*) const override { throw std::logic_error("unused"); }
-  void PushFront(void*, void*) const override { throw std::logic_error("unused"); }
-  void PushBack(void*, void*) const override { throw std::logic_error("unused"); }
-  void InsertBefore(void*, void*) const override { throw std::logic_error("unused"); }
-  void InsertAfter(void*, void*) const override { throw std::logic_error("unused"); }
-  void SetFirstElement(void*) const override { throw std::logic_error("unused"); }
-  bool RemoveFromList(void*) const override { throw std::logic_error("unused"); }
-  int DoForAllWithDataPB(void*, int, zuk::KliElementFunc, int, void*, int, int) const override { return 99; }
-  int DoForAllWithDataByTablePB(void*, int, zuk::KliElementFunc, int, void*, int, int) const override { return 99; }
-  int DoForAllWithDataByTableCheckPB(void*, int, zuk::KliElementFunc, int, void*, int, int) const override {
-    return 99;
-  }
-
- private:
-  static kfc::KxmGenericRUHListRelationHook* Hook(void* pOwner) {
-    auto* const pzAttr = static_cast<kfc::KxmElement*>(static_cast<kfc::KxmObjectHeader*>(pOwner)->GetObject());
-    kfc::KxmGenericRUHList* const pzList = pzAttr->GetGenericRUHListIfAny();
-    if (pzList == nullptr) return nullptr;
-    return pzList->FindRelationHook(pzAttr->PrepareGruhMeaningCodeFromText(kfc::KFX_REL_ELEM_KEY));
-  }
-  int m_iType;
-};
 
 /// A body whose representation holds two faces and an attribute of its own.
 struct AttributeOnBody : ::testing::Test {
   test::AssemblyWorld world;
-  RelElemList zUsesOfElement{17}, zUsesOfAttribute{28};
-  const zuk::KliListInterface* apzPrevious[2] = {nullptr, nullptr};
   _AX_BODY* pzBody = nullptr;
   KxmSmartPtr<kfc::KxmCompRep> pzRep;
   KxmSmartPtr<kfc::KxmBrepFace> apzFaces[2];
   KxmSmartPtr<kfc::KxmAttribute> pzAttr;
 
   void SetUp() override {
-    ax_SetListInterface(17, &zUsesOfElement, &apzPrevious[0]);
-    ax_SetListInterface(28, &zUsesOfAttribute, &apzPrevious[1]);
     pzBody = world.NewBody();
     pzRep = pzBody->pzYrf3Link->pzKxmBody->GetPairCompRep();
     for (KxmSmartPtr<kfc::KxmBrepFace>& pzFace : apzFaces) {
@@ -92,10 +45,6 @@ struct AttributeOnBody : ::testing::Test {
       kfc::KxmRUHObserverForBackNet::SetBackNetUpToDown(pzFace.GetPointer(), pzRep->GetCompRepScope().GetPointer());
     }
     pzAttr = pzRep->CreateAttribute();
-  }
-  void TearDown() override {
-    ax_SetListInterface(17, apzPrevious[0], nullptr);
-    ax_SetListInterface(28, apzPrevious[1], nullptr);
   }
   _AX_ATTRIBUTE* Attr() const { return pzAttr.GetHeader(); }
   void Attach(const KxmSmartPtr<kfc::KxmBrepFace>& pzFace) const {
@@ -234,9 +183,11 @@ TEST_F(AttributeOnBody, UsesAndTheirElements) {
   EXPECT_EQ(nCount, 2);
   EXPECT_EQ(ax_GetAttrAllElements(Attr(), nullptr, nullptr), 1);
 
-  ax_SetListInterface(28, nullptr, nullptr);
+  const zuk::KliListInterface* pzUsesOfAttribute = nullptr;
+  ASSERT_EQ(ax_SetListInterface(28, nullptr, &pzUsesOfAttribute), 0);
   EXPECT_EQ(ax_GetAttrAllElements(Attr(), &nCount, nullptr), 11) << "the list fails";
   EXPECT_EQ(ax_GetAtuAttribute(pFirstUse, &pzSide), 99) << "a list call's own status";
+  ax_SetListInterface(28, pzUsesOfAttribute, nullptr);
 }
 
 TEST_F(AttributeOnBody, RelationOfAUse) {

@@ -18,9 +18,9 @@ using test::FakeRing;
 using test::FakeRingList;
 
 // Two announced singletons, as the list objects announce themselves, on list
-// types that no kernel list object serves yet (attribute uses of loops and vertices).
-const FakeRingList g_zBodyFaces(21);
-const FakeRingList g_zModelBodies(20);
+// types that no kernel list object serves yet (the attribute lists of owners).
+const FakeRingList g_zBodyFaces(29);
+const FakeRingList g_zModelBodies(30);
 const zuk::KliListSingletonRegistrar g_zRegFaces(&g_zBodyFaces);
 const zuk::KliListSingletonRegistrar g_zRegBodies(&g_zModelBodies);
 
@@ -31,7 +31,7 @@ struct ListTable : ::testing::Test {
 };
 
 TEST_F(ListTable, RegistrationStoresEachSingletonUnderItsOwnType) {
-  for (const int type : {21, 20}) {
+  for (const int type : {29, 30}) {
     const zuk::KliListInterface* list = nullptr;
     ASSERT_EQ(ax_GetListInterface(type, &list), 0) << type;
     EXPECT_EQ(list->GetListType(), type);
@@ -39,15 +39,15 @@ TEST_F(ListTable, RegistrationStoresEachSingletonUnderItsOwnType) {
   const zuk::KliListInterface* list = nullptr;
   for (const int type : {-1, 41, 42}) EXPECT_EQ(ax_GetListInterface(type, &list), 1) << type;
   EXPECT_EQ(list, nullptr);
-  EXPECT_EQ(ax_GetListInterface(21, nullptr), 1);
+  EXPECT_EQ(ax_GetListInterface(29, nullptr), 1);
 }
 
 TEST_F(ListTable, SetListInterfaceHandsBackThePreviousObjectAndRefusesUnknownTypes) {
-  const FakeRingList other(21);
+  const FakeRingList other(29);
   const zuk::KliListInterface* previous = nullptr;
-  EXPECT_EQ(ax_SetListInterface(21, &other, &previous), 0);
+  EXPECT_EQ(ax_SetListInterface(29, &other, &previous), 0);
   EXPECT_EQ(previous, &g_zBodyFaces);
-  EXPECT_EQ(ax_SetListInterface(21, &g_zBodyFaces, nullptr), 0);
+  EXPECT_EQ(ax_SetListInterface(29, &g_zBodyFaces, nullptr), 0);
   EXPECT_EQ(ax_SetListInterface(42, &other, &previous), 1);
   EXPECT_EQ(ax_SetListInterface(-1, &other, &previous), 1);
 }
@@ -108,18 +108,18 @@ TEST_F(ListTable, SetAllFncCheckIndexRefusesOversizedArraysAndCopiesOnlyTheCount
 TEST_F(ListTable, FindElementByIdAndTheCheckEntries) {
   FakeRing bodies(g_zModelBodies, {3, 8, 8});
   void* found = nullptr;
-  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 20, 8, &found), 0);
+  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 30, 8, &found), 0);
   EXPECT_EQ(found, bodies.Member(1));
   found = &bodies;
-  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 20, 4, &found), 2);
+  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 30, 4, &found), 2);
   EXPECT_EQ(found, &bodies);
-  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 20, 4, nullptr), 1);
+  EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 30, 4, nullptr), 1);
   EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 35, 3, &found), 99);  // no list object
   EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 42, 3, &found), 99);
-  EXPECT_EQ(ax_FindElementById(nullptr, 20, 3, &found), 99);
+  EXPECT_EQ(ax_FindElementById(nullptr, 30, 3, &found), 99);
 
   AxFncCheckIndex check = nullptr;
-  ASSERT_EQ(ax_GetFncCheckIndex(20, &check), 0);
+  ASSERT_EQ(ax_GetFncCheckIndex(30, &check), 0);
   EXPECT_EQ(check(&bodies.zOwner, 3, &found), 0);
   EXPECT_EQ(found, bodies.Member(0));
   ASSERT_EQ(ax_GetFncCheckIndex(0, &check), 0);
@@ -131,15 +131,15 @@ TEST_F(ListTable, GetAllElementStatuses) {
   FakeRing faces(g_zBodyFaces, {1, 2});
   int n = -1;
   void** members = nullptr;
-  EXPECT_EQ(ax_GetAllElement(&faces.zOwner, 21, &n, &members), 0);
+  EXPECT_EQ(ax_GetAllElement(&faces.zOwner, 29, &n, &members), 0);
   EXPECT_EQ(n, 2);
   ax_free(&members);
   n = -1;
-  EXPECT_EQ(ax_GetAllElement(nullptr, 21, &n, &members), 2);
+  EXPECT_EQ(ax_GetAllElement(nullptr, 29, &n, &members), 2);
   EXPECT_EQ(n, 0);
   EXPECT_EQ(members, nullptr);
   EXPECT_EQ(ax_GetAllElement(&faces.zOwner, 9, &n, &members), 99);
-  EXPECT_EQ(ax_GetAllElement(&faces.zOwner, 21, nullptr, &members), 1);
+  EXPECT_EQ(ax_GetAllElement(&faces.zOwner, 29, nullptr, &members), 1);
 }
 
 TEST(ax_IsAttrUseListType, AttributeUseTypes) {
