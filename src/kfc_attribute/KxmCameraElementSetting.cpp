@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kfc_attribute/KfxElementKind.h"
+#include "kfc_model/KxmAnnotationWrapper.h"
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmGenericRUHList.h"
 #include "kfc_model/KxmGlobalFuncs.h"
@@ -69,8 +69,7 @@ bool st_IsAllowedAsPmi(const KxmSmartPtr<KxmElement>& pzElement, bool bAcceptUnr
     if (const KxmAttribute* pzAttr = KfxDynamicCast<KxmAttribute>(pzElement.GetPointer())) {
       return std::ranges::find(kPmiAttributeTypes, pzAttr->GetAttributeType()) != std::end(kPmiAttributeTypes);
     }
-    // The wrapper class lives above this library; it is known by its name.
-    if (KfxIsKindOfClassNamed(pzElement.GetPointer(), "KxmAnnotationWrapper")) return true;
+    if (KfxDynamicCast<KxmAnnotationWrapper>(pzElement.GetPointer()) != nullptr) return true;
     const KxmImportedElementBase* const pzImported = KfxDynamicCast<KxmImportedElementBase>(pzElement.GetPointer());
     if (pzImported == nullptr) return false;
     const KxmSmartPtr<KxmElementAlias> pzAlias = pzImported->GetReferredElementAlias();

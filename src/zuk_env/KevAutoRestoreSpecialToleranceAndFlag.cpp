@@ -3,7 +3,7 @@
 
 #include "geometry_core/nh_ThreadPrivate.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_env/ax_GetModel.h"
 
 namespace KevAutoRestoreSpecialToleranceAndFlag_cpp {

@@ -5,7 +5,7 @@
 
 #include "geometry_core/uv_CurveSettings.h"
 #include "zuk_access/ax_GetModelData.h"
-#include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"

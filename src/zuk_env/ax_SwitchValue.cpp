@@ -4,7 +4,7 @@
 #include <array>
 #include <atomic>
 
-#include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

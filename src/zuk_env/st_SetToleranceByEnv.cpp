@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "kfc_utility/KxuStandardCFuncs.h"
-#include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_utility/ax_ShowMessageString.h"
 

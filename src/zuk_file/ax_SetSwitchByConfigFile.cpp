@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
 

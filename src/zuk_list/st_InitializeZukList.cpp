@@ -5,7 +5,7 @@
 #include "zuk_list/KliListInterface.h"
 #include "zuk_list/ax_FindElementById.h"
 #include "zuk_list/ax_GetListInterface.h"
-#include "zuk_list/ax_SearchElementByIdInBody.h"
+#include "zuk_element/ax_SearchElementByIdInBody.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace st_InitializeZukList_cpp {

@@ -5,9 +5,9 @@
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmRuntimeClassTable.h"
 #include "support/ModelRecordFixture.h"
-#include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_check/st_SetModelTolerance.h"
 
 namespace ax_GetMaxVertexMovement_test {

@@ -9,7 +9,7 @@
 
 #include "support/ErTestSupport.h"
 #include "support/ModelRecordFixture.h"
-#include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_utility/ax_ShowMessageString.h"
 
 namespace st_SetToleranceByEnv_test {

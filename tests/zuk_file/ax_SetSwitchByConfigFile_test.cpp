@@ -4,7 +4,7 @@
 
 #include "support/ModelRecordFixture.h"
 #include "support/SwitchTableGuard.h"
-#include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_env/ax_SwitchValue.h"
 
 namespace ax_SetSwitchByConfigFile_test {

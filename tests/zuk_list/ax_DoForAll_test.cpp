@@ -11,11 +11,11 @@
 #include "zuk_check/ax_GetVxeVertex.h"
 #include "zuk_env/ax_LockElement.h"
 #include "zuk_list/BrepBodyWorld.h"
-#include "zuk_list/ax_ClearZukSpecificElement.h"
+#include "zuk_list/ax_ClearOwnerlessUses.h"
 #include "zuk_list/ax_ElementNeighbour.h"
 #include "zuk_list/ax_RemoveFromList.h"
 #include "zuk_list/ax_ReportProgress.h"
-#include "zuk_list/ax_SearchElementByIdInBody.h"
+#include "zuk_element/ax_SearchElementByIdInBody.h"
 
 namespace ax_DoForAll_test {
 

@@ -1,4 +1,4 @@
-#include "zuk_list/ax_ClearZukSpecificElement.h"
+#include "zuk_list/ax_ClearOwnerlessUses.h"
 
 #include <type_traits>
 #include <vector>
@@ -14,8 +14,8 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_env/ax_LockElement.h"
 
-namespace ax_ClearZukSpecificElement_cpp {
-constexpr const char* kSrc = "src/zuk_list/ax_ClearZukSpecificElement";
+namespace ax_ClearOwnerlessUses_cpp {
+constexpr const char* kSrc = "src/zuk_list/ax_ClearOwnerlessUses";
 
 template <class T>
 using Ptr = kfc::KxmSmartPtr<T>;
@@ -57,10 +57,10 @@ void st_ForEachInList(List& zList, Visit visit) {
   }
 }
 
-}  // namespace ax_ClearZukSpecificElement_cpp
+}  // namespace ax_ClearOwnerlessUses_cpp
 
 int ax_ClearZukSpecificElement(const kfc::KxmSmartPtr<kfc::KxmCompRep>& pzCompRep) {
-  using namespace ax_ClearZukSpecificElement_cpp;
+  using namespace ax_ClearOwnerlessUses_cpp;
   try {
     if (pzCompRep.IsNull()) throw kfc::KxuRuntimeError("!pzCompRep.IsNull()", kSrc, __LINE__);
     const Ptr<kfc::KxmCompRepScope> pzScope = pzCompRep->GetCompRepScope();

@@ -1,12 +1,12 @@
 // The search of one body by element id.
-#include "zuk_list/ax_SearchElementByIdInBody.h"
+#include "zuk_element/ax_SearchElementByIdInBody.h"
 
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_list/ax_FindElementById.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_SearchElementByIdInBody_cpp {
-constexpr const char* kSrc = "src/zuk_list/ax_SearchElementByIdInBody";
+constexpr const char* kSrc = "src/zuk_element/ax_SearchElementByIdInBody";
 constexpr int kPrimitiveType = 12;
 constexpr int kHistoryType = 13;
 constexpr int kBodyPrimitiveList = 15;

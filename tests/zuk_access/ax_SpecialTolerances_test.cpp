@@ -1,4 +1,4 @@
-#include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/KevAutoRestoreSpecialToleranceAndFlag.h"
 
-namespace ax_InitializeSpecialToleranceAndFlag_test {
+namespace ax_SpecialTolerances_test {
 
 struct SpecialToleranceTest : test::ModelRecordFixture {
   void SetUp() override {
@@ -122,4 +122,4 @@ TEST_F(SpecialToleranceTest, GuardPutsTheBlockBack) {
   EXPECT_EQ(ax_GetTol4MergingSmallFace(model), -1.0);
 }
 
-}  // namespace ax_InitializeSpecialToleranceAndFlag_test
+}  // namespace ax_SpecialTolerances_test

@@ -1,5 +1,5 @@
 // Getters and setters of the model's special tolerances and flags.
-#include "zuk_access/ax_InitializeSpecialToleranceAndFlag.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -11,8 +11,8 @@
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
 
-namespace ax_InitializeSpecialToleranceAndFlag_cpp {
-constexpr const char* kSrc = "src/zuk_access/ax_InitializeSpecialToleranceAndFlag";
+namespace ax_SpecialTolerances_cpp {
+constexpr const char* kSrc = "src/zuk_access/ax_SpecialTolerances";
 constexpr const char* kModelIsNull = "Model is null";
 constexpr const char* kModelIsNULL = "Model is NULL";
 // Kernel-wide defaults that the getters also return without a model.
@@ -84,27 +84,27 @@ void CopyOut(const char* acName, const _AX_MODEL* pzModel, const T* aStored, std
     ++aStored;
   }
 }
-}  // namespace ax_InitializeSpecialToleranceAndFlag_cpp
+}  // namespace ax_SpecialTolerances_cpp
 
 // ---- the table-driven getters and setters --------------------------------------
 
 #define AX_STF_DEF_GET_PLAIN(type, field, get, fb, msg)                                        \
   type get(const _AX_MODEL* pzModel) {                                                        \
     if (pzModel == nullptr) {                                                                  \
-      ax_InitializeSpecialToleranceAndFlag_cpp::ReportNullModel(#get, __LINE__, msg);          \
+      ax_SpecialTolerances_cpp::ReportNullModel(#get, __LINE__, msg);          \
       return static_cast<type>(fb);                                                            \
     }                                                                                          \
     return pzModel->zSpecial.field;                                                            \
   }
 #define AX_STF_DEF_GET_PLAIN_(type, field, get, fb) \
-  AX_STF_DEF_GET_PLAIN(type, field, get, fb, ax_InitializeSpecialToleranceAndFlag_cpp::kModelIsNull)
+  AX_STF_DEF_GET_PLAIN(type, field, get, fb, ax_SpecialTolerances_cpp::kModelIsNull)
 #define AX_STF_DEF_GET_NULLMSG_(type, field, get, fb) \
-  AX_STF_DEF_GET_PLAIN(type, field, get, fb, ax_InitializeSpecialToleranceAndFlag_cpp::kModelIsNULL)
+  AX_STF_DEF_GET_PLAIN(type, field, get, fb, ax_SpecialTolerances_cpp::kModelIsNULL)
 #define AX_STF_DEF_GET_CUSTOM_(type, field, get, fb)
 #define AX_STF_DEF_SET_HEAD_(type, set)                                                        \
   void set(_AX_MODEL* pzModel, type value) {                                                   \
     if (pzModel == nullptr) {                                                                  \
-      ax_InitializeSpecialToleranceAndFlag_cpp::ReportNullModel(#set, __LINE__);               \
+      ax_SpecialTolerances_cpp::ReportNullModel(#set, __LINE__);               \
       return;                                                                                  \
     }
 #define AX_STF_DEF_SET_PLAIN_(type, field, set, sarg) \
@@ -122,7 +122,7 @@ AX_SPECIAL_TOLERANCE_AND_FLAG_FIELDS(AX_STF_DEFINE_)
 // ---- getters and setters with rules of their own -----------------------------
 
 double ax_GetMaxVertexMovement(const _AX_MODEL* pzModel) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (pzModel == nullptr) {
     ReportNullModel("ax_GetMaxVertexMovement", __LINE__);
     return -1.0;
@@ -136,7 +136,7 @@ double ax_GetMaxVertexMovement(const _AX_MODEL* pzModel) {
 }
 
 int ax_GetFaceLimitAspectRatio(const _AX_MODEL* pzModel, double* pdRatio) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (pdRatio == nullptr) {
     ax_ReportError("ax_GetFaceLimitAspectRatio", 1, "Input parameter is NULL.", kSrc, __LINE__);
     return 1;
@@ -151,7 +151,7 @@ int ax_GetFaceLimitAspectRatio(const _AX_MODEL* pzModel, double* pdRatio) {
 }
 
 int ax_SetFaceLimitAspectRatio(_AX_MODEL* pzModel, double dRatio) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (pzModel == nullptr) {
     ReportNullModel("ax_SetFaceLimitAspectRatio", __LINE__);
     return 1;
@@ -161,18 +161,18 @@ int ax_SetFaceLimitAspectRatio(_AX_MODEL* pzModel, double dRatio) {
 }
 
 void ax_GetTol4FitTarget(const _AX_MODEL* pzModel, double* pdTol0, double* pdTol1) {
-  ax_InitializeSpecialToleranceAndFlag_cpp::CopyOut("ax_GetTol4FitTarget", pzModel,
+  ax_SpecialTolerances_cpp::CopyOut("ax_GetTol4FitTarget", pzModel,
                                                     pzModel == nullptr ? nullptr : pzModel->zSpecial.Tol4FitTarget.ad,
                                                     {pdTol0, pdTol1}, __LINE__);
 }
 
 void ax_SetTol4FitTarget(_AX_MODEL* pzModel, double dTol0, double dTol1) {
-  if (pzModel == nullptr) return ax_InitializeSpecialToleranceAndFlag_cpp::ReportNullModel("ax_SetTol4FitTarget", __LINE__);
+  if (pzModel == nullptr) return ax_SpecialTolerances_cpp::ReportNullModel("ax_SetTol4FitTarget", __LINE__);
   pzModel->zSpecial.Tol4FitTarget = AxStfDouble2{{dTol0, dTol1}};
 }
 
 void ax_GetModelTolCheckFacesG1ToBeModified(const _AX_MODEL* pzModel, double* pdTol0, double* pdTol1) {
-  ax_InitializeSpecialToleranceAndFlag_cpp::CopyOut(
+  ax_SpecialTolerances_cpp::CopyOut(
       "ax_GetModelTolCheckFacesG1ToBeModified", pzModel,
       pzModel == nullptr ? nullptr : pzModel->zSpecial.ModelTolCheckFacesG1ToBeModified.ad, {pdTol0, pdTol1},
       __LINE__);
@@ -180,36 +180,36 @@ void ax_GetModelTolCheckFacesG1ToBeModified(const _AX_MODEL* pzModel, double* pd
 
 void ax_SetModelTolCheckFacesG1ToBeModified(_AX_MODEL* pzModel, double dTol0, double dTol1) {
   if (pzModel == nullptr)
-    return ax_InitializeSpecialToleranceAndFlag_cpp::ReportNullModel("ax_SetModelTolCheckFacesG1ToBeModified", __LINE__);
+    return ax_SpecialTolerances_cpp::ReportNullModel("ax_SetModelTolCheckFacesG1ToBeModified", __LINE__);
   pzModel->zSpecial.ModelTolCheckFacesG1ToBeModified = AxStfDouble2{{dTol0, dTol1}};
 }
 
 void ax_GetMergeFilletCornerColor(const _AX_MODEL* pzModel, int32_t* piRed, int32_t* piGreen, int32_t* piBlue) {
-  ax_InitializeSpecialToleranceAndFlag_cpp::CopyOut("ax_GetMergeFilletCornerColor", pzModel,
+  ax_SpecialTolerances_cpp::CopyOut("ax_GetMergeFilletCornerColor", pzModel,
                                                     pzModel == nullptr ? nullptr : pzModel->zSpecial.MergeFilletCornerColor.ai,
                                                     {piRed, piGreen, piBlue}, __LINE__);
 }
 
 void ax_SetMergeFilletCornerColor(_AX_MODEL* pzModel, int32_t iRed, int32_t iGreen, int32_t iBlue) {
   if (pzModel == nullptr)
-    return ax_InitializeSpecialToleranceAndFlag_cpp::ReportNullModel("ax_SetMergeFilletCornerColor", __LINE__);
+    return ax_SpecialTolerances_cpp::ReportNullModel("ax_SetMergeFilletCornerColor", __LINE__);
   pzModel->zSpecial.MergeFilletCornerColor = AxStfColor{{iRed, iGreen, iBlue}};
 }
 
 void ax_GetNoMergeFilletCornerColor(const _AX_MODEL* pzModel, int32_t* piRed, int32_t* piGreen, int32_t* piBlue) {
-  ax_InitializeSpecialToleranceAndFlag_cpp::CopyOut("ax_GetNoMergeFilletCornerColor", pzModel,
+  ax_SpecialTolerances_cpp::CopyOut("ax_GetNoMergeFilletCornerColor", pzModel,
                                                     pzModel == nullptr ? nullptr : pzModel->zSpecial.NoMergeFilletCornerColor.ai,
                                                     {piRed, piGreen, piBlue}, __LINE__);
 }
 
 void ax_SetNoMergeFilletCornerColor(_AX_MODEL* pzModel, int32_t iRed, int32_t iGreen, int32_t iBlue) {
   if (pzModel == nullptr)
-    return ax_InitializeSpecialToleranceAndFlag_cpp::ReportNullModel("ax_SetNoMergeFilletCornerColor", __LINE__);
+    return ax_SpecialTolerances_cpp::ReportNullModel("ax_SetNoMergeFilletCornerColor", __LINE__);
   pzModel->zSpecial.NoMergeFilletCornerColor = AxStfColor{{iRed, iGreen, iBlue}};
 }
 
 double ax_GetRelativeTolScale(const _AX_MODEL* pzModel) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (pzModel == nullptr) {
     ReportNullModel("ax_GetRelativeTolScale", __LINE__);
     return kDefaultRelativeTolScale;
@@ -218,7 +218,7 @@ double ax_GetRelativeTolScale(const _AX_MODEL* pzModel) {
 }
 
 int ax_SetRelativeTolScale(_AX_MODEL* pzModel, double dScale) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (pzModel == nullptr) {
     ReportNullModel("ax_SetRelativeTolScale", __LINE__);
     return 1;
@@ -227,7 +227,7 @@ int ax_SetRelativeTolScale(_AX_MODEL* pzModel, double dScale) {
 }
 
 double ax_GetRelativeMergeTolMaxFace(const _AX_MODEL* pzModel) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (pzModel == nullptr) {
     ReportNullModel("ax_GetRelativeMergeTolMaxFace", __LINE__);
     return 0.05;
@@ -236,7 +236,7 @@ double ax_GetRelativeMergeTolMaxFace(const _AX_MODEL* pzModel) {
 }
 
 double ax_GetRelativeMergeTolMaxEdge(const _AX_MODEL* pzModel) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (pzModel == nullptr) {
     ReportNullModel("ax_GetRelativeMergeTolMaxEdge", __LINE__);
     return 0.05;
@@ -245,23 +245,23 @@ double ax_GetRelativeMergeTolMaxEdge(const _AX_MODEL* pzModel) {
 }
 
 void ax_SetMaxPointForCheckSelfIntSurf(_AX_MODEL* pzModel) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (pzModel == nullptr) return ReportNullModel("ax_SetMaxPointForCheckSelfIntSurf", __LINE__);
   pzModel->zSpecial.MaxPointForCheckSelfIntSurf = MaxPointForCheckSelfIntSurfFromEnv();
 }
 
 int ax_IsCalledFromCheckBody(const _AX_MODEL* pzModel) {
-  return ax_InitializeSpecialToleranceAndFlag_cpp::IsCallingProcess(pzModel, 1);
+  return ax_SpecialTolerances_cpp::IsCallingProcess(pzModel, 1);
 }
 int ax_IsCalledFromHealing(const _AX_MODEL* pzModel) {
-  return ax_InitializeSpecialToleranceAndFlag_cpp::IsCallingProcess(pzModel, 2);
+  return ax_SpecialTolerances_cpp::IsCallingProcess(pzModel, 2);
 }
 int ax_IsCalledFromPelloryPreProcess(const _AX_MODEL* pzModel) {
-  return ax_InitializeSpecialToleranceAndFlag_cpp::IsCallingProcess(pzModel, 3);
+  return ax_SpecialTolerances_cpp::IsCallingProcess(pzModel, 3);
 }
 
 int ax_SetFlagToSpecifyMarginInTrimSurf(_AX_MODEL* pzModel, int32_t iMode, double dMargin) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (static_cast<uint32_t>(iMode) > static_cast<uint32_t>(kMaxMarginMode) || dMargin < 0.0) return 1;
   if (pzModel == nullptr) {
     ReportNullModel("ax_SetFlagToSpecifyMarginInTrimSurf", __LINE__);
@@ -274,7 +274,7 @@ int ax_SetFlagToSpecifyMarginInTrimSurf(_AX_MODEL* pzModel, int32_t iMode, doubl
 }
 
 int zuk::ax_SetFlagNoFillHoleInRemoveSliverFace(_AX_MODEL* pzModel, int32_t iFlag) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (static_cast<uint32_t>(iFlag) > kMaxNoFillHoleFlag) return 1;
   ::ax_SetFlagNoFillHoleInRemoveSliverFace(pzModel, iFlag);
   return 0;
@@ -282,13 +282,13 @@ int zuk::ax_SetFlagNoFillHoleInRemoveSliverFace(_AX_MODEL* pzModel, int32_t iFla
 
 double ax_GetDefaultAngleTol4BreakingUvc() { return 10.0; }
 double ax_GetDefaultAngleTol4CheckingBoundary() { return 0.5; }
-double ax_GetDefaultFaceLimitAspectRatio() { return ax_InitializeSpecialToleranceAndFlag_cpp::kDefaultFaceLimitAspectRatio; }
+double ax_GetDefaultFaceLimitAspectRatio() { return ax_SpecialTolerances_cpp::kDefaultFaceLimitAspectRatio; }
 double ax_GetDefaultMinCurvatureRadiusCrv() { return 0.01; }
 
 // ---- the whole block ---------------------------------------------------------------
 
 void ax_InitializeSpecialToleranceAndFlag(_AX_MODEL* pzModel) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (pzModel == nullptr) return;
   AxSpecialToleranceAndFlag& zBlock = pzModel->zSpecial;
 #define AX_STF_INIT_SET_(field, def) zBlock.field = def;
@@ -305,7 +305,7 @@ void ax_InitializeSpecialToleranceAndFlag(_AX_MODEL* pzModel) {
 }
 
 int ax_AllocateSpecialToleranceAndFlag(AxSpecialToleranceAndFlag** ppzCopy) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (ax_calloc(1, sizeof(AxSpecialToleranceAndFlag), ppzCopy) != 0) {
     ax_ReportError("ax_AllocateSpecialToleranceAndFlag", 12, "ax_calloc", kSrc, __LINE__);
     return 12;
@@ -314,7 +314,7 @@ int ax_AllocateSpecialToleranceAndFlag(AxSpecialToleranceAndFlag** ppzCopy) {
 }
 
 int ax_GetSpecialToleranceAndFlag(const _AX_MODEL* pzModel, AxSpecialToleranceAndFlag* pzCopy) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (pzModel == nullptr || pzCopy == nullptr) {
     ax_ReportError("ax_GetSpecialToleranceAndFlag", 1, "NULL input", kSrc, __LINE__);
     return 1;
@@ -324,7 +324,7 @@ int ax_GetSpecialToleranceAndFlag(const _AX_MODEL* pzModel, AxSpecialToleranceAn
 }
 
 int ax_SetSpecialToleranceAndFlag(_AX_MODEL* pzModel, const AxSpecialToleranceAndFlag* pzCopy) {
-  using namespace ax_InitializeSpecialToleranceAndFlag_cpp;
+  using namespace ax_SpecialTolerances_cpp;
   if (pzModel == nullptr || pzCopy == nullptr) {
     ax_ReportError("ax_SetSpecialToleranceAndFlag", 1, "NULL input", kSrc, __LINE__);
     return 1;
