@@ -25,18 +25,16 @@ void KxmBrepCurve::SerializeContents(KxmArchive& ar) {
     KxmElement::SerializeContents(ar);
     m_zCurve.Serialize(ar);
     if (ar.IsStoring()) {
-      ar.WriteValue<int32_t>(m_iCurveNumber);
-      if (ar.IsRawArchive()) {
-        ar.WriteValue<int32_t>(m_aiMementoValue[0]);
-        ar.WriteValue<int32_t>(m_aiMementoValue[1]);
-      }
+      ar.WriteCompactCount(static_cast<uint32_t>(m_iDegenerateFlag));
+      if (!ar.IsRawArchive()) return;
+      ar.WriteCompactCount(static_cast<uint32_t>(m_iModifyNumber));
+      ar.WriteCompactCount(static_cast<uint32_t>(m_iAllModifyNumber));
       return;
     }
-    m_iCurveNumber = ar.ReadValue<int32_t>();
-    if (ar.IsRawArchive()) {
-      m_aiMementoValue[0] = ar.ReadValue<int32_t>();
-      m_aiMementoValue[1] = ar.ReadValue<int32_t>();
-    }
+    m_iDegenerateFlag = static_cast<int32_t>(ar.ReadCompactCount());
+    if (!ar.IsRawArchive()) return;
+    m_iModifyNumber = static_cast<int32_t>(ar.ReadCompactCount());
+    m_iAllModifyNumber = static_cast<int32_t>(ar.ReadCompactCount());
   }
   KXU_CATCH_RETHROW("KxmBrepCurve::SerializeContents", kSrc)
 }
@@ -89,9 +87,27 @@ KxmNwCurveValue& KxmBrepCurve::ModifyCurve() {
   return m_zCurve;
 }
 
-void KxmBrepCurve::SetCurveNumber(int32_t iNumber) {
+void KxmBrepCurve::SetDegenerateFlag(int32_t iValue) {
   NotifyChanged();
-  m_iCurveNumber = iNumber;
+  m_iDegenerateFlag = iValue;
+}
+
+void KxmBrepCurve::SetModifyNumber(int32_t iValue) {
+  NotifyChanged();
+  m_iModifyNumber = iValue;
+}
+
+void KxmBrepCurve::SetAllModifyNumber(int32_t iValue) {
+  NotifyChanged();
+  m_iAllModifyNumber = iValue;
+}
+
+int32_t KxmBrepCurve::GetReservedValue(int32_t iIndex) const {
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepCurve_cpp::kSrc, __LINE__);
+}
+
+void KxmBrepCurve::SetReservedValue(int32_t iIndex, int32_t iValue) {
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepCurve_cpp::kSrc, __LINE__) = iValue;
 }
 
 }  // namespace kfc

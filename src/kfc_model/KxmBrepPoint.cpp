@@ -25,17 +25,15 @@ void KxmBrepPoint::SerializeContents(KxmArchive& ar) {
     KxmElement::SerializeContents(ar);
     if (ar.IsStoring()) {
       for (const double d : m_adPoint) ar.WriteValue<double>(d);
-      if (ar.IsRawArchive()) {
-        ar.WriteValue<int32_t>(m_iPointNumber);
-        ar.WriteValue<int32_t>(m_iMementoValue);
-      }
+      if (!ar.IsRawArchive()) return;
+      ar.WriteCompactCount(static_cast<uint32_t>(m_iModifyNumber));
+      ar.WriteCompactCount(static_cast<uint32_t>(m_iAllModifyNumber));
       return;
     }
     for (double& d : m_adPoint) d = ar.ReadValue<double>();
-    if (ar.IsRawArchive()) {
-      m_iPointNumber = ar.ReadValue<int32_t>();
-      m_iMementoValue = ar.ReadValue<int32_t>();
-    }
+    if (!ar.IsRawArchive()) return;
+    m_iModifyNumber = static_cast<int32_t>(ar.ReadCompactCount());
+    m_iAllModifyNumber = static_cast<int32_t>(ar.ReadCompactCount());
   }
   KXU_CATCH_RETHROW("KxmBrepPoint::SerializeContents", kSrc)
 }
@@ -91,6 +89,24 @@ void KxmBrepPoint::SetPoint(const double adPoint[3]) {
     for (int i = 0; i < 3; ++i) m_adPoint[i] = adPoint[i];
   }
   KXU_CATCH_RETHROW("KxmBrepPoint::SetPoint", kSrc)
+}
+
+void KxmBrepPoint::SetModifyNumber(int32_t iValue) {
+  NotifyChanged();
+  m_iModifyNumber = iValue;
+}
+
+void KxmBrepPoint::SetAllModifyNumber(int32_t iValue) {
+  NotifyChanged();
+  m_iAllModifyNumber = iValue;
+}
+
+int32_t KxmBrepPoint::GetReservedValue(int32_t iIndex) const {
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepPoint_cpp::kSrc, __LINE__);
+}
+
+void KxmBrepPoint::SetReservedValue(int32_t iIndex, int32_t iValue) {
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepPoint_cpp::kSrc, __LINE__) = iValue;
 }
 
 }  // namespace kfc

@@ -22,7 +22,8 @@ class KxmBrepPoint : public KxmElement {
 
   KxmBrepPoint();
 
-  /// The element's contents, then the point (three doubles) and, in memento archives, the two values.
+  /// The element's contents, the point (three doubles) and, in memento
+  /// archives, the two modify numbers (compact counts).
   void SerializeContents(KxmArchive& ar) override;
   /// The base relations, then the link to its vertex.
   void SerializeRelations(KxmArchive& ar) override;
@@ -41,15 +42,26 @@ class KxmBrepPoint : public KxmElement {
   /// Announces the change first. Throws "adPoint != NULL".
   void SetPoint(const double adPoint[3]);
 
+  /// The kernel's counters; the setters announce the change so that undo
+  /// records them.
+  int32_t GetModifyNumber() const { return m_iModifyNumber; }
+  void SetModifyNumber(int32_t iValue);
+  int32_t GetAllModifyNumber() const { return m_iAllModifyNumber; }
+  void SetAllModifyNumber(int32_t iValue);
+  /// Reserved values 0 and 1 (never archived); others throw "iIndex == 0 || iIndex == 1".
+  int32_t GetReservedValue(int32_t iIndex) const;
+  void SetReservedValue(int32_t iIndex, int32_t iValue);
+
  protected:
   ~KxmBrepPoint() override;
 
  private:
   VertexRUH m_zVertexRUH{this};
   double m_adPoint[3] = {0.0, 0.0, 0.0};
-  int32_t m_iPointNumber = -1;
-  int32_t m_iMementoValue = 0;
-  int64_t m_iTransient = 0;
+  // Counted from 0 so that one change marks a new point as modified.
+  int32_t m_iModifyNumber = 0;
+  int32_t m_iAllModifyNumber = 0;
+  int32_t m_aiReserved[2] = {0, 0};
 };
 
 }  // namespace kfc

@@ -24,6 +24,14 @@ void KxmBrepSurface::SerializeContents(KxmArchive& ar) {
   try {
     KxmElement::SerializeContents(ar);
     m_zSurface.Serialize(ar);
+    if (!ar.IsRawArchive()) return;
+    if (ar.IsStoring()) {
+      ar.WriteCompactCount(static_cast<uint32_t>(m_iModifyNumber));
+      ar.WriteCompactCount(static_cast<uint32_t>(m_iAllModifyNumber));
+      return;
+    }
+    m_iModifyNumber = static_cast<int32_t>(ar.ReadCompactCount());
+    m_iAllModifyNumber = static_cast<int32_t>(ar.ReadCompactCount());
   }
   KXU_CATCH_RETHROW("KxmBrepSurface::SerializeContents", kSrc)
 }
@@ -74,6 +82,24 @@ KxmSmartPtr<KxmBrepTSurface> KxmBrepSurface::GetTSurface() const {
 KxmNfSurfaceValue& KxmBrepSurface::ModifySurface() {
   NotifyChanged();
   return m_zSurface;
+}
+
+void KxmBrepSurface::SetModifyNumber(int32_t iValue) {
+  NotifyChanged();
+  m_iModifyNumber = iValue;
+}
+
+void KxmBrepSurface::SetAllModifyNumber(int32_t iValue) {
+  NotifyChanged();
+  m_iAllModifyNumber = iValue;
+}
+
+int32_t KxmBrepSurface::GetReservedValue(int32_t iIndex) const {
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepSurface_cpp::kSrc, __LINE__);
+}
+
+void KxmBrepSurface::SetReservedValue(int32_t iIndex, int32_t iValue) {
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepSurface_cpp::kSrc, __LINE__) = iValue;
 }
 
 }  // namespace kfc

@@ -23,7 +23,8 @@ class KxmBrepSurface : public KxmElement {
 
   KxmBrepSurface();
 
-  /// The element's contents, then the surface record.
+  /// The element's contents, the surface record and, in memento archives, the
+  /// two modify numbers (compact counts).
   void SerializeContents(KxmArchive& ar) override;
   /// The base relations, then the link to its tsurface.
   void SerializeRelations(KxmArchive& ar) override;
@@ -42,12 +43,25 @@ class KxmBrepSurface : public KxmElement {
   /// Announces the change, then hands out the holder.
   KxmNfSurfaceValue& ModifySurface();
 
+  /// The kernel's counters; the setters announce the change so that undo
+  /// records them.
+  int32_t GetModifyNumber() const { return m_iModifyNumber; }
+  void SetModifyNumber(int32_t iValue);
+  int32_t GetAllModifyNumber() const { return m_iAllModifyNumber; }
+  void SetAllModifyNumber(int32_t iValue);
+  /// Reserved values 0 and 1 (never archived); others throw "iIndex == 0 || iIndex == 1".
+  int32_t GetReservedValue(int32_t iIndex) const;
+  void SetReservedValue(int32_t iIndex, int32_t iValue);
+
  protected:
   ~KxmBrepSurface() override;
 
  private:
   TSurfaceRUH m_zTSurfaceRUH{this};
   KxmNfSurfaceValue m_zSurface;
+  int32_t m_iModifyNumber = 0;
+  int32_t m_iAllModifyNumber = 0;
+  int32_t m_aiReserved[2] = {0, 0};
 };
 
 }  // namespace kfc

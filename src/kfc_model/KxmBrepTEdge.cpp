@@ -12,6 +12,15 @@
 
 namespace KxmBrepTEdge_cpp {
 constexpr const char* kSrc = "src/kfc_model/KxmBrepTEdge";
+
+// Files of schemas 41-49 and 60 on carry the geometry status; those of 0-40
+// and of the 5x series do not, and their uses keep the status of a new one.
+bool HasGeometryStatus(const kfc::KxmArchive& ar) {
+  if (ar.IsRawArchive()) return true;
+  const uint32_t nSchema = ar.GetObjectSchema(kfc::KxmBrepTEdge::StaticRuntimeClass()) & 0x7FFFFFFFu;
+  const uint32_t nTens = nSchema / 10;
+  return nTens >= 6 || (nTens == 4 && nSchema % 10 >= 1);
+}
 }  // namespace KxmBrepTEdge_cpp
 
 namespace kfc {
@@ -21,6 +30,47 @@ KXM_IMPLEMENT_KFC_RUNTIME_CLASS(KxmBrepTEdge, KxmElement, &KfxNewObjectOfClass<K
 KxmBrepTEdge::KxmBrepTEdge() = default;
 
 KxmBrepTEdge::~KxmBrepTEdge() = default;
+
+void KxmBrepTEdge::SetDirectionFlag(int32_t iValue) {
+  NotifyChanged();
+  m_iDirectionFlag = iValue;
+}
+
+void KxmBrepTEdge::SetBoundaryFlag(int32_t iValue) {
+  NotifyChanged();
+  m_iBoundaryFlag = iValue;
+}
+
+void KxmBrepTEdge::SetGeometryStatus(int32_t iValue) {
+  NotifyChanged();
+  m_iGeometryStatus = iValue;
+}
+
+int32_t KxmBrepTEdge::GetReservedValue(int32_t iIndex) const {
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepTEdge_cpp::kSrc, __LINE__);
+}
+
+void KxmBrepTEdge::SetReservedValue(int32_t iIndex, int32_t iValue) {
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepTEdge_cpp::kSrc, __LINE__) = iValue;
+}
+
+void KxmBrepTEdge::SerializeContents(KxmArchive& ar) {
+  using namespace KxmBrepTEdge_cpp;
+  try {
+    KxmElement::SerializeContents(ar);
+    const bool bGeometryStatus = HasGeometryStatus(ar);
+    if (ar.IsStoring()) {
+      ar.WriteCompactCount(static_cast<uint32_t>(m_iDirectionFlag));
+      ar.WriteCompactCount(static_cast<uint32_t>(m_iBoundaryFlag));
+      if (bGeometryStatus) ar.WriteCompactCount(static_cast<uint32_t>(m_iGeometryStatus));
+      return;
+    }
+    m_iDirectionFlag = static_cast<int32_t>(ar.ReadCompactCount());
+    m_iBoundaryFlag = static_cast<int32_t>(ar.ReadCompactCount());
+    if (bGeometryStatus) m_iGeometryStatus = static_cast<int32_t>(ar.ReadCompactCount());
+  }
+  KXU_CATCH_RETHROW("KxmBrepTEdge::SerializeContents", kSrc)
+}
 
 void KxmBrepTEdge::SerializeRelations(KxmArchive& ar) {
   using namespace KxmBrepTEdge_cpp;
@@ -85,6 +135,14 @@ void KxmBrepTEdge::RemoveUVGeom() {
     m_zUVGeomRUH.Detach(true);
   }
   KXU_CATCH_RETHROW("KxmBrepTEdge::RemoveUVGeom", kSrc)
+}
+
+void KxmBrepTEdge::RemoveFromEdge() {
+  using namespace KxmBrepTEdge_cpp;
+  try {
+    m_zEdgeRUH.Detach(true);
+  }
+  KXU_CATCH_RETHROW("KxmBrepTEdge::RemoveFromEdge", kSrc)
 }
 
 KxmSmartPtr<KxmBrepUVGeom> KxmBrepTEdge::GetUVGeom() const {

@@ -25,9 +25,9 @@ void KxmBrepTVertex::SerializeContents(KxmArchive& ar) {
   try {
     KxmElement::SerializeContents(ar);
     if (ar.IsStoring())
-      ar.WriteValue<int32_t>(m_iEndMember);
+      ar.WriteCompactCount(static_cast<uint32_t>(m_iEndMember));
     else
-      m_iEndMember = ar.ReadValue<int32_t>();
+      m_iEndMember = static_cast<int32_t>(ar.ReadCompactCount());
   }
   KXU_CATCH_RETHROW("KxmBrepTVertex::SerializeContents", kSrc)
 }
@@ -95,6 +95,14 @@ KxmSmartPtr<KxmBrepVertex> KxmBrepTVertex::GetVertex() const {
 void KxmBrepTVertex::SetEndMember(int32_t iEndMember) {
   NotifyChanged();
   m_iEndMember = iEndMember;
+}
+
+int32_t KxmBrepTVertex::GetReservedValue(int32_t iIndex) const {
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepTVertex_cpp::kSrc, __LINE__);
+}
+
+void KxmBrepTVertex::SetReservedValue(int32_t iIndex, int32_t iValue) {
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepTVertex_cpp::kSrc, __LINE__) = iValue;
 }
 
 }  // namespace kfc

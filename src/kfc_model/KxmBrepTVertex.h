@@ -23,7 +23,7 @@ class KxmBrepTVertex : public KxmElement {
 
   KxmBrepTVertex();
 
-  /// The element's contents, then the end member (32-bit).
+  /// The element's contents, then the end member (compact count).
   void SerializeContents(KxmArchive& ar) override;
   /// The base relations, the edge link, the vertex link.
   void SerializeRelations(KxmArchive& ar) override;
@@ -44,6 +44,9 @@ class KxmBrepTVertex : public KxmElement {
   int32_t GetEndMember() const { return m_iEndMember; }
   /// Announces the change first.
   void SetEndMember(int32_t iEndMember);
+  /// Reserved values 0 and 1 (never archived); others throw "iIndex == 0 || iIndex == 1".
+  int32_t GetReservedValue(int32_t iIndex) const;
+  void SetReservedValue(int32_t iIndex, int32_t iValue);
 
   EdgeRUH& GetEdgeRUH() { return m_zEdgeRUH; }
   VertexRUH& GetVertexRUH() { return m_zVertexRUH; }
@@ -55,7 +58,7 @@ class KxmBrepTVertex : public KxmElement {
   EdgeRUH m_zEdgeRUH{this};
   VertexRUH m_zVertexRUH{this};
   int32_t m_iEndMember = -1;
-  int64_t m_iTransient = 0;
+  int32_t m_aiReserved[2] = {0, 0};
 };
 
 }  // namespace kfc

@@ -5,6 +5,7 @@
 #include "kfc_assembly/KxmAssembly.h"
 #include "kfc_assembly/KxmBody.h"
 #include "kfc_model/KxmAttribute.h"
+#include "kfc_model/KxmCompRep.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_env/ax_AssemblyRecord.h"
 #include "zuk_env/ax_ElementHandle.h"
@@ -85,6 +86,14 @@ void* KelElementCast::GetYrf2Attribute(kfc::KxmSmartPtr<kfc::KxmElement> pzAttri
     return pzObjectHeader;
   }
   KXU_CATCH_RETHROW("KelElementCast::GetYrf2Attribute", kSrc)
+}
+
+void* KelElementCast::GetYrf2Body(kfc::KxmSmartPtr<kfc::KxmCompRep> pzCompRep) {
+  using namespace KelElementCast_cpp;
+  try {
+    return pzCompRep.IsNull() ? nullptr : pzCompRep->GetBody();
+  }
+  KXU_CATCH_RETHROW("KelElementCast::GetYrf2Body", kSrc)
 }
 
 }  // namespace zuk

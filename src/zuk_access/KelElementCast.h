@@ -8,6 +8,10 @@
 #include "kfc_model/KxmSmartPtr.h"
 #include "zuk_env/ax_BodyRecord.h"
 
+namespace kfc {
+class KxmCompRep;
+}  // namespace kfc
+
 namespace zuk {
 
 /// Static casts; failures throw (reported under "KelElementCast::..." and
@@ -28,6 +32,10 @@ class KelElementCast {
   /// and for an element that is no attribute. The argument's reference goes on
   /// every path.
   static void* GetYrf2Attribute(kfc::KxmSmartPtr<kfc::KxmElement> pzAttribute);
+  /// The body record that a component representation keeps (null for an empty
+  /// pointer or a representation without body). The argument's reference goes
+  /// on every path.
+  static void* GetYrf2Body(kfc::KxmSmartPtr<kfc::KxmCompRep> pzCompRep);
 };
 
 }  // namespace zuk

@@ -14,7 +14,7 @@ constexpr int kBodyHistoryList = 16;
 
 bool st_HasIndexTable(int iType) {
   switch (iType) {
-    case 0: case 2: case 4: case 5: case 6: case 8: case 9:
+    case 0: case 2: case 4: case 5: case 6: case 8: case 9: case 14:
       return true;
     default:
       return false;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-/// Kinds 0, 2, 4, 5, 6, 8, 9 ask the body's index table of the kind; 12 and 13
-/// walk the body's primitive or history list (15, 16) by id.
+/// Kinds 0, 2, 4, 5, 6, 8, 9 and 14 (attributes) ask the body's index table of
+/// the kind; 12 and 13 walk the body's primitive or history list (15, 16) by id.
 /// Status: 0 found (*ppElm set); 1 "NULL output" for a null ppElm; 2 not in the
 /// body's index table; 1 for a primitive or history not found; 99 "Invalid Type"
 /// for any other kind (1, 3, 7, 10, 11 and everything outside 0..14) and after

@@ -5,13 +5,17 @@
 #include <cstdint>
 
 #include "kfc_assembly/KxmAsmInst.h"
+#include "kfc_assembly/KxmAssembly.h"
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmComponent.h"
 #include "kfc_model/KxmModel.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmOccInst.h"
+#include "kfc_model/KxmOccTree.h"
+#include "kfc_model/KxmOccurrence.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetAssemblyData.h"
+#include "zuk_access/KelElementCast.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_GetInstanceData.h"
 #include "zuk_access/ax_HistoryData.h"
@@ -100,6 +104,13 @@ void* st_ComponentRecord(kfc::KxmObject* pzObject) {
   if (pzObject == nullptr || !pzObject->IsKindOf(kfc::KxmComponent::StaticRuntimeClass())) return nullptr;
   return static_cast<kfc::KxmComponent*>(pzObject)->GetKernelElement();
 }
+
+// The assembly record the root occurrence of a tree stands for.
+void* st_OccTreeRecord(kfc::KxmOccTree* pzTree) {
+  const kfc::KxmSmartPtr<kfc::KxmAssembly> pzAssembly =
+      kfc::KfxGetKxmAssemblyRelatedToOccurrence(pzTree->GetRootOccurrence());
+  return pzAssembly.IsNull() ? nullptr : pzAssembly->GetYrf2Record();
+}
 }  // namespace KacElementCast_cpp
 
 namespace zuk {
@@ -166,6 +177,24 @@ void* KacElementCast::GetYrf2PointerForAttrUse(const kfc::KxmSmartPtr<kfc::KxmEl
     }
   }
   KXU_CATCH_RETHROW("KacElementCast::GetYrf2PointerForAttrUse", kSrc)
+}
+
+void* KacElementCast::GetAttributeYrf2Owner(kfc::KxmSmartPtr<kfc::KxmElementOwner> pzOwner) {
+  using namespace KacElementCast_cpp;
+  try {
+    kfc::KxmElementOwner* const pzObject = pzOwner.GetPointer();
+    if (pzObject != nullptr && pzObject->IsKindOf(kfc::KxmComponent::StaticRuntimeClass())) return ax_GetModel();
+    void* pRecord = nullptr;
+    if (pzObject != nullptr && pzObject->IsKindOf(kfc::KxmOccTree::StaticRuntimeClass()))
+      pRecord = st_OccTreeRecord(static_cast<kfc::KxmOccTree*>(pzObject));
+    else if (pzObject != nullptr && pzObject->IsKindOf(kfc::KxmCompRep::StaticRuntimeClass()))
+      pRecord = KelElementCast::GetYrf2Body(kfc::KxmSmartPtr<kfc::KxmCompRep>(static_cast<kfc::KxmCompRep*>(pzObject)));
+    else
+      throw kfc::KxuRuntimeErrorWithMsg("invalid owner type", kSrc, __LINE__);
+    st_TypeOf(pRecord);
+    return pRecord;
+  }
+  KXU_CATCH_RETHROW("KacElementCast::GetAttributeYrf2Owner", kSrc)
 }
 
 }  // namespace zuk

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmSmartPtr.h"
 
 namespace zuk {
@@ -29,6 +30,13 @@ class KacElementCast {
   /// Throws "!pzAttrUseOwner.IsNull()", "!pzYrf2Elem.IsNull()",
   /// "!pzYrf2AsmInst.IsNull()" (a header whose code does not fit its object).
   static void* GetYrf2PointerForAttrUse(const kfc::KxmSmartPtr<kfc::KxmElement>& pzAttrUseOwner);
+  /// The kernel side of an attribute owner: the current model for any
+  /// component (component attributes are the model's on the kernel side), the
+  /// assembly record of an occurrence tree's root occurrence, the body record
+  /// of a component representation. The owner's reference goes on every path.
+  /// Throws "invalid owner type" for another class and, naming it, a failed
+  /// "ax_GetElementType" (a tree or representation without kernel record).
+  static void* GetAttributeYrf2Owner(kfc::KxmSmartPtr<kfc::KxmElementOwner> pzOwner);
 };
 
 }  // namespace zuk

@@ -46,6 +46,20 @@ void st_Lock(const kfc::KxmSmartPtr<kfc::KxmObject>& pzObject) {
   if (ax_LockElement(pzObject) != 0) throw kfc::KxuRuntimeErrorWithMsg("ax_LockElement", kSrc, __LINE__);
 }
 
+void st_Unlock(const kfc::KxmSmartPtr<kfc::KxmObject>& pzObject) {
+  if (pzObject.IsNull()) return;
+  if (ax_UnlockElement(pzObject) != 0) throw kfc::KxuRuntimeErrorWithMsg("ax_UnlockElement", kSrc, __LINE__);
+}
+
+// The owner of a ring of uses is what the lock concerns only while its ring
+// holds exactly one use: the one taken out, or the one just put in.
+bool st_IsOnlyUseOf(void* pParent, int iListType) {
+  const zuk::KliListInterface* pzList = nullptr;
+  if (ax_GetListInterface(iListType, &pzList) != 0)
+    throw kfc::KxuRuntimeErrorWithMsg("ax_GetListInterface", kSrc, __LINE__);
+  return pParent != nullptr && pzList->GetElementNumber(pParent) == 1;
+}
+
 }  // namespace ax_RemoveFromList_cpp
 
 int ax_LockElementForListInterface(void* pElement, void* pParent, int iListType) {
@@ -63,14 +77,30 @@ int ax_LockElementForListInterface(void* pElement, void* pParent, int iListType)
         if (st_IsInCompRepScope(pzObject)) st_Lock(pzObject);
         return 0;
       }
-      case LockRule::kOwnerOfLastUse: {
-        // The list object counts the owner's ring of uses.
-        const zuk::KliListInterface* pzList = nullptr;
-        if (ax_GetListInterface(iListType, &pzList) != 0)
-          throw kfc::KxuRuntimeErrorWithMsg("ax_GetListInterface", kSrc, __LINE__);
-        if (pParent != nullptr && pzList->GetElementNumber(pParent) == 1) st_Lock(st_ObjectOf(pParent));
+      case LockRule::kOwnerOfLastUse:
+        if (st_IsOnlyUseOf(pParent, iListType)) st_Lock(st_ObjectOf(pParent));
         return 0;
-      }
+    }
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_UnlockElementForListInterface(void* pElement, void* pParent, int iListType) {
+  using namespace ax_RemoveFromList_cpp;
+  constexpr const char* kName = "ax_UnlockElementForListInterface";
+  try {
+    switch (st_GetLockRule(iListType)) {
+      case LockRule::kNone:
+        return 0;
+      case LockRule::kElement:
+      case LockRule::kElementInScope:
+        // Back in a list the element is held again, whatever held it before.
+        st_Unlock(st_ObjectOf(pElement));
+        return 0;
+      case LockRule::kOwnerOfLastUse:
+        if (st_IsOnlyUseOf(pParent, iListType)) st_Unlock(st_ObjectOf(pParent));
+        return 0;
     }
     return 0;
   }

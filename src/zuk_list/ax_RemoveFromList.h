@@ -1,5 +1,5 @@
-// Taking an element out of its owner's list through the list interface, with
-// the kernel's lock that keeps its data-model object alive while it is out.
+// Taking an element out of its owner's list through the list interface with the
+// kernel's lock on the data-model object it could orphan, and releasing that lock.
 #pragma once
 
 /// Unlinks pElement from its list of type iListType; an element in no such list
@@ -18,3 +18,11 @@ int ax_RemoveFromList(void* pElement, int iListType, int* pfListIsEmpty);
 /// nothing for the other types or an element without object.
 /// Status: 0; 99 after the report.
 int ax_LockElementForListInterface(void* pElement, void* pParent, int iListType);
+
+/// Releases, after pElement was put into pParent's list of type iListType, the
+/// lock that ax_LockElementForListInterface would take for that list: the
+/// element's object for 3, 4, 6, 7, 8, 9, 10, 12, 14, 29, 30, 36 and 41; the
+/// owner's object for 0, 1, 2 and 5 when the element is the ring's only use.
+/// An object that is not locked is left alone.
+/// Status: 0; 99 after the report.
+int ax_UnlockElementForListInterface(void* pElement, void* pParent, int iListType);

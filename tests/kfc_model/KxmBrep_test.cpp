@@ -476,7 +476,7 @@ TEST_F(Brep, EdgeEndsShareTheirTVerticesAndSelectorsOutsideOneAndTwoDoNothing) {
   // A curve moves between edges; a null point is refused and the old one kept.
   const KxmSmartPtr<KxmBrepEdge> pzOther = Make<KxmBrepEdge>();
   const KxmSmartPtr<kfc::KxmBrepCurve> pzCurve = Make<kfc::KxmBrepCurve>();
-  EXPECT_EQ(pzCurve->GetCurveNumber(), -1);
+  EXPECT_EQ(pzCurve->GetDegenerateFlag(), -1);
   pzOther->SetCurve(pzCurve);
   pzEdge->SetCurve(pzCurve);
   EXPECT_FALSE(pzOther->IsSetCurve());

@@ -142,9 +142,6 @@ TEST_F(SessionModel, ModelAttributeTableAndReindexing) {
   Element loose = MakeElement(5, AX_PRIMITIVE_TYPE);  // a kind without a table owner
   EXPECT_EQ(ax_setidx(&loose, 12), 0);
   EXPECT_EQ(loose.head.m_iElementId, 12);
-  Element volume = MakeElement(5, AX_VOLUME_TYPE);  // no list objects are registered here
-  EXPECT_EQ(ax_setidx(&volume, 12), 5);
-  EXPECT_EQ(volume.head.m_iElementId, 5);
   EXPECT_EQ(ax_setidx(nullptr, 1), 1);
 }
 

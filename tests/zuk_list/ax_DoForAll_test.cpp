@@ -285,7 +285,8 @@ TEST_F(DoForAll, SearchInBodyByKindAndId) {
   EXPECT_EQ(pFound, nullptr);
   EXPECT_EQ(ax_SearchElementByIdInBody(w.pzBody, 12, 1, &pFound), 1);  // no primitives
   EXPECT_EQ(ax_SearchElementByIdInBody(w.pzBody, 2, 3, nullptr), 1);
-  for (const int iType : {1, 3, 7, 10, 11, 14, 15, -1, 255})
+  // Attributes (14) are asked of the body's attribute table; these kinds have no body table.
+  for (const int iType : {1, 3, 7, 10, 11, 15, -1, 255})
     EXPECT_EQ(ax_SearchElementByIdInBody(w.pzBody, iType, 3, &pFound), 99) << iType;
   // The same search answers the element-check entry of the body's edge list.
   AxFncCheckIndex pfCheck = nullptr;

@@ -17,39 +17,46 @@ namespace ax_GetListInterface_test {
 using test::FakeRing;
 using test::FakeRingList;
 
-// Two announced singletons, as the list objects announce themselves, on list
-// types that no kernel list object serves yet (the attribute lists of owners).
+// Two ring lists over plain records, put in the table in place of the real
+// objects of list types 29 and 30 for the tests that walk records by id.
 const FakeRingList g_zBodyFaces(29);
 const FakeRingList g_zModelBodies(30);
-const zuk::KliListSingletonRegistrar g_zRegFaces(&g_zBodyFaces);
-const zuk::KliListSingletonRegistrar g_zRegBodies(&g_zModelBodies);
 
 /// Runs the start-up registration and empties the table again afterwards.
 struct ListTable : ::testing::Test {
   void SetUp() override { st_InitializeZukList(); }
   void TearDown() override { ax_InitializeListInterface(); }
+  static void UseFakes() {
+    ASSERT_EQ(ax_SetListInterface(29, &g_zBodyFaces, nullptr), 0);
+    ASSERT_EQ(ax_SetListInterface(30, &g_zModelBodies, nullptr), 0);
+  }
 };
 
 TEST_F(ListTable, RegistrationStoresEachSingletonUnderItsOwnType) {
-  for (const int type : {29, 30}) {
+  // Every list type has its object once the announced singletons are stored.
+  for (int type = 0; type < kAxNumListType; ++type) {
     const zuk::KliListInterface* list = nullptr;
     ASSERT_EQ(ax_GetListInterface(type, &list), 0) << type;
     EXPECT_EQ(list->GetListType(), type);
   }
   const zuk::KliListInterface* list = nullptr;
-  for (const int type : {-1, 41, 42}) EXPECT_EQ(ax_GetListInterface(type, &list), 1) << type;
+  for (const int type : {-1, 42}) EXPECT_EQ(ax_GetListInterface(type, &list), 1) << type;
   EXPECT_EQ(list, nullptr);
   EXPECT_EQ(ax_GetListInterface(29, nullptr), 1);
+  ax_InitializeListInterface();
+  EXPECT_EQ(ax_GetListInterface(29, &list), 1) << "an emptied table has no object";
 }
 
 TEST_F(ListTable, SetListInterfaceHandsBackThePreviousObjectAndRefusesUnknownTypes) {
-  const FakeRingList other(29);
+  const zuk::KliListInterface* registered = nullptr;
+  ASSERT_EQ(ax_GetListInterface(29, &registered), 0);
   const zuk::KliListInterface* previous = nullptr;
-  EXPECT_EQ(ax_SetListInterface(29, &other, &previous), 0);
+  EXPECT_EQ(ax_SetListInterface(29, &g_zBodyFaces, &previous), 0);
+  EXPECT_EQ(previous, registered);
+  EXPECT_EQ(ax_SetListInterface(29, registered, &previous), 0);
   EXPECT_EQ(previous, &g_zBodyFaces);
-  EXPECT_EQ(ax_SetListInterface(29, &g_zBodyFaces, nullptr), 0);
-  EXPECT_EQ(ax_SetListInterface(42, &other, &previous), 1);
-  EXPECT_EQ(ax_SetListInterface(-1, &other, &previous), 1);
+  EXPECT_EQ(ax_SetListInterface(42, &g_zBodyFaces, &previous), 1);
+  EXPECT_EQ(ax_SetListInterface(-1, &g_zBodyFaces, &previous), 1);
 }
 
 TEST_F(ListTable, CheckFunctionsByType) {
@@ -106,6 +113,7 @@ TEST_F(ListTable, SetAllFncCheckIndexRefusesOversizedArraysAndCopiesOnlyTheCount
 }
 
 TEST_F(ListTable, FindElementByIdAndTheCheckEntries) {
+  UseFakes();
   FakeRing bodies(g_zModelBodies, {3, 8, 8});
   void* found = nullptr;
   EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 30, 8, &found), 0);
@@ -114,6 +122,7 @@ TEST_F(ListTable, FindElementByIdAndTheCheckEntries) {
   EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 30, 4, &found), 2);
   EXPECT_EQ(found, &bodies);
   EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 30, 4, nullptr), 1);
+  ASSERT_EQ(ax_SetListInterface(35, nullptr, nullptr), 0);
   EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 35, 3, &found), 99);  // no list object
   EXPECT_EQ(ax_FindElementById(&bodies.zOwner, 42, 3, &found), 99);
   EXPECT_EQ(ax_FindElementById(nullptr, 30, 3, &found), 99);
@@ -128,6 +137,7 @@ TEST_F(ListTable, FindElementByIdAndTheCheckEntries) {
 }
 
 TEST_F(ListTable, GetAllElementStatuses) {
+  UseFakes();
   FakeRing faces(g_zBodyFaces, {1, 2});
   int n = -1;
   void** members = nullptr;

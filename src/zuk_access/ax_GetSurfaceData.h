@@ -1,0 +1,18 @@
+// Getters of a surface element, the untrimmed geometry under a TSur: its NURBS
+// surface record, lent or copied, and its TSur.
+#pragma once
+
+#include "geometry_core/nf_Surface.h"
+#include "zuk_env/ax_ElementHandle.h"
+
+/// The record the surface holds (null when none). The surface keeps it: do not
+/// free it, nor use it once the geometry is replaced. The access is announced
+/// to the data model as a possible change. Status: 0; 99 "NULL pointer" (null
+/// surface or output) or a handle of another kind.
+int ax_GetSurfGeometryPtr(_AX_SURFACE* pzSurface, NF_SURFACE** ppzGeometry);
+/// A new copy of the record (nfCpyNbf), the caller's to free with nfFreNbf;
+/// null when the surface holds none. Status: 0; 99 as above, or a failed copy.
+int ax_CopySurfGeometry(_AX_SURFACE* pzSurface, NF_SURFACE** ppzGeometry);
+/// The handle of the TSur that uses the surface, null when none. Status: 0; 99
+/// "NULL pointer" (null surface or output) or a handle of another kind.
+int ax_GetSurfTSur(_AX_SURFACE* pzSurface, _AX_TSUR** ppzTSur);

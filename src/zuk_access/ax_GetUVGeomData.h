@@ -1,0 +1,19 @@
+// Getters of a UV geometry element, the curves of a UV curve: its
+// parameter-space curve (lent or copied) and its optional 3D curve.
+#pragma once
+
+#include "geometry_core/nw_Curve.h"
+#include "zuk_env/ax_ElementHandle.h"
+
+// Pushed (erPush) "NULL pointer": 1 null UV geometry, 2 null output; 99
+// exception (a handle of another kind included).
+
+/// The parameter-space curve the element holds, lent; its dimension and
+/// rational flag are read to validate it first (a failure, a missing curve
+/// included, returns that call's code, pushed with its name; output untouched).
+int ax_GetUvgGeometryPtr(_AX_UVGEOM* pzUvg, NW_CURVE** ppzGeometry);
+/// A new copy of it (nwCpyNbs), validated as above, the caller's to free with
+/// nwFreNbs. A failure leaves the output untouched and nothing allocated.
+int ax_CopyUvgGeometry(_AX_UVGEOM* pzUvg, NW_CURVE** ppzGeometry);
+/// The 3D curve the element holds, lent; null when it has none.
+int ax_GetUvg3DGeometryPtr(_AX_UVGEOM* pzUvg, NW_CURVE** ppzGeometry);

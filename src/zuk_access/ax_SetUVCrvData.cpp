@@ -1,0 +1,54 @@
+// Setters of a UV curve: boundary flag, geometry status and trimmed surface.
+#include "zuk_access/ax_SetUVCrvData.h"
+
+#include "kfc_model/KxmBrepTEdge.h"
+#include "kfc_model/KxmBrepTSurface.h"
+#include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_BrepHandle.h"
+
+namespace ax_SetUVCrvData_cpp {
+constexpr const char* kSrc = "src/zuk_access/ax_SetUVCrvData";
+
+kfc::KxmBrepTEdge& UvcOf(_AX_UVCRV* pzUvc, int iLine) {
+  if (pzUvc == nullptr) throw kfc::KxuRuntimeErrorWithMsg("NULL pointer", kSrc, iLine);
+  return ax_BrepHandle_h::st_BrepElementOf<kfc::KxmBrepTEdge>(pzUvc, kSrc, iLine);
+}
+}  // namespace ax_SetUVCrvData_cpp
+
+int ax_SetUvcBndFlag(_AX_UVCRV* pzUvc, int32_t iFlag) {
+  using namespace ax_SetUVCrvData_cpp;
+  constexpr const char* kName = "ax_SetUvcBndFlag";
+  try {
+    UvcOf(pzUvc, __LINE__).SetBoundaryFlag(iFlag);
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_SetUvcGeomStatus(_AX_UVCRV* pzUvc, int32_t iStatus) {
+  using namespace ax_SetUVCrvData_cpp;
+  constexpr const char* kName = "ax_SetUvcGeomStatus";
+  try {
+    UvcOf(pzUvc, __LINE__).SetGeometryStatus(iStatus);
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_SetUvcTSur(_AX_UVCRV* pzUvc, _AX_TSUR* pzTSur) {
+  using namespace ax_SetUVCrvData_cpp;
+  constexpr const char* kName = "ax_SetUvcTSur";
+  try {
+    kfc::KxmBrepTEdge& zUvc = UvcOf(pzUvc, __LINE__);
+    const kfc::KxmSmartPtr<kfc::KxmBrepTEdge> pzSelf(&zUvc);
+    if (pzTSur != nullptr) {
+      kfc::KxmBrepTSurface& zTSur = ax_BrepHandle_h::st_BrepElementOf<kfc::KxmBrepTSurface>(pzTSur, kSrc, __LINE__);
+      if (!zTSur.IsSetTEdgeForZukInternalUse(pzSelf)) zTSur.AddTEdgeForZukInternalUse(pzSelf);
+      return 0;
+    }
+    const kfc::KxmSmartPtr<kfc::KxmBrepTSurface> pzOld = zUvc.GetTSurface();
+    if (!pzOld.IsNull()) pzOld->RemoveTEdgeForZukInternalUse(pzSelf);
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
