@@ -13,6 +13,7 @@
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
@@ -35,16 +36,6 @@ void Require(bool bCondition, const char* acCondition, int iLine) {
 }
 
 // Frees an ax_calloc block on every way out unless released.
-template <class T>
-struct CallocBlock {
-  T* p = nullptr;
-  ~CallocBlock() { ax_free(&p); }
-  T* Release() {
-    T* const pOut = p;
-    p = nullptr;
-    return pOut;
-  }
-};
 
 int ListInstances(const char* acName, _AX_ASSEMBLY* pzAssembly, int iListType, int* pnInstance,
                   _AX_INSTANCE*** papInstance) {
@@ -71,19 +62,19 @@ kfc::KxmSmartPtr<kfc::KxmComponent> st_GetTargetElement(const _AX_ASSEMBLY* pzAs
 int st_GetAssemblyParentAssembly(_AX_ASSEMBLY* pzAssembly, int* pnParent, void*** papParent) {
   constexpr const char* kName = "st_GetAssemblyParentAssembly";
   int nInstance = 0;
-  CallocBlock<_AX_INSTANCE*> zInstances;
-  if (ax_GetAssemblyTransformedInstance(pzAssembly, &nInstance, &zInstances.p) != 0)
+  KutAutoPtr<_AX_INSTANCE*> zInstances;
+  if (ax_GetAssemblyTransformedInstance(pzAssembly, &nInstance, &zInstances.Ref()) != 0)
     return Fail(kName, 1, "ax_GetAssemblyInstance", __LINE__);
   *pnParent = nInstance;
   if (papParent == nullptr || nInstance == 0) return 0;
-  CallocBlock<void*> zParents;
-  if (ax_calloc(static_cast<size_t>(nInstance), sizeof(void*), &zParents.p) != 0)
+  KutAutoPtr<void*> zParents;
+  if (ax_calloc(static_cast<size_t>(nInstance), sizeof(void*), &zParents.Ref()) != 0)
     return Fail(kName, 2, "ax_calloc", __LINE__);
   for (int i = 0; i < nInstance; ++i) {
     _AX_ASSEMBLY* pzParent = nullptr;
-    if (ax_GetInstanceParent(zInstances.p[i], &pzParent) != 0) return Fail(kName, 3, "ax_GetInstanceParent", __LINE__);
+    if (ax_GetInstanceParent(zInstances[i], &pzParent) != 0) return Fail(kName, 3, "ax_GetInstanceParent", __LINE__);
     if (pzParent == nullptr) return Fail(kName, 4, "Instance without parent", __LINE__);
-    zParents.p[i] = pzParent;
+    zParents[i] = pzParent;
   }
   *papParent = zParents.Release();
   return 0;
@@ -216,20 +207,20 @@ int ax_GetAssemblyChildData(_AX_ASSEMBLY* pzAssembly, int* pnChild, char** paTyp
     return 0;
   }
   int nChild = 0;
-  CallocBlock<_AX_INSTANCE*> zInstances;
-  if (ax_GetAssemblyChildInstance(pzAssembly, &nChild, &zInstances.p) != 0)
+  KutAutoPtr<_AX_INSTANCE*> zInstances;
+  if (ax_GetAssemblyChildInstance(pzAssembly, &nChild, &zInstances.Ref()) != 0)
     return Fail(kName, 3, "ax_GetAssemblyChild", __LINE__);
   *pnChild = 0;
   if (nChild == 0) return 0;
-  CallocBlock<void*> zContents;
-  CallocBlock<char> zTypes;
-  if (ax_calloc(static_cast<size_t>(nChild), sizeof(void*), &zContents.p) != 0 ||
-      ax_calloc(static_cast<size_t>(nChild), sizeof(char), &zTypes.p) != 0)
+  KutAutoPtr<void*> zContents;
+  KutAutoPtr<char> zTypes;
+  if (ax_calloc(static_cast<size_t>(nChild), sizeof(void*), &zContents.Ref()) != 0 ||
+      ax_calloc(static_cast<size_t>(nChild), sizeof(char), &zTypes.Ref()) != 0)
     return Fail(kName, 2, "ax_calloc", __LINE__);
   for (int i = 0; i < nChild; ++i) {
-    if (ax_GetInstanceContent(zInstances.p[i], &zTypes.p[i], &zContents.p[i]) != 0)
+    if (ax_GetInstanceContent(zInstances[i], &zTypes[i], &zContents[i]) != 0)
       return Fail(kName, 3, "ax_GetContent", __LINE__);
-    if (zContents.p[i] == nullptr) return Fail(kName, 4, "Instance without content", __LINE__);
+    if (zContents[i] == nullptr) return Fail(kName, 4, "Instance without content", __LINE__);
   }
   *pnChild = nChild;
   if (paType != nullptr) *paType = zTypes.Release();
@@ -253,9 +244,9 @@ int ax_GetAssemblyParentData(_AX_ASSEMBLY* pzAssembly, char* peType, int* pnPare
       if (papParent != nullptr) {
         // The output must come in empty: it is overwritten, never freed.
         *papParent = nullptr;
-        CallocBlock<void*> zParents;
-        if (ax_calloc(1, sizeof(void*), &zParents.p) != 0) return Fail(kName, 6, "ax_calloc", __LINE__);
-        zParents.p[0] = pModel;
+        KutAutoPtr<void*> zParents;
+        if (ax_calloc(1, sizeof(void*), &zParents.Ref()) != 0) return Fail(kName, 6, "ax_calloc", __LINE__);
+        zParents[0] = pModel;
         *papParent = zParents.Release();
       }
       *pnParent = 1;

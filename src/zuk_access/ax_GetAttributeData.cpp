@@ -13,6 +13,7 @@
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_ElementNeighbour.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
@@ -63,11 +64,6 @@ int st_GetCounter(const char* acName, const _AX_ATTRIBUTE* pzAttr, int* piValue,
 }
 
 // Frees an ax_calloc block on every way out.
-template <class T>
-struct CallocBlock {
-  T* p = nullptr;
-  ~CallocBlock() { ax_free(&p); }
-};
 }  // namespace ax_GetAttributeData_cpp
 
 int ax_GetAttrType(const _AX_ATTRIBUTE* pzAttr, int* piType) {
@@ -105,8 +101,8 @@ int ax_GetAttrAllElements(_AX_ATTRIBUTE* pzAttr, int* pnCount, void*** papElemen
     return 1;
   }
   int nUse = 0;
-  CallocBlock<void*> zUses;
-  if (const int iStatus = ax_GetAllElement(pzAttr, kAttrUseOfAttributeList, &nUse, &zUses.p); iStatus != 0) {
+  KutAutoPtr<void*> zUses;
+  if (const int iStatus = ax_GetAllElement(pzAttr, kAttrUseOfAttributeList, &nUse, &zUses.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
     return 11;
   }
@@ -116,7 +112,7 @@ int ax_GetAttrAllElements(_AX_ATTRIBUTE* pzAttr, int* pnCount, void*** papElemen
       return 12;
     }
     for (int i = 0; i < nUse; ++i) {
-      if (ax_GetAtuElement(zUses.p[i], &(*papElements)[i]) != 0) {
+      if (ax_GetAtuElement(zUses[i], &(*papElements)[i]) != 0) {
         ax_ReportError(kName, 13, "ax_GetAtuElement", kSrc, __LINE__);
         return 13;
       }

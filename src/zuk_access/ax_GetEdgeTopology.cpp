@@ -11,6 +11,7 @@
 #include "zuk_access/ax_BrepHandle.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
@@ -51,16 +52,6 @@ int st_GetEndVertex(const char* acName, _AX_EDGE* pzEdge, _AX_VERTEX** ppzVertex
 }
 
 // Frees an ax_calloc block on every way out unless released.
-template <class T>
-struct CallocBlock {
-  T* p = nullptr;
-  ~CallocBlock() { ax_free(&p); }
-  T* Release() {
-    T* const pOut = p;
-    p = nullptr;
-    return pOut;
-  }
-};
 }  // namespace ax_GetEdgeTopology_cpp
 
 int ax_GetEdgeCurve(_AX_EDGE* pzEdge, _AX_CURVE** ppzCurve) {
@@ -170,14 +161,14 @@ int ax_GetEdgeAllFace(_AX_EDGE* pzEdge, int* pnFace, _AX_FACE*** papFace) {
     return 1;
   }
   int nUvc = 0;
-  CallocBlock<_AX_UVCRV*> zUvc;
-  if (const int iStatus = ax_GetEdgeAllUvc(pzEdge, &nUvc, &zUvc.p); iStatus != 0) {
+  KutAutoPtr<_AX_UVCRV*> zUvc;
+  if (const int iStatus = ax_GetEdgeAllUvc(pzEdge, &nUvc, &zUvc.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_GetEdgeAllUvc Error", kSrc, __LINE__);
     return 2;
   }
-  CallocBlock<_AX_FACE*> zFace;
+  KutAutoPtr<_AX_FACE*> zFace;
   if (papFace != nullptr) {
-    if (const int iStatus = ax_calloc(static_cast<std::size_t>(nUvc), sizeof(_AX_FACE*), &zFace.p); iStatus != 0) {
+    if (const int iStatus = ax_calloc(static_cast<std::size_t>(nUvc), sizeof(_AX_FACE*), &zFace.Ref()); iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_calloc", kSrc, __LINE__);
       return 3;
     }
@@ -185,12 +176,12 @@ int ax_GetEdgeAllFace(_AX_EDGE* pzEdge, int* pnFace, _AX_FACE*** papFace) {
   int nFace = 0;
   for (int i = 0; i < nUvc; ++i) {
     _AX_FACE* pzFace = nullptr;
-    if (ax_GetUvcFace(zUvc.p[i], &pzFace) != 0) {
+    if (ax_GetUvcFace(zUvc[i], &pzFace) != 0) {
       ax_ReportError(kName, 4, "ax_GetUvcFace Error", kSrc, __LINE__);
       return 4;
     }
     if (pzFace == nullptr) continue;
-    if (zFace.p != nullptr) zFace.p[nFace] = pzFace;
+    if (zFace.Ref() != nullptr) zFace[nFace] = pzFace;
     ++nFace;
   }
   *pnFace = nFace;
@@ -201,8 +192,8 @@ int ax_GetEdgeAllFace(_AX_EDGE* pzEdge, int* pnFace, _AX_FACE*** papFace) {
 int ax_GetEdgeAllLoop(_AX_EDGE* pzEdge, int* pnLoop, _AX_LOOP*** papLoop) {
   using namespace ax_GetEdgeTopology_cpp;
   constexpr const char* kName = "ax_GetEdgeAllLoop";
-  CallocBlock<_AX_UVCRV*> zUvc;
-  if (ax_GetEdgeAllUvc(pzEdge, pnLoop, papLoop == nullptr ? nullptr : &zUvc.p) != 0) {
+  KutAutoPtr<_AX_UVCRV*> zUvc;
+  if (ax_GetEdgeAllUvc(pzEdge, pnLoop, papLoop == nullptr ? nullptr : &zUvc.Ref()) != 0) {
     ax_ReportError(kName, 1, "ax_GetEdgeAllUvc Error", kSrc, __LINE__);
     return 1;
   }
@@ -210,11 +201,11 @@ int ax_GetEdgeAllLoop(_AX_EDGE* pzEdge, int* pnLoop, _AX_LOOP*** papLoop) {
   // Each entry is replaced in place by its loop: the block becomes the result.
   for (int i = 0; i < *pnLoop; ++i) {
     _AX_LOOP* pzLoop = nullptr;
-    if (ax_GetUvcLoop(zUvc.p[i], &pzLoop) != 0) {
+    if (ax_GetUvcLoop(zUvc[i], &pzLoop) != 0) {
       ax_ReportError(kName, 2, "ax_GetUvcLoop Error", kSrc, __LINE__);
       return 2;
     }
-    zUvc.p[i] = pzLoop;
+    zUvc[i] = pzLoop;
   }
   *papLoop = zUvc.Release();
   return 0;

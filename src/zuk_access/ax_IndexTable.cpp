@@ -6,6 +6,7 @@
 #include "kfc_model/KxmYrf2ElementHeadInfo.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/AxIndexMap.h"
+#include "kfc_assembly/KxmAsmInst.h"
 #include "kfc_assembly/KxmBody.h"
 #include "kfc_assembly/KxmAssembly.h"
 #include "zuk_access/ax_GetAssemblyData.h"

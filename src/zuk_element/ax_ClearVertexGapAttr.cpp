@@ -5,6 +5,7 @@
 #include "zuk_element/ax_MarkVtxSurfGap.h"
 #include "zuk_element/ax_delatr.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 
@@ -12,21 +13,12 @@ namespace ax_ClearVertexGapAttr_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_ClearVertexGapAttr";
 constexpr int kVertexAttrUseList = 17;
 
-/// The vertex's attribute uses, freed on every way out.
-struct UseArray {
-  void** ap = nullptr;
-  UseArray() = default;
-  UseArray(const UseArray&) = delete;
-  UseArray& operator=(const UseArray&) = delete;
-  ~UseArray() { ax_free(&ap); }
-};
-
 /// Deletes the vertex's gap marks; with a face only those whose second use is
 /// on it. Codes as ax_ClearVtxSurfGapAttr, reported under acName.
 int st_ClearMarks(const char* acName, _AX_VERTEX* pzVertex, const _AX_FACE* pzFace) {
   int nUse = 0;
-  UseArray zUses;
-  if (ax_GetAllElement(pzVertex, kVertexAttrUseList, &nUse, &zUses.ap) != 0) {
+  KutAutoPtr<void*> zUses;
+  if (ax_GetAllElement(pzVertex, kVertexAttrUseList, &nUse, &zUses.Ref()) != 0) {
     ax_ReportCalleeError(acName, 2, "ax_GetAllElement", kSrc, __LINE__);
     return 2;
   }
@@ -34,7 +26,7 @@ int st_ClearMarks(const char* acName, _AX_VERTEX* pzVertex, const _AX_FACE* pzFa
   // own uses with it.
   for (int i = 0; i < nUse; ++i) {
     _AX_ATTRIBUTE* pzAttr = nullptr;
-    if (ax_GetAtuAttribute(zUses.ap[i], &pzAttr) != 0) {
+    if (ax_GetAtuAttribute(zUses[i], &pzAttr) != 0) {
       ax_ReportCalleeError(acName, 3, "ax_GetAtuAttribute", kSrc, __LINE__);
       return 3;
     }
@@ -46,7 +38,7 @@ int st_ClearMarks(const char* acName, _AX_VERTEX* pzVertex, const _AX_FACE* pzFa
     if (iType != kAxVertexSurfGapAttrType) continue;
     if (pzFace != nullptr) {
       void* pzNextAtu = nullptr;
-      if (ax_GetAtuNextInAttribute(zUses.ap[i], &pzNextAtu) != 0) {
+      if (ax_GetAtuNextInAttribute(zUses[i], &pzNextAtu) != 0) {
         ax_ReportCalleeError(acName, 11, "ax_GetAtuNextInAttribute", kSrc, __LINE__);
         return 11;
       }

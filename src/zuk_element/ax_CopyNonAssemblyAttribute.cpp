@@ -22,6 +22,7 @@
 #include "zuk_env/KacElementCast.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 
@@ -30,15 +31,6 @@ constexpr const char* kSrc = "src/zuk_element/ax_CopyNonAssemblyAttribute";
 constexpr int kGroupAttributeType = 3;
 constexpr int kAnnotationType = 26;
 constexpr int kAnnotationType2 = 30001;
-
-/// An ax_calloc block freed on every way out.
-struct UseArray {
-  void** p = nullptr;
-  UseArray() = default;
-  UseArray(const UseArray&) = delete;
-  UseArray& operator=(const UseArray&) = delete;
-  ~UseArray() { ax_free(&p); }
-};
 
 /// Whether an attribute of the source may follow it onto its copy inside the
 /// same body: not a group, not held by another body, and not one that only
@@ -104,18 +96,18 @@ int st_CopyNonAssemblyAttribute(void* pFromElm, void* pToElm) {
     return 3;
   }
   int nUse = 0;
-  UseArray zUses;
-  if (const int iStatus = ax_GetAllElement(pFromElm, iListType, &nUse, &zUses.p); iStatus != 0) {
+  KutAutoPtr<void*> zUses;
+  if (const int iStatus = ax_GetAllElement(pFromElm, iListType, &nUse, &zUses.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
     return 4;
   }
   kfc::KxmSmartPtr<kfc::KxmElement> pzTarget;  // made on first need only
   for (int i = 0; i < nUse; ++i) {
     bool bFollow = false;
-    if (const int iStatus = st_AttributeFollows(kName, zUses.p[i], pzFromBody, &bFollow); iStatus != 0) return iStatus;
+    if (const int iStatus = st_AttributeFollows(kName, zUses[i], pzFromBody, &bFollow); iStatus != 0) return iStatus;
     if (!bFollow) continue;
     kfc::KxmGenericRUHListRelation* pzUse = nullptr;
-    if (ax_GetAtuYrf3AttrUse(zUses.p[i], &pzUse) != 0 || pzUse == nullptr) {
+    if (ax_GetAtuYrf3AttrUse(zUses[i], &pzUse) != 0 || pzUse == nullptr) {
       ax_ReportError(kName, 0, "ax_GetAtuYrf3AttrUse", kSrc, __LINE__);
       continue;
     }

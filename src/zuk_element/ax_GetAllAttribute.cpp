@@ -14,6 +14,7 @@
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
@@ -27,37 +28,22 @@ constexpr int kAssemblyAttributeList = 41;
 constexpr int kUserAttributeType = 23;
 constexpr int kLargeModificationType = 19;
 
-/// An ax_calloc block freed on every way out unless handed over.
-template <class T>
-struct CallocBlock {
-  T* p = nullptr;
-  CallocBlock() = default;
-  CallocBlock(const CallocBlock&) = delete;
-  CallocBlock& operator=(const CallocBlock&) = delete;
-  ~CallocBlock() { ax_free(&p); }
-  T* Release() {
-    T* const pOut = p;
-    p = nullptr;
-    return pOut;
-  }
-};
-
 /// The attribute lists of a row of owners: a count and an array per owner.
 struct OwnerAttributes {
   int nOwner = 0;
-  CallocBlock<int> zCounts;
-  CallocBlock<void**> zArrays;
+  KutAutoPtr<int> zCounts;
+  KutAutoPtr<void**> zArrays;
   OwnerAttributes() = default;
   OwnerAttributes(const OwnerAttributes&) = delete;
   OwnerAttributes& operator=(const OwnerAttributes&) = delete;
-  ~OwnerAttributes() { ax_FreePointerArray(nOwner, &zArrays.p); }
+  ~OwnerAttributes() { ax_FreePointerArray(nOwner, &zArrays.Ref()); }
   /// Status: 0; iCountCode or iArrayCode after the report of a failed allocation.
   int Allocate(const char* acName, int n, int iCountCode, int iArrayCode) {
-    if (const int iStatus = ax_calloc(static_cast<std::size_t>(n), sizeof(int), &zCounts.p); iStatus != 0) {
+    if (const int iStatus = ax_calloc(static_cast<std::size_t>(n), sizeof(int), &zCounts.Ref()); iStatus != 0) {
       ax_ReportError(acName, iCountCode, "ax_calloc", kSrc, __LINE__);
       return iCountCode;
     }
-    if (const int iStatus = ax_calloc(static_cast<std::size_t>(n), sizeof(void**), &zArrays.p); iStatus != 0) {
+    if (const int iStatus = ax_calloc(static_cast<std::size_t>(n), sizeof(void**), &zArrays.Ref()); iStatus != 0) {
       ax_ReportError(acName, iArrayCode, "ax_calloc", kSrc, __LINE__);
       return iArrayCode;
     }
@@ -66,12 +52,12 @@ struct OwnerAttributes {
   }
   int Sum() const {
     int n = 0;
-    for (int i = 0; i < nOwner; ++i) n += zCounts.p[i];
+    for (int i = 0; i < nOwner; ++i) n += zCounts[i];
     return n;
   }
   void CopyTo(_AX_ATTRIBUTE** apOut, int* piNext) const {
     for (int i = 0; i < nOwner; ++i)
-      for (int k = 0; k < zCounts.p[i]; ++k) apOut[(*piNext)++] = static_cast<_AX_ATTRIBUTE*>(zArrays.p[i][k]);
+      for (int k = 0; k < zCounts[i]; ++k) apOut[(*piNext)++] = static_cast<_AX_ATTRIBUTE*>(zArrays[i][k]);
   }
 };
 
@@ -79,7 +65,7 @@ struct OwnerAttributes {
 int st_ReadOwnerLists(const char* acName, void** apOwner, int iListType, const char* acStep, int iCode,
                       OwnerAttributes* pzOut) {
   for (int i = 0; i < pzOut->nOwner; ++i) {
-    if (ax_GetAllElement(apOwner[i], iListType, &pzOut->zCounts.p[i], &pzOut->zArrays.p[i]) != 0) {
+    if (ax_GetAllElement(apOwner[i], iListType, &pzOut->zCounts[i], &pzOut->zArrays[i]) != 0) {
       ax_ReportError(acName, iCode, acStep, kSrc, __LINE__);
       return iCode;
     }
@@ -97,16 +83,16 @@ int ax_GetAllAttribute(int* pnAttr, _AX_ATTRIBUTE*** papAttr) {
   }
   _AX_MODEL* const pzModel = ax_GetModel();
   int nBody = 0;
-  CallocBlock<void*> zBodies;
-  if (ax_GetAllElement(pzModel, kModelBodyList, &nBody, &zBodies.p) != 0) {
+  KutAutoPtr<void*> zBodies;
+  if (ax_GetAllElement(pzModel, kModelBodyList, &nBody, &zBodies.Ref()) != 0) {
     ax_ReportError(kName, 2, "ax_GetModelAllBody", kSrc, __LINE__);
     return 2;
   }
   OwnerAttributes zBodyAttrs;
   if (const int iCode = zBodyAttrs.Allocate(kName, nBody, 3, 4); iCode != 0) return iCode;
   int nAssembly = 0;
-  CallocBlock<_AX_ASSEMBLY*> zAssemblies;
-  if (ax_GetAllAssembly(&nAssembly, &zAssemblies.p) != 0) {
+  KutAutoPtr<_AX_ASSEMBLY*> zAssemblies;
+  if (ax_GetAllAssembly(&nAssembly, &zAssemblies.Ref()) != 0) {
     ax_ReportError(kName, 5, "ax_GetAllAssembly", kSrc, __LINE__);
     return 5;
   }
@@ -114,30 +100,30 @@ int ax_GetAllAttribute(int* pnAttr, _AX_ATTRIBUTE*** papAttr) {
   if (const int iCode = zAssemblyAttrs.Allocate(kName, nAssembly, 6, 7); iCode != 0) return iCode;
 
   int nModelAttr = 0;
-  CallocBlock<void*> zModelAttrs;
-  if (ax_GetAllElement(pzModel, kModelAttributeList, &nModelAttr, &zModelAttrs.p) != 0) {
+  KutAutoPtr<void*> zModelAttrs;
+  if (ax_GetAllElement(pzModel, kModelAttributeList, &nModelAttr, &zModelAttrs.Ref()) != 0) {
     ax_ReportError(kName, 11, "ax_GetModelAllAttribute", kSrc, __LINE__);
     return 11;
   }
-  if (const int iCode = st_ReadOwnerLists(kName, zBodies.p, kBodyAttributeList, "ax_GetBodyAttributes", 15, &zBodyAttrs);
+  if (const int iCode = st_ReadOwnerLists(kName, zBodies.Ref(), kBodyAttributeList, "ax_GetBodyAttributes", 15, &zBodyAttrs);
       iCode != 0)
     return iCode;
-  if (const int iCode = st_ReadOwnerLists(kName, reinterpret_cast<void**>(zAssemblies.p), kAssemblyAttributeList,
+  if (const int iCode = st_ReadOwnerLists(kName, reinterpret_cast<void**>(zAssemblies.Ref()), kAssemblyAttributeList,
                                           "ax_GetAllElement", 16, &zAssemblyAttrs);
       iCode != 0)
     return iCode;
 
   const int nAll = nModelAttr + zBodyAttrs.Sum() + zAssemblyAttrs.Sum();
   if (papAttr != nullptr) {
-    CallocBlock<_AX_ATTRIBUTE*> zAll;
-    if (ax_calloc(static_cast<std::size_t>(nAll), sizeof(_AX_ATTRIBUTE*), &zAll.p) != 0) {
+    KutAutoPtr<_AX_ATTRIBUTE*> zAll;
+    if (ax_calloc(static_cast<std::size_t>(nAll), sizeof(_AX_ATTRIBUTE*), &zAll.Ref()) != 0) {
       ax_ReportError(kName, 20, "ax_calloc", kSrc, __LINE__);
       return 20;
     }
     int iNext = 0;
-    for (int i = 0; i < nModelAttr; ++i) zAll.p[iNext++] = static_cast<_AX_ATTRIBUTE*>(zModelAttrs.p[i]);
-    zBodyAttrs.CopyTo(zAll.p, &iNext);
-    zAssemblyAttrs.CopyTo(zAll.p, &iNext);
+    for (int i = 0; i < nModelAttr; ++i) zAll[iNext++] = static_cast<_AX_ATTRIBUTE*>(zModelAttrs[i]);
+    zBodyAttrs.CopyTo(zAll.Ref(), &iNext);
+    zAssemblyAttrs.CopyTo(zAll.Ref(), &iNext);
     *papAttr = zAll.Release();
   }
   *pnAttr = nAll;
@@ -148,24 +134,24 @@ int ax_GetAllAttributeType(int iType, int* pnAttr, _AX_ATTRIBUTE*** papAttr) {
   using namespace ax_GetAllAttribute_cpp;
   constexpr const char* kName = "ax_GetAllAttributeType";
   int nAll = 0;
-  CallocBlock<_AX_ATTRIBUTE*> zAll;
-  if (const int iStatus = ax_GetAllAttribute(&nAll, &zAll.p); iStatus != 0) {
+  KutAutoPtr<_AX_ATTRIBUTE*> zAll;
+  if (const int iStatus = ax_GetAllAttribute(&nAll, &zAll.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_GetAllAttribute", kSrc, __LINE__);
     return 1;
   }
-  CallocBlock<_AX_ATTRIBUTE*> zMatch;
-  if (const int iStatus = ax_calloc(static_cast<std::size_t>(nAll), sizeof(_AX_ATTRIBUTE*), &zMatch.p); iStatus != 0) {
+  KutAutoPtr<_AX_ATTRIBUTE*> zMatch;
+  if (const int iStatus = ax_calloc(static_cast<std::size_t>(nAll), sizeof(_AX_ATTRIBUTE*), &zMatch.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_calloc", kSrc, __LINE__);
     return 2;
   }
   int nMatch = 0;
   for (int i = 0; i < nAll; ++i) {
     int iAttrType = 0;
-    if (const int iStatus = ax_GetAttrType(zAll.p[i], &iAttrType); iStatus != 0) {
+    if (const int iStatus = ax_GetAttrType(zAll[i], &iAttrType); iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_GetAttrType", kSrc, __LINE__);
       return 3;
     }
-    if (iAttrType == iType) zMatch.p[nMatch++] = zAll.p[i];
+    if (iAttrType == iType) zMatch[nMatch++] = zAll[i];
   }
   if (pnAttr != nullptr) *pnAttr = nMatch;
   if (papAttr != nullptr) *papAttr = nMatch == 0 ? nullptr : zMatch.Release();
@@ -193,27 +179,27 @@ int ax_GetAllAttributeTypeOwner(void* pOwner, int iType, int* pnAttr, _AX_ATTRIB
       return 99;
   }
   int nOwned = 0;
-  CallocBlock<void*> zOwned;
-  if (const int iStatus = ax_GetAllElement(pOwner, iListType, &nOwned, &zOwned.p); iStatus != 0) {
+  KutAutoPtr<void*> zOwned;
+  if (const int iStatus = ax_GetAllElement(pOwner, iListType, &nOwned, &zOwned.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, acStep, kSrc, __LINE__);
     return iReadCode;
   }
-  CallocBlock<_AX_ATTRIBUTE*> zMatch;
+  KutAutoPtr<_AX_ATTRIBUTE*> zMatch;
   int nMatch = 0;
   if (nOwned > 0) {
-    if (const int iStatus = ax_calloc(static_cast<std::size_t>(nOwned), sizeof(_AX_ATTRIBUTE*), &zMatch.p);
+    if (const int iStatus = ax_calloc(static_cast<std::size_t>(nOwned), sizeof(_AX_ATTRIBUTE*), &zMatch.Ref());
         iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_calloc", kSrc, __LINE__);
       return 11;
     }
     for (int i = 0; i < nOwned; ++i) {
-      auto* const pzAttr = static_cast<_AX_ATTRIBUTE*>(zOwned.p[i]);
+      auto* const pzAttr = static_cast<_AX_ATTRIBUTE*>(zOwned[i]);
       int iAttrType = 0;
       if (const int iStatus = ax_GetAttrType(pzAttr, &iAttrType); iStatus != 0) {
         ax_ReportError(kName, iStatus, "ax_GetAttrType", kSrc, __LINE__);
         return 3;
       }
-      if (iAttrType == iType) zMatch.p[nMatch++] = pzAttr;
+      if (iAttrType == iType) zMatch[nMatch++] = pzAttr;
     }
   }
   if (pnAttr != nullptr) *pnAttr = nMatch;
@@ -251,10 +237,10 @@ int e3_GetAllAttributeTypeInOwner(const kfc::KxmSmartPtr<kfc::KxmElementOwner>& 
       }
     }
     if (!vecMatch.empty() && papAttr != nullptr) {
-      CallocBlock<_AX_ATTRIBUTE*> zOut;
-      if (ax_calloc(vecMatch.size(), sizeof(_AX_ATTRIBUTE*), &zOut.p) != 0)
+      KutAutoPtr<_AX_ATTRIBUTE*> zOut;
+      if (ax_calloc(vecMatch.size(), sizeof(_AX_ATTRIBUTE*), &zOut.Ref()) != 0)
         throw kfc::KxuRuntimeErrorWithMsg("ax_calloc", kSrc, __LINE__);
-      for (std::size_t i = 0; i < vecMatch.size(); ++i) zOut.p[i] = vecMatch[i];
+      for (std::size_t i = 0; i < vecMatch.size(); ++i) zOut[i] = vecMatch[i];
       *papAttr = zOut.Release();
     }
     *pnAttr = static_cast<int>(vecMatch.size());

@@ -9,6 +9,7 @@
 #include "zuk_element/ax_GetAllAttribute.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
@@ -18,21 +19,6 @@ constexpr const char* kSrc = "src/zuk_element/ax_GetElmRelatedAttribute";
 constexpr int kUsesOfAttributeList = 28;
 constexpr int kAllTypes = -1;
 constexpr int kUserAttributeType = 23;
-
-/// An ax_calloc block freed on every way out unless handed over.
-template <class T>
-struct CallocBlock {
-  T* p = nullptr;
-  CallocBlock() = default;
-  CallocBlock(const CallocBlock&) = delete;
-  CallocBlock& operator=(const CallocBlock&) = delete;
-  ~CallocBlock() { ax_free(&p); }
-  T* Release() {
-    T* const pOut = p;
-    p = nullptr;
-    return pOut;
-  }
-};
 
 /// One pass over the uses: counts the attributes of the type and, with an
 /// array, stores them. Status: 0, or the code given for a failed read of the
@@ -74,24 +60,24 @@ int ax_GetElmRelatedAttribute(void* pElement, int iType, int* pnAttr, _AX_ATTRIB
     return 1;
   }
   int nUse = 0;
-  CallocBlock<void*> zUses;
-  if (const int iStatus = ax_GetAllElement(pElement, iListType, &nUse, &zUses.p); iStatus != 0) {
+  KutAutoPtr<void*> zUses;
+  if (const int iStatus = ax_GetAllElement(pElement, iListType, &nUse, &zUses.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
     return 2;
   }
   int nMatch = nUse;
   if (iType != kAllTypes) {
-    if (const int iCode = st_PassOverUses(zUses.p, nUse, iType, 3, &nMatch, nullptr); iCode != 0) return iCode;
+    if (const int iCode = st_PassOverUses(zUses.Ref(), nUse, iType, 3, &nMatch, nullptr); iCode != 0) return iCode;
   }
   if (nMatch > 0 && papAttr != nullptr) {
-    CallocBlock<_AX_ATTRIBUTE*> zAttrs;
-    if (const int iStatus = ax_calloc(static_cast<std::size_t>(nMatch), sizeof(_AX_ATTRIBUTE*), &zAttrs.p);
+    KutAutoPtr<_AX_ATTRIBUTE*> zAttrs;
+    if (const int iStatus = ax_calloc(static_cast<std::size_t>(nMatch), sizeof(_AX_ATTRIBUTE*), &zAttrs.Ref());
         iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_calloc", kSrc, __LINE__);
       return 5;
     }
     // The first pass sized the array; the second may only find as many.
-    if (const int iCode = st_PassOverUses(zUses.p, nUse, iType, 6, &nMatch, zAttrs.p); iCode != 0) return iCode;
+    if (const int iCode = st_PassOverUses(zUses.Ref(), nUse, iType, 6, &nMatch, zAttrs.Ref()); iCode != 0) return iCode;
     *papAttr = zAttrs.Release();
   }
   *pnAttr = nMatch;
@@ -118,8 +104,8 @@ int ax_GetElmRelatedAttribute2(void* pElement, int iType, int* pnAttr, _AX_ATTRI
     return 0;
   }
   int nOwned = 0;
-  CallocBlock<_AX_ATTRIBUTE*> zAttrs;
-  if (const int iStatus = ax_GetAllAttributeTypeOwner(pElement, iType, &nOwned, &zAttrs.p); iStatus != 0) {
+  KutAutoPtr<_AX_ATTRIBUTE*> zAttrs;
+  if (const int iStatus = ax_GetAllAttributeTypeOwner(pElement, iType, &nOwned, &zAttrs.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_GetAllAttributeTypeOwner", kSrc, __LINE__);
     return 11;
   }
@@ -127,13 +113,13 @@ int ax_GetElmRelatedAttribute2(void* pElement, int iType, int* pnAttr, _AX_ATTRI
   int nFree = 0;
   for (int i = 0; i < nOwned; ++i) {
     int nUse = 0;
-    if (const int iStatus = ax_GetAllElement(zAttrs.p[i], kUsesOfAttributeList, &nUse, nullptr); iStatus != 0) {
+    if (const int iStatus = ax_GetAllElement(zAttrs[i], kUsesOfAttributeList, &nUse, nullptr); iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
       return 12;
     }
-    if (nUse == 0) zAttrs.p[nFree++] = zAttrs.p[i];
+    if (nUse == 0) zAttrs[nFree++] = zAttrs[i];
   }
-  for (int i = nFree; i < nOwned; ++i) zAttrs.p[i] = nullptr;
+  for (int i = nFree; i < nOwned; ++i) zAttrs[i] = nullptr;
   *pnAttr = nFree;
   if (papAttr != nullptr) *papAttr = zAttrs.Release();
   return 0;
@@ -151,34 +137,34 @@ int ax_GetAttrRelatedElement(_AX_ATTRIBUTE* pzAttr, int* pnElement, char** paeTy
     return 1;
   }
   int nUse = 0;
-  CallocBlock<void*> zUses;
-  if (const int iStatus = ax_GetAllElement(pzAttr, kUsesOfAttributeList, &nUse, &zUses.p); iStatus != 0) {
+  KutAutoPtr<void*> zUses;
+  if (const int iStatus = ax_GetAllElement(pzAttr, kUsesOfAttributeList, &nUse, &zUses.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
     return 1;
   }
   *pnElement = nUse;
   if (nUse == 0) return 0;
-  CallocBlock<char> zTypes;
-  if (const int iStatus = ax_calloc(static_cast<std::size_t>(nUse), sizeof(char), &zTypes.p); iStatus != 0) {
+  KutAutoPtr<char> zTypes;
+  if (const int iStatus = ax_calloc(static_cast<std::size_t>(nUse), sizeof(char), &zTypes.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_calloc", kSrc, __LINE__);
     return 2;
   }
-  CallocBlock<void*> zElements;
-  if (const int iStatus = ax_calloc(static_cast<std::size_t>(nUse), sizeof(void*), &zElements.p); iStatus != 0) {
+  KutAutoPtr<void*> zElements;
+  if (const int iStatus = ax_calloc(static_cast<std::size_t>(nUse), sizeof(void*), &zElements.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_calloc", kSrc, __LINE__);
     return 3;
   }
   for (int i = 0; i < nUse; ++i) {
-    if (const int iStatus = ax_GetAtuElement(zUses.p[i], &zElements.p[i]); iStatus != 0) {
+    if (const int iStatus = ax_GetAtuElement(zUses[i], &zElements[i]); iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_GetAtuElement", kSrc, __LINE__);
       return 4;
     }
     uint8_t eType = AX_NO_ELEMENT_TYPE;
-    if (const int iStatus = ax_GetElementType(zElements.p[i], &eType); iStatus != 0) {
+    if (const int iStatus = ax_GetElementType(zElements[i], &eType); iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_GetElementType", kSrc, __LINE__);
       return 5;
     }
-    zTypes.p[i] = static_cast<char>(eType);
+    zTypes[i] = static_cast<char>(eType);
   }
   if (paeType != nullptr) *paeType = zTypes.Release();
   if (papElement != nullptr) *papElement = zElements.Release();
@@ -193,15 +179,15 @@ int ax_GetAttrRelatedElementType(_AX_ATTRIBUTE* pzAttr, int eElementType, int* p
     return 1;
   }
   int nUse = 0;
-  CallocBlock<void*> zUses;
-  if (const int iStatus = ax_GetAllElement(pzAttr, kUsesOfAttributeList, &nUse, &zUses.p); iStatus != 0) {
+  KutAutoPtr<void*> zUses;
+  if (const int iStatus = ax_GetAllElement(pzAttr, kUsesOfAttributeList, &nUse, &zUses.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
     return 2;
   }
   *pnElement = 0;
   if (nUse == 0) return 0;
-  CallocBlock<void*> zElements;
-  if (const int iStatus = ax_calloc(static_cast<std::size_t>(nUse), sizeof(void*), &zElements.p); iStatus != 0) {
+  KutAutoPtr<void*> zElements;
+  if (const int iStatus = ax_calloc(static_cast<std::size_t>(nUse), sizeof(void*), &zElements.Ref()); iStatus != 0) {
     ax_ReportError(kName, iStatus, "ax_calloc", kSrc, __LINE__);
     return 3;
   }
@@ -209,7 +195,7 @@ int ax_GetAttrRelatedElementType(_AX_ATTRIBUTE* pzAttr, int eElementType, int* p
   int nMatch = 0;
   for (int i = 0; i < nUse; ++i) {
     void* pElement = nullptr;
-    if (const int iStatus = ax_GetAtuElement(zUses.p[i], &pElement); iStatus != 0) {
+    if (const int iStatus = ax_GetAtuElement(zUses[i], &pElement); iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_GetAtuElement", kSrc, __LINE__);
       return 4;
     }
@@ -218,7 +204,7 @@ int ax_GetAttrRelatedElementType(_AX_ATTRIBUTE* pzAttr, int eElementType, int* p
       ax_ReportError(kName, iStatus, "ax_GetElementType", kSrc, __LINE__);
       return 5;
     }
-    if (static_cast<signed char>(eType) == cWanted) zElements.p[nMatch++] = pElement;
+    if (static_cast<signed char>(eType) == cWanted) zElements[nMatch++] = pElement;
   }
   *pnElement = nMatch;
   if (papElement != nullptr) *papElement = zElements.Release();

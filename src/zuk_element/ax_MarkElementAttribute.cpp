@@ -21,6 +21,7 @@
 #include "zuk_list/ax_DoForAll.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
@@ -28,21 +29,6 @@
 namespace ax_MarkElementAttribute_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_MarkElementAttribute";
 constexpr int kEdgeAttrUseList = 18;
-
-/// An ax_calloc block freed on every way out unless handed over.
-template <class T>
-struct CallocBlock {
-  T* p = nullptr;
-  CallocBlock() = default;
-  CallocBlock(const CallocBlock&) = delete;
-  CallocBlock& operator=(const CallocBlock&) = delete;
-  ~CallocBlock() { ax_free(&p); }
-  T* Release() {
-    T* const pOut = p;
-    p = nullptr;
-    return pOut;
-  }
-};
 
 /// Codes of the three steps of the mark-attribute pattern.
 struct PatternCodes {
@@ -78,11 +64,11 @@ int st_CreateAndAttachMark(const char* acName, void* pElement, int iType, const 
 /// ppzFirst is given, the first of them. Status: 0, or that of
 /// ax_GetElmRelatedAttribute.
 int st_RelatedOfType(void* pElement, int iType, int* pnAttr, _AX_ATTRIBUTE** ppzFirst) {
-  CallocBlock<_AX_ATTRIBUTE*> zAttrs;
+  KutAutoPtr<_AX_ATTRIBUTE*> zAttrs;
   *pnAttr = 0;
-  if (const int iStatus = ax_GetElmRelatedAttribute(pElement, iType, pnAttr, &zAttrs.p); iStatus != 0)
+  if (const int iStatus = ax_GetElmRelatedAttribute(pElement, iType, pnAttr, &zAttrs.Ref()); iStatus != 0)
     return iStatus;
-  if (ppzFirst != nullptr && *pnAttr > 0) *ppzFirst = zAttrs.p[0];
+  if (ppzFirst != nullptr && *pnAttr > 0) *ppzFirst = zAttrs[0];
   return 0;
 }
 
@@ -101,8 +87,8 @@ int st_ValidateSingleElementMark(const char* acName, _AX_ATTRIBUTE* pzAttr, int 
     return 12;
   }
   int nElement = 0;
-  CallocBlock<void*> zElements;
-  if (ax_GetAttrAllElements(pzAttr, &nElement, &zElements.p) != 0) {
+  KutAutoPtr<void*> zElements;
+  if (ax_GetAttrAllElements(pzAttr, &nElement, &zElements.Ref()) != 0) {
     ax_ReportCalleeError(acName, 21, "ax_GetAttrAllElements", kSrc, __LINE__);
     return 21;
   }
@@ -111,7 +97,7 @@ int st_ValidateSingleElementMark(const char* acName, _AX_ATTRIBUTE* pzAttr, int 
     return 22;
   }
   uint8_t eType = AX_NO_ELEMENT_TYPE;
-  if (ax_GetElementType(zElements.p[0], &eType) != 0) {
+  if (ax_GetElementType(zElements[0], &eType) != 0) {
     ax_ReportCalleeError(acName, 23, "ax_GetElementType", kSrc, __LINE__);
     return 23;
   }
@@ -119,7 +105,7 @@ int st_ValidateSingleElementMark(const char* acName, _AX_ATTRIBUTE* pzAttr, int 
     ax_ReportError(acName, 24, "invalid element type", kSrc, __LINE__);
     return 24;
   }
-  if (ppElement != nullptr) *ppElement = zElements.p[0];
+  if (ppElement != nullptr) *ppElement = zElements[0];
   return 0;
 }
 
@@ -230,25 +216,25 @@ int ax_GetAllFreeEdgeByExtractionInBody(_AX_BODY* pzBody, int* pnEdge, _AX_EDGE*
   *pnEdge = 0;
   *papEdge = nullptr;
   int nAttr = 0;
-  CallocBlock<_AX_ATTRIBUTE*> zAttrs;
-  if (ax_GetAllAttributeTypeOwner(pzBody, kAxFreeEdgeByExtractionAttrType, &nAttr, &zAttrs.p) != 0) {
+  KutAutoPtr<_AX_ATTRIBUTE*> zAttrs;
+  if (ax_GetAllAttributeTypeOwner(pzBody, kAxFreeEdgeByExtractionAttrType, &nAttr, &zAttrs.Ref()) != 0) {
     ax_ReportCalleeError(kName, 11, "ax_GetAllAttributeTypeOwner", kSrc, __LINE__);
     return 11;
   }
   if (nAttr <= 0) return 0;
-  CallocBlock<_AX_EDGE*> zEdges;
-  if (ax_calloc(static_cast<std::size_t>(nAttr), sizeof(_AX_EDGE*), &zEdges.p) != 0) {
+  KutAutoPtr<_AX_EDGE*> zEdges;
+  if (ax_calloc(static_cast<std::size_t>(nAttr), sizeof(_AX_EDGE*), &zEdges.Ref()) != 0) {
     ax_ReportCalleeError(kName, 12, "ax_calloc", kSrc, __LINE__);
     return 12;
   }
   int nEdge = 0;
   for (int i = 0; i < nAttr; ++i) {
     _AX_EDGE* pzEdge = nullptr;
-    if (const int iStatus = ax_GetInfoFreeEdgeByExtractionAttr(zAttrs.p[i], &pzEdge); iStatus != 0) {
+    if (const int iStatus = ax_GetInfoFreeEdgeByExtractionAttr(zAttrs[i], &pzEdge); iStatus != 0) {
       ax_ReportCalleeError(kName, iStatus, "ax_GetInfoFreeEdgeByExtractionAttr", kSrc, __LINE__);
       continue;
     }
-    zEdges.p[nEdge++] = pzEdge;
+    zEdges[nEdge++] = pzEdge;
   }
   *pnEdge = nEdge;
   *papEdge = zEdges.Release();
@@ -351,14 +337,14 @@ int ax_DeleteSrfLargeDeviationFromOrgAttr(void* pElement) {
   using namespace ax_MarkElementAttribute_cpp;
   constexpr const char* kName = "ax_DeleteSrfLargeDeviationFromOrgAttr";
   int nAttr = 0;
-  CallocBlock<_AX_ATTRIBUTE*> zAttrs;
-  if (ax_GetElmRelatedAttribute(pElement, kAxSrfLargeDeviationAttrType, &nAttr, &zAttrs.p) != 0) {
+  KutAutoPtr<_AX_ATTRIBUTE*> zAttrs;
+  if (ax_GetElmRelatedAttribute(pElement, kAxSrfLargeDeviationAttrType, &nAttr, &zAttrs.Ref()) != 0) {
     ax_ReportCalleeError(kName, 11, "ax_GetElmRelatedAttribute", kSrc, __LINE__);
     return 11;
   }
   if (nAttr > 1) ax_ReportCalleeError(kName, -1, "Invalid number of attribute", kSrc, __LINE__);
   for (int i = 0; i < nAttr; ++i) {
-    _AX_ATTRIBUTE* pzAttr = zAttrs.p[i];
+    _AX_ATTRIBUTE* pzAttr = zAttrs[i];
     int nUser = 0;
     if (ax_GetAttrAllElements(pzAttr, &nUser, nullptr) != 0) {
       ax_ReportCalleeError(kName, 12, "ax_GetAttrAllElements", kSrc, __LINE__);

@@ -82,4 +82,6 @@ int ax_RemoveFromListUvc2(_AX_UVCRV* pzUvc, int bReset, int* pbListIsEmpty) {
   return st_AfterChange(kName, pzLoop, bReset, 3);
 }
 
-int ax_RemoveFromListUvc(_AX_UVCRV* pzUvc, int* pbListIsEmpty) { return ax_RemoveFromListUvc2(pzUvc, 1, pbListIsEmpty); }
+int ax_RemoveFromListUvc(_AX_UVCRV* pzUvc, int* pbListIsEmpty) {
+  return ax_RemoveFromListUvc2(pzUvc, 1, pbListIsEmpty);
+}

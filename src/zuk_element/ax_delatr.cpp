@@ -23,6 +23,7 @@
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_RemoveFromList.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
@@ -34,16 +35,6 @@ constexpr int kModelAttributeList = 29;
 constexpr int kBodyAttributeList = 30;
 constexpr int kAssemblyAttributeList = 41;
 constexpr int kNoteType = 6;
-
-/// An ax_calloc block freed on every way out.
-template <class T>
-struct CallocBlock {
-  T* p = nullptr;
-  CallocBlock() = default;
-  CallocBlock(const CallocBlock&) = delete;
-  CallocBlock& operator=(const CallocBlock&) = delete;
-  ~CallocBlock() { ax_free(&p); }
-};
 
 /// The owner's attribute list type: model 29, body 30, assembly 41; 0 for any
 /// other kind.
@@ -183,13 +174,13 @@ int ax_delatr(_AX_ATTRIBUTE** ppzAttr) {
     }
     {
       int nUse = 0;
-      CallocBlock<void*> zUses;
-      if (const int iStatus = ax_GetAllElement(pzAttr, kUsesOfAttributeList, &nUse, &zUses.p); iStatus != 0) {
+      KutAutoPtr<void*> zUses;
+      if (const int iStatus = ax_GetAllElement(pzAttr, kUsesOfAttributeList, &nUse, &zUses.Ref()); iStatus != 0) {
         ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
         return 1;
       }
       for (int i = 0; i < nUse; ++i) {
-        if (const int iStatus = ax_delatu(&zUses.p[i]); iStatus != 0) {
+        if (const int iStatus = ax_delatu(&zUses[i]); iStatus != 0) {
           ax_ReportError(kName, iStatus, "ax_delatu", kSrc, __LINE__);
           return 2;
         }
@@ -223,15 +214,15 @@ int ax_ElmDependentAttr(void* pElement) {
       return 1;
     }
     int nUse = 0;
-    CallocBlock<void*> zUses;
-    if (const int iStatus = ax_GetAllElement(pElement, iListType, &nUse, &zUses.p); iStatus != 0) {
+    KutAutoPtr<void*> zUses;
+    if (const int iStatus = ax_GetAllElement(pElement, iListType, &nUse, &zUses.Ref()); iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
       return 2;
     }
     std::vector<kfc::KxmSmartPtr<kfc::KxmAttribute>> vecAttr;
-    if (const int iStatus = st_CollectUseAttributes(kName, zUses.p, nUse, &vecAttr); iStatus != 0) return iStatus;
+    if (const int iStatus = st_CollectUseAttributes(kName, zUses.Ref(), nUse, &vecAttr); iStatus != 0) return iStatus;
     for (int i = 0; i < nUse; ++i) {
-      if (const int iStatus = ax_delatu(&zUses.p[i]); iStatus != 0) {
+      if (const int iStatus = ax_delatu(&zUses[i]); iStatus != 0) {
         ax_ReportError(kName, iStatus, "ax_delatu", kSrc, __LINE__);
         return 5;
       }

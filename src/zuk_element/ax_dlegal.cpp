@@ -24,7 +24,7 @@ constexpr int kSharedVertexUses = 2;
 
 /// The edge's first parameter curve, null when it has none. Status: that of
 /// the list call.
-int st_GetEdgeFirstUvc(_AX_EDGE* pzEdge, _AX_UVCRV** ppzUvc) {
+int st_FirstUvcOfEdge(_AX_EDGE* pzEdge, _AX_UVCRV** ppzUvc) {
   void* pUvc = nullptr;
   const int iStatus = ax_GetFirstElement(pzEdge, kUvcOfEdgeList, &pUvc);
   *ppzUvc = static_cast<_AX_UVCRV*>(pUvc);
@@ -65,7 +65,7 @@ int ax_dlegal(_AX_EDGE* pzEdge) {
   constexpr const char* kName = "ax_dlegal";
   try {
     _AX_UVCRV* pzUvc = nullptr;
-    if (const int iStatus = st_GetEdgeFirstUvc(pzEdge, &pzUvc); iStatus != 0) {
+    if (const int iStatus = st_FirstUvcOfEdge(pzEdge, &pzUvc); iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_GetFirstElement", kSrc, __LINE__);
       return iStatus;
     }
@@ -121,7 +121,7 @@ int ax_dlega2(int bKeepEmptyLoop, int iLoopArgument, _AX_EDGE* pzEdge) {
     if (const int iStatus = st_NoteEndVertex(pzEnd, &zEnd); iStatus != 0) return iStatus;
 
     _AX_UVCRV* pzFirst = nullptr;
-    if (const int iStatus = st_GetEdgeFirstUvc(pzEdge, &pzFirst); iStatus != 0) {
+    if (const int iStatus = st_FirstUvcOfEdge(pzEdge, &pzFirst); iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_GetFirstElement", kSrc, __LINE__);
       return iStatus;
     }

@@ -13,9 +13,9 @@ int ax_dlegal(_AX_EDGE* pzEdge);
 
 /// Deletes the edge's parameter curves with ax_deluv2 (bKeepEmptyLoop, and
 /// iLoopArgument handed on to ax_dellop when an emptied loop goes), then the
-/// edge. When each end vertex had at least two vertex uses before, and both
-/// are still found by their ids (ax_ckvxid), the end vertex is merged into the
-/// start vertex (ax_mrgvtx).
+/// edge. When each end vertex had at least two vertex uses before, and the id
+/// search (ax_ckvxid, in the current body) still finds these same two
+/// vertices, the end vertex is merged into the start vertex (ax_mrgvtx).
 /// Status: 0; otherwise the failed callee's own code, reported under
 /// "ax_dlega2" with the failed step (1 "NULL pointer" for a null edge).
 int ax_dlega2(int bKeepEmptyLoop, int iLoopArgument, _AX_EDGE* pzEdge);

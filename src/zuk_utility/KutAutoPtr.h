@@ -27,6 +27,15 @@ class KutAutoPtr {
 
   T* Get() const { return m_p; }
   operator T*() const { return m_p; }
+  /// The held pointer itself, for the calls that hand out a block through an
+  /// out-parameter; the holder frees whatever it points at last.
+  T*& Ref() { return m_p; }
+  /// Gives the block up to the caller, who frees it from now on.
+  T* Release() {
+    T* const pOut = m_p;
+    m_p = nullptr;
+    return pOut;
+  }
 
  private:
   T* m_p = nullptr;

@@ -39,7 +39,7 @@ using kfc::KxmBrepUVGeom;
 using kfc::KxmSmartPtr;
 
 NW_CURVE* MakeLine() {
-  const double adPoints[6] = {0, 0, 0, 1, 0, 0};
+  const double adPoints[8] = {0, 0, 0, 1, 1, 0, 0, 1};  // x y z w per point
   const double adKnots[4] = {0, 0, 1, 1};
   NW_CURVE* pzCurve = nullptr;
   EXPECT_EQ(nwStNURB2(2, 2, adPoints, adKnots, 3, 0, &pzCurve), 0);

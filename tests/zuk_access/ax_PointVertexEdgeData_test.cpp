@@ -454,7 +454,9 @@ TEST_F(SquareData, MaterialColourOfAPoint) {
     EXPECT_EQ(zColor.iType, c.pzColor->GetDefinition().iType);
     ASSERT_EQ(ax_GetPointMaterialColorRgb(Point(0), adRgb, &bOk), 0);
     EXPECT_EQ(bOk, c.bWantRgb);
-    if (c.bWantRgb == 1) EXPECT_EQ(adRgb[1], 0.5);
+    if (c.bWantRgb == 1) {
+      EXPECT_EQ(adRgb[1], 0.5);
+    }
   }
   ASSERT_EQ(ax_RemovePointMaterialColor(Point(0)), 0);
   ASSERT_EQ(ax_GetPointMaterialColor(Point(0), &zColor, &bOk), 0);

@@ -5,16 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "kfc_attribute/KfxAddAttributeProperty.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
 #include "support/SwitchTableGuard.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_check/ax_getidx.h"
 #include "zuk_element/AttributeOwnerLists.h"
+#include "zuk_element/ax_AttachAttribute.h"
+#include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
+#include "zuk_element/ax_GetIdentification.h"
 #include "zuk_list/ax_ListShorthands.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
@@ -127,7 +133,9 @@ TEST_F(RemovedInfo, EdgeDeletionLeavesARecordFromSwitchValueTwo) {
     ASSERT_EQ(ax_deledg(&pzHandle), 0);
     const std::vector<_AX_ATTRIBUTE*> vec = Records();
     ASSERT_EQ(vec.size(), nBefore + (iSwitch > 1 ? 1 : 0));
-    if (iSwitch > 1) EXPECT_EQ(Items(vec.back()), (std::vector<std::string>{Text(300, iId)}));
+    if (iSwitch > 1) {
+      EXPECT_EQ(Items(vec.back()), (std::vector<std::string>{Text(300, iId)}));
+    }
   }
 }
 
@@ -139,4 +147,53 @@ TEST_F(RemovedInfo, RefusedEdgeDeletionTakesItsRecordBack) {
   EXPECT_TRUE(Records().empty());
 }
 
+/// A note on the element with the properties given, in order.
+void AddNote(void* pElement, _AX_BODY* pzBody, std::initializer_list<std::pair<const char*, const char*>> props) {
+  static int32_t iNextId = 500;
+  _AX_ATTRIBUTE* pzNote = nullptr;
+  ASSERT_EQ(ax_CreateAttribute(++iNextId, 6, pzBody, &pzNote), 0);
+  ASSERT_EQ(ax_AttachAttribute(pElement, pzNote), 0);
+  kfc::KxmSmartPtr<kfc::KxmAttribute> pzYrf3;
+  ASSERT_EQ(ax_GetAttrYrf3Attribute(pzNote, &pzYrf3), 0);
+  for (const auto& [acKey, acValue] : props) kfc::KfxAddNoteProperty(pzYrf3, acKey, acValue);
+}
+
+// Only a property named exactly "ID" counts, and the first note that has one.
+TEST_F(RemovedInfo, IdentificationFromNotesAndVolumeName) {
+  const Ptr<kfc::KxmBrepEdge> pzEdge = FreeEdge();
+  char acText[kAxIdentificationSize] = "untouched";
+  EXPECT_EQ(ax_GetIdentification(pzEdge.GetHeader(), acText), -1);
+  AddNote(pzEdge.GetHeader(), w.pzBody, {{"id", "lower"}, {"NOTE", "text"}});
+  EXPECT_EQ(ax_GetIdentification(pzEdge.GetHeader(), acText), -1);
+  AddNote(pzEdge.GetHeader(), w.pzBody, {{"NOTE", "x"}, {"ID", "E-17"}});
+  AddNote(pzEdge.GetHeader(), w.pzBody, {{"ID", "later"}});
+  EXPECT_EQ(ax_GetIdentification(pzEdge.GetHeader(), acText), 0);
+  EXPECT_STREQ(acText, "E-17");
+
+  EXPECT_EQ(ax_GetIdentification(w.pzVolume.GetHeader(), acText), 3);  // a volume without name
+  w.pzVolume->SetTextProperty("$Name", "");
+  EXPECT_EQ(ax_GetIdentification(w.pzVolume.GetHeader(), acText), 0);
+  EXPECT_STREQ(acText, "");
+  w.pzVolume->SetTextProperty("$Name", "Housing");
+  EXPECT_EQ(ax_GetIdentification(w.pzVolume.GetHeader(), acText), 0);
+  EXPECT_STREQ(acText, "Housing");
+  EXPECT_EQ(ax_GetIdentification(nullptr, acText), 1);
+}
+
+// The identification is the record's second item, whole even when longer than
+// the first item's text (up to the identification's own limit of 255 bytes).
+TEST_F(RemovedInfo, RecordCarriesTheIdentification) {
+  const std::string strLong(200, 'L');
+  for (const std::string& strId : {std::string("F-1"), strLong, std::string(300, 'M')}) {
+    SCOPED_TRACE(strId.size());
+    const Ptr<kfc::KxmBrepEdge> pzEdge = FreeEdge();
+    AddNote(pzEdge.GetHeader(), w.pzBody, {{"ID", strId.c_str()}});
+    _AX_ATTRIBUTE* pzAttr = nullptr;
+    ASSERT_EQ(ax_CreateRemovedInfo(pzEdge.GetHeader(), &pzAttr), 0);
+    const std::vector<std::string> vec = Items(pzAttr);
+    ASSERT_EQ(vec.size(), 2u);
+    EXPECT_EQ(vec[0], Text(300, pzEdge.GetHeader()->GetElementId()));
+    EXPECT_EQ(vec[1], strId.substr(0, kAxIdentificationSize - 1));
+  }
+}
 }  // namespace ax_CreateRemovedInfo_test

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
@@ -197,30 +195,25 @@ TEST_F(DeleteEdge, VerticesOfAnotherBodyWithTheSameIdsAreNotMerged) {
   ASSERT_EQ(ax_GetBodyYrf3CompRep(pzBody2, &pzRep2), 0);
   pzRep2->SetCompRepTypeName("brep");
   pzRep2->SetBodyForZukInternalUse(pzBody2, nullptr);
-  std::vector<Ptr<kfc::KxmBrepVertex>> vecT;
   for (int k = 0; k < 2; ++k) {
     const Ptr<kfc::KxmBrepVertex> pzTwin = w.Make<kfc::KxmBrepVertex>();
-    pzTwin.GetHeader()->SetElementId(sq.aVertices[k]->GetElementId());
+    pzTwin.GetHeader()->SetElementId(sq.aVertices[k].GetHeader()->GetElementId());
     const Ptr<kfc::KxmBrepPoint> pzPoint = w.Make<kfc::KxmBrepPoint>();
     const double adPoint[3] = {5.0 + k, 5.0, 5.0};
     pzPoint->SetPoint(adPoint);
     pzTwin->SetPoint(pzPoint);
     pzRep2->GetCompRepScope()->AddChildElement(pzTwin);
     ASSERT_EQ(ax_AddElementToIndexTable(pzBody2, pzTwin.GetHeader()), 0);
-    vecT.push_back(pzTwin);
   }
   ASSERT_EQ(ax_SetCurrentBody(pzBody2), 0);
   // The id search now finds the twins, not the edge's vertices.
   for (int k = 0; k < 2; ++k) {
     _AX_VERTEX* pzFound = nullptr;
-    ASSERT_EQ(ax_ckvxid(sq.aVertices[k]->GetElementId(), &pzFound), 0);
+    ASSERT_EQ(ax_ckvxid(sq.aVertices[k].GetHeader()->GetElementId(), &pzFound), 0);
     ASSERT_NE(pzFound, sq.aVertices[k].GetHeader());
   }
 
   EXPECT_EQ(ax_dlega2(0, 0, sq.aEdges[0].GetHeader()), 0);
-  for (auto& t : vecT) { void* p = nullptr; int st = ax_CheckIndexTable(pzBody2, 0, t->GetElementId(), &p, nullptr);
-    void* pc = nullptr; ax_GetCurrentBody(&pc);
-    std::printf("DEBUG id=%d st=%d same=%d cur=%d\n", t->GetElementId(), st, p == t.GetHeader(), pc == (void*)pzBody2); }
 
   EXPECT_FALSE(Holds(w.pzBody, 9, sq.aEdges[0].GetHeader()));
   EXPECT_EQ(Count(pzBody2, 8), 2);

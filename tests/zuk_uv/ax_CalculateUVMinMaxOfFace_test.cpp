@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "geometry_core/er_ErrorStack.h"
@@ -35,12 +36,16 @@ struct LoopBox : ::testing::Test {
 };
 
 TEST_F(LoopBox, UnionOfTheCurveBoxes) {
-  double adBox[4] = {};
-  ASSERT_EQ(ax_CalculateUVMinMaxOfLoop2(kTol, BrepWorld::Handle(sq.pzLoop), 1, adBox), 0);
-  EXPECT_DOUBLE_EQ(adBox[0], 0.2);
-  EXPECT_DOUBLE_EQ(adBox[1], 0.3);
-  EXPECT_DOUBLE_EQ(adBox[2], 0.7);
-  EXPECT_DOUBLE_EQ(adBox[3], 0.6);
+  // Straight curves: the control boxes (1) and the refined boxes (0) agree.
+  for (int32_t bControlBox : {1, 0}) {
+    SCOPED_TRACE(bControlBox);
+    double adBox[4] = {};
+    ASSERT_EQ(ax_CalculateUVMinMaxOfLoop2(kTol, BrepWorld::Handle(sq.pzLoop), bControlBox, adBox), 0);
+    EXPECT_DOUBLE_EQ(adBox[0], 0.2);
+    EXPECT_DOUBLE_EQ(adBox[1], 0.3);
+    EXPECT_DOUBLE_EQ(adBox[2], 0.7);
+    EXPECT_DOUBLE_EQ(adBox[3], 0.6);
+  }
 }
 
 TEST_F(LoopBox, CurvesWithoutGeometry) {
@@ -120,6 +125,168 @@ TEST(ax_CalcNbcMinMaxBySample, BoxAndTrends) {
   int32_t aiTrend[3];
   EXPECT_EQ(ax_CalcNbcMinMaxBySample(kTol, nullptr, adMin, adMax, aiTrend), 1);
   erClear();
+}
+
+}  // namespace ax_CalculateUVMinMaxOfFace_test
+
+#include "geometry_core/ac_SurfaceAccessor.h"
+#include "zuk_uv/UvSquareFaces.h"
+#include "geometry_core/nw_RecordFlag.h"
+#include "zuk_access/ax_SpecialTolerances.h"
+#include "zuk_env/ax_GetModel.h"
+
+namespace ax_CalculateUVMinMaxOfFace_test {
+
+using test::Bilinear;
+using test::RectangleUvs;
+using test::Trough;
+
+/// A square face on the plane z = 0 mapped from [0, 1]^2 onto [0, 10]^2, its
+/// UV curves round [0.2, 0.7] x [0.3, 0.6]; the surface's flags are decided.
+struct FaceBox : ::testing::Test {
+  void SetUp() override {
+    sq = w.MakeSquare({{{2, 3, 0}, {7, 3, 0}, {7, 6, 0}, {2, 6, 0}}});
+    pzSurf = Bilinear({0, 0, 0}, {0, 10, 0}, {10, 0, 0}, {10, 10, 0});
+    sq.pzTSur->GetSurface()->ModifySurface().Attach(pzSurf);
+    ASSERT_EQ(nfStAllF(kTol, pzSurf), 0);
+    RectangleUvs(w, sq, 0.2, 0.3, 0.7, 0.6);
+  }
+  void TearDown() override {
+    ax_SetFlagToSpecifyMarginInTrimSurf(ax_GetModel(), 0, 0.0);
+    erClear();
+  }
+  /// Face box in the record order u-min, v-min, u-max, v-max.
+  int Box(int32_t iMode, double adBox[4]) {
+    return ax_CalculateUVMinMaxOfFace2(kTol, BrepWorld::Handle(sq.pzFace), iMode, &adBox[0], &adBox[2], &adBox[1],
+                                       &adBox[3]);
+  }
+  static void ExpectBox(const double adBox[4], const std::array<double, 4>& aWant) {
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(adBox[k], aWant[k], 1e-9) << "side " << k;
+  }
+  BrepWorld w;
+  BrepWorld::Square sq;
+  NF_SURFACE* pzSurf = nullptr;
+};
+
+TEST_F(FaceBox, WithAndWithoutMargin) {
+  double adBox[4] = {};
+  ASSERT_EQ(Box(0, adBox), 0);
+  ExpectBox(adBox, {0.2, 0.3, 0.7, 0.6});
+  // The faces's loops are widened by 0.5 in 3D: 0.05 of the parameter on a
+  // surface ten units wide.
+  ASSERT_EQ(ax_CalculateUVMinMaxOfFace(kTol, BrepWorld::Handle(sq.pzFace), &adBox[0], &adBox[2], &adBox[1],
+                                       &adBox[3]),
+            0);
+  ExpectBox(adBox, {0.15, 0.25, 0.75, 0.65});
+  // A loop box with a margin of 4 would pass v-min and v-max: held at the range.
+  double adLoop[4] = {};
+  ASSERT_EQ(ax_cluvmm2(kTol, BrepWorld::Handle(sq.pzLoop), 4.0, 1, &adLoop[0], &adLoop[2], &adLoop[1], &adLoop[3]),
+            0);
+  ExpectBox(adLoop, {0.0, 0.0, 1.0, 1.0});
+}
+
+TEST_F(FaceBox, SidesNearTheSurfaceSides) {
+  // Within distance tolerance in 3D (1e-6 of the parameter is 1e-5 in 3D):
+  // snapped in every mode; and a side on the surface side is never widened.
+  RectangleUvs(w, sq, 0.2, 0.0, 1.0 - 1e-6, 0.6);
+  double adBox[4] = {};
+  ASSERT_EQ(Box(0, adBox), 0);
+  ExpectBox(adBox, {0.2, 0.0, 1.0, 0.6});
+  ASSERT_EQ(Box(1, adBox), 0);
+  ExpectBox(adBox, {0.15, 0.0, 1.0, 0.65});
+}
+
+TEST_F(FaceBox, FallbackOnUndecidedOrPoleSurfaces) {
+  // A pole (or an undecided pole flag) leaves no 3D measure: 3 % of the width.
+  ASSERT_EQ(ac_SetNbfPoleFlag(pzSurf, 1, 1), 0);
+  double adBox[4] = {};
+  ASSERT_EQ(Box(1, adBox), 0);
+  ExpectBox(adBox, {0.2 - 0.015, 0.3 - 0.009, 0.7 + 0.015, 0.6 + 0.009});
+}
+
+// Mode 2 widens a loop box by the model's trim-surface margin.
+TEST_F(FaceBox, ModelMargins) {
+  struct Case {
+    const char* what;
+    int32_t iKind;
+    double dMargin;
+    int iStatus;
+    std::array<double, 4> aWant;
+  };
+  const Case cases[] = {
+      {"no margin kind: the surface range", 0, 0.0, 2, {0.0, 0.0, 1.0, 1.0}},
+      {"width margin of 1 in 3D", 1, 1.0, 0, {0.1, 0.2, 0.8, 0.7}},
+      {"ratio margin of 10 % of the box width", 2, 0.1, 0, {0.15, 0.27, 0.75, 0.63}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ASSERT_EQ(ax_SetFlagToSpecifyMarginInTrimSurf(ax_GetModel(), k.iKind, k.dMargin), 0);
+    double adBox[4] = {};
+    EXPECT_EQ(ax_cluvmm2(kTol, BrepWorld::Handle(sq.pzLoop), 0.0, 2, &adBox[0], &adBox[2], &adBox[1], &adBox[3]),
+              k.iStatus);
+    ExpectBox(adBox, k.aWant);
+  }
+}
+
+TEST_F(FaceBox, SeveralLoopsAndLoopsWithoutCurves) {
+  // A second loop reaching further in u-max and v-min is merged in.
+  BrepWorld::Square sq2 = w.MakeSquare({{{1, 1, 0}, {8, 1, 0}, {8, 2, 0}, {1, 2, 0}}});
+  const auto pzInner = w.AddLoop(sq.pzFace, kfc::KxmBrepLoop::kInnerLoop);
+  const BrepWorld::Xyz aUv[4] = {{0.3, 0.1, 0}, {0.8, 0.1, 0}, {0.8, 0.2, 0}, {0.3, 0.2, 0}};
+  for (int k = 0; k < 4; ++k) {
+    const auto pzUvc = w.AddUvc(pzInner, sq2.aEdges[k], 1);
+    const auto pzUvg = w.Make<kfc::KxmBrepUVGeom>();
+    pzUvg->ModifyCurve(0).Attach(BrepWorld::Line(aUv[k], aUv[(k + 1) % 4]));
+    pzUvc->SetUVGeom(pzUvg);
+    pzUvc->SetGeometryStatus(1);
+  }
+  double adBox[4] = {};
+  ASSERT_EQ(Box(0, adBox), 0);
+  ExpectBox(adBox, {0.2, 0.1, 0.8, 0.6});
+  // An empty loop: -1 from its own box with the outputs untouched, 20 for the face.
+  const auto pzEmpty = w.AddLoop(sq.pzFace, kfc::KxmBrepLoop::kInnerLoop);
+  double adLoop[4] = {9, 9, 9, 9};
+  EXPECT_EQ(ax_cluvmm2(kTol, BrepWorld::Handle(pzEmpty), 0.5, 1, &adLoop[0], &adLoop[2], &adLoop[1], &adLoop[3]),
+            -1);
+  ExpectBox(adLoop, {9, 9, 9, 9});
+  EXPECT_EQ(Box(0, adBox), 20);
+}
+
+TEST_F(FaceBox, OuterLoopWithoutCurvesGivesTheSurfaceRange) {
+  BrepWorld w2;
+  const auto pzTSur = w2.AddTSur();
+  pzTSur->GetSurface()->ModifySurface().Attach(Bilinear({0, 0, 0}, {0, 4, 0}, {4, 0, 0}, {4, 4, 0}));
+  const auto pzFace = w2.AddFace(pzTSur);
+  double adBox[4] = {};
+  // No loop at all, then an outer loop without UV curves.
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(ax_CalculateUVMinMaxOfFace(kTol, BrepWorld::Handle(pzFace), &adBox[0], &adBox[2], &adBox[1],
+                                         &adBox[3]),
+              0);
+    ExpectBox(adBox, {0.0, 0.0, 1.0, 1.0});
+    w2.AddLoop(pzFace, kfc::KxmBrepLoop::kOuterLoop);
+  }
+  EXPECT_EQ(ax_CalculateUVMinMaxOfFace(nullptr, BrepWorld::Handle(pzFace), &adBox[0], &adBox[2], &adBox[1],
+                                       &adBox[3]),
+            1);
+}
+
+TEST_F(FaceBox, CurvedSurface) {
+  // On the trough a parameter step in u is longer than on the plane, so the
+  // same 3D margin gives a smaller extension in u.
+  NF_SURFACE* pzTrough = Trough();
+  sq.pzTSur->GetSurface()->ModifySurface().Attach(pzTrough);
+  ASSERT_EQ(nfStAllF(kTol, pzTrough), 0);
+  double adBox[4] = {};
+  ASSERT_EQ(Box(1, adBox), 0);
+  // One knot span in u: 0.5 in 3D over the chord length 11.404 of the bent
+  // row through its middle point gives 0.04384 on each u side.
+  EXPECT_NEAR(adBox[0], 0.2 - 0.5 / (std::hypot(5.0, 1.25) + std::hypot(5.0, 3.75)), 1e-12);
+  EXPECT_NEAR(adBox[2], 0.7 + 0.5 / (std::hypot(5.0, 1.25) + std::hypot(5.0, 3.75)), 1e-12);
+  // v runs straight over 10: 0.05 as on the plane.
+  EXPECT_NEAR(adBox[1], 0.25, 1e-9);
+  EXPECT_NEAR(adBox[3], 0.65, 1e-9);
 }
 
 }  // namespace ax_CalculateUVMinMaxOfFace_test
