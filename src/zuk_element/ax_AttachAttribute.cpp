@@ -136,17 +136,11 @@ int ax_SeparateAttribute(void* pElement, _AX_ATTRIBUTE* pzAttr, int* pbFound) {
   using namespace ax_AttachAttribute_cpp;
   constexpr const char* kName = "ax_SeparateAttribute";
   if (pbFound != nullptr) *pbFound = 0;
-  int iListType = 0;
-  if (const int iStatus = ax_GetElementAttrUseListType(pElement, &iListType); iStatus != 0) {
-    ax_ReportError(kName, iStatus, "ax_GetElementAttrUseListType", kSrc, __LINE__);
-    return 1;
-  }
   int nUse = 0;
   void** apUse = nullptr;
-  if (const int iStatus = ax_GetAllElement(pElement, iListType, &nUse, &apUse); iStatus != 0) {
-    ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
+  if (const int iCode = ax_GetElementAllAttrUse(kName, pElement, 1, 3, &nUse, &apUse); iCode != 0) {
     ax_free(&apUse);
-    return 3;
+    return iCode;
   }
   int iResult = 0;
   for (int i = 0; i < nUse; ++i) {

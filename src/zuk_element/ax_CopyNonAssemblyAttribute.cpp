@@ -90,17 +90,10 @@ int st_CopyNonAssemblyAttribute(void* pFromElm, void* pToElm) {
   // Attributes do not follow an element into another body here.
   if (pzFromBody != nullptr && pzToBody != nullptr && pzFromBody != pzToBody) return 0;
 
-  int iListType = 0;
-  if (const int iStatus = ax_GetElementAttrUseListType(pFromElm, &iListType); iStatus != 0) {
-    ax_ReportError(kName, iStatus, "ax_GetElementAttrUseListType", kSrc, __LINE__);
-    return 3;
-  }
   int nUse = 0;
   KutAutoPtr<void*> zUses;
-  if (const int iStatus = ax_GetAllElement(pFromElm, iListType, &nUse, &zUses.Ref()); iStatus != 0) {
-    ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
-    return 4;
-  }
+  if (const int iCode = ax_GetElementAllAttrUse(kName, pFromElm, 3, 4, &nUse, &zUses.Ref()); iCode != 0)
+    return iCode;
   kfc::KxmSmartPtr<kfc::KxmElement> pzTarget;  // made on first need only
   for (int i = 0; i < nUse; ++i) {
     bool bFollow = false;

@@ -81,17 +81,6 @@ void st_DeleteKfcElement(kfc::KxmObjectHeader* pzHandle, const char* acCondition
   static_cast<kfc::KxmElement*>(pObject)->DeleteElement();
 }
 
-/// Steps 1 and 2 of every element's clean-up: its dependent attributes (a
-/// failure ends the deletion) and the references held elsewhere (a failure is
-/// only reported). Returns the status that ends the deletion, else 0.
-int st_CleanElement(const char* acName, void* pElement) {
-  const int iStatus = ax_CleanElmDependentAttr(pElement);
-  if (st_Failed(acName, iStatus, "ax_CleanElmDependentAttr", __LINE__)) return iStatus;
-  const int iRefStatus = ax_CleanElementReferences(pElement);
-  st_Failed(acName, iRefStatus, "ax_CleanElementReferences", __LINE__);
-  return 0;
-}
-
 /// Takes the element out of its body's id table; an element not entered there
 /// (-1) is fine and a failure is only reported.
 void st_RemoveFromIdTable(const char* acName, _AX_BODY* pzBody, void* pElement) {
@@ -132,7 +121,7 @@ int st_DeleteEdge(const char* acName, _AX_EDGE** ppzEdge, _AX_BODY* pzBody) {
   int iStatus = ax_GetFirstElement(pzEdge, kEdgeUvcList, &pUvc);
   if (st_Failed(acName, iStatus, "ax_GetEdgeFirstUvc", __LINE__)) return iStatus;
   if (pUvc != nullptr) return 1;  // still used by a loop: refused quietly
-  iStatus = st_CleanElement(acName, pzEdge);
+  iStatus = ax_CleanElementBeforeDeletion(acName, pzEdge);
   if (iStatus != 0) return iStatus;
   int bListIsEmpty = 0;
   iStatus = ax_RemoveFromList(pzEdge, kBodyEdgeList, &bListIsEmpty);
@@ -220,7 +209,7 @@ int ax_delvtx(_AX_VERTEX** ppzVertex) {
   _AX_BODY* pzBody = nullptr;
   iStatus = ax_GetElementBody(pzVertex, &pzBody);
   if (st_Failed(kName, iStatus, "ax_GetElementBody", __LINE__)) return iStatus;
-  iStatus = st_CleanElement(kName, pzVertex);
+  iStatus = ax_CleanElementBeforeDeletion(kName, pzVertex);
   if (iStatus != 0) return iStatus;
   st_RemoveFromIdTable(kName, pzBody, pzVertex);
   int bListIsEmpty = 0;
@@ -317,7 +306,7 @@ int st_DeleteFace(const char* acName, int bKeepTSur, _AX_FACE* pzFace, _AX_BODY*
   }
   iStatus = ax_RemoveFaceMesh(pzFace);
   if (st_Failed(acName, iStatus, "ax_RemoveFaceMesh", __LINE__)) return iStatus;
-  iStatus = st_CleanElement(acName, pzFace);
+  iStatus = ax_CleanElementBeforeDeletion(acName, pzFace);
   if (iStatus != 0) return iStatus;
 
   void* pTSur = nullptr;
@@ -433,7 +422,7 @@ int ax_deltsr(_AX_TSUR* pzTSur) {
     if (pFace != nullptr) return 0;  // still trimmed by a face: kept quietly
     iStatus = ax_RemoveTSurMesh(pzTSur);
     if (st_Failed(kName, iStatus, "ax_RemoveTSurMesh", __LINE__)) return iStatus;
-    iStatus = st_CleanElement(kName, pzTSur);
+    iStatus = ax_CleanElementBeforeDeletion(kName, pzTSur);
     if (iStatus != 0) return iStatus;
     int bListIsEmpty = 0;
     iStatus = ax_RemoveFromList(pzTSur, kBodyTSurList, &bListIsEmpty);
@@ -516,7 +505,7 @@ int ax_dellop(int bKeepFace, _AX_LOOP* pzLoop) {
   _AX_BODY* pzBody = nullptr;
   int iStatus = ax_GetElementBody(pzLoop, &pzBody);
   if (st_Failed(kName, iStatus, "ax_GetElementBody", __LINE__)) return iStatus;
-  iStatus = st_CleanElement(kName, pzLoop);
+  iStatus = ax_CleanElementBeforeDeletion(kName, pzLoop);
   if (iStatus != 0) return iStatus;
   std::vector<void*> vecUvc;
   iStatus = st_Members(kName, pzLoop, kLoopUvcList, &vecUvc);
@@ -554,7 +543,7 @@ int ax_deluvc(int bKeepLoop, _AX_UVCRV* pzUvc) {
     ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
     return 1;
   }
-  int iStatus = st_CleanElement(kName, pzUvc);
+  int iStatus = ax_CleanElementBeforeDeletion(kName, pzUvc);
   if (iStatus != 0) return iStatus;
   _AX_LOOP* pzLoop = nullptr;
   iStatus = ax_GetUvcLoop(pzUvc, &pzLoop);
@@ -581,7 +570,7 @@ int ax_deluv2(int bKeepLoop, int bKeepFace, _AX_UVCRV* pzUvc) {
     ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
     return 1;
   }
-  int iStatus = st_CleanElement(kName, pzUvc);
+  int iStatus = ax_CleanElementBeforeDeletion(kName, pzUvc);
   if (iStatus != 0) return iStatus;
   _AX_LOOP* pzLoop = nullptr;
   iStatus = ax_GetUvcLoop(pzUvc, &pzLoop);
@@ -658,4 +647,13 @@ int ax_RemoveUvc2DGeometry(_AX_UVCRV* pzUvc) {
     return 0;
   }
   KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_CleanElementBeforeDeletion(const char* acName, void* pElement) {
+  using namespace ax_DeleteBrepElement_cpp;
+  const int iStatus = ax_CleanElmDependentAttr(pElement);
+  if (st_Failed(acName, iStatus, "ax_CleanElmDependentAttr", __LINE__)) return iStatus;
+  const int iRefStatus = ax_CleanElementReferences(pElement);
+  st_Failed(acName, iRefStatus, "ax_CleanElementReferences", __LINE__);
+  return 0;
 }

@@ -82,3 +82,9 @@ int ax_DeleteUvc3(int bKeepLoop, int bKeepFace, int bKeepEdge, _AX_UVCRV* pzUvc)
 /// curve without 2D geometry is left alone. Status: 0; the failed callee's
 /// code; 99.
 int ax_RemoveUvc2DGeometry(_AX_UVCRV* pzUvc);
+
+/// The first two steps of every element's deletion: the attributes that depend
+/// on the element go (a failure ends the deletion with its status), then the
+/// references to it held elsewhere (a failure is only reported). Reported
+/// under acName, the deletion's name. Status: 0, or the first step's.
+int ax_CleanElementBeforeDeletion(const char* acName, void* pElement);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "zuk_list/ax_ElementListCalls.h"
+#include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_ElementAttrUseList_cpp {
@@ -80,5 +81,20 @@ int ax_GetElementAttrUseListType(const void* pElement, int* piListType) {
     return 99;
   }
   *piListType = iListType;
+  return 0;
+}
+
+int ax_GetElementAllAttrUse(const char* acName, void* pElement, int iListTypeCode, int iReadCode, int* pnUse,
+                            void*** papUse) {
+  using namespace ax_ElementAttrUseList_cpp;
+  int iListType = 0;
+  if (const int iStatus = ax_GetElementAttrUseListType(pElement, &iListType); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetElementAttrUseListType", kSrc, __LINE__);
+    return iListTypeCode;
+  }
+  if (const int iStatus = ax_GetAllElement(pElement, iListType, pnUse, papUse); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
+    return iReadCode;
+  }
   return 0;
 }

@@ -15,3 +15,10 @@ int ax_GetBodyElementListType(int iKind, int* piListType);
 /// Status: 0; 1 "NULL pointer" for a null output; 2 "ax_GetElementType" for an
 /// unreadable element; 99 "Not Supported" for other kinds (the vertex use too).
 int ax_GetElementAttrUseListType(const void* pElement, int* piListType);
+
+/// All attribute uses of the element, as a caller-owned array from ax_calloc
+/// (*papUse, may stay null for none). A failure is reported under acName with
+/// the callee's status and returns iListTypeCode (list type unknown) or
+/// iReadCode (the list not read); else 0.
+int ax_GetElementAllAttrUse(const char* acName, void* pElement, int iListTypeCode, int iReadCode, int* pnUse,
+                            void*** papUse);

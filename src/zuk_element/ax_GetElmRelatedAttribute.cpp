@@ -54,17 +54,10 @@ int ax_GetElmRelatedAttribute(void* pElement, int iType, int* pnAttr, _AX_ATTRIB
     return 10;
   }
   *pnAttr = 0;
-  int iListType = 0;
-  if (const int iStatus = ax_GetElementAttrUseListType(pElement, &iListType); iStatus != 0) {
-    ax_ReportError(kName, iStatus, "ax_GetElementAttrUseListType", kSrc, __LINE__);
-    return 1;
-  }
   int nUse = 0;
   KutAutoPtr<void*> zUses;
-  if (const int iStatus = ax_GetAllElement(pElement, iListType, &nUse, &zUses.Ref()); iStatus != 0) {
-    ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
-    return 2;
-  }
+  if (const int iCode = ax_GetElementAllAttrUse(kName, pElement, 1, 2, &nUse, &zUses.Ref()); iCode != 0)
+    return iCode;
   int nMatch = nUse;
   if (iType != kAllTypes) {
     if (const int iCode = st_PassOverUses(zUses.Ref(), nUse, iType, 3, &nMatch, nullptr); iCode != 0) return iCode;

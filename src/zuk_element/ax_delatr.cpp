@@ -208,17 +208,10 @@ int ax_ElmDependentAttr(void* pElement) {
   using namespace ax_delatr_cpp;
   constexpr const char* kName = "ax_ElmDependentAttr";
   try {
-    int iListType = 0;
-    if (const int iStatus = ax_GetElementAttrUseListType(pElement, &iListType); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_GetElementAttrUseListType", kSrc, __LINE__);
-      return 1;
-    }
     int nUse = 0;
     KutAutoPtr<void*> zUses;
-    if (const int iStatus = ax_GetAllElement(pElement, iListType, &nUse, &zUses.Ref()); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
-      return 2;
-    }
+    if (const int iCode = ax_GetElementAllAttrUse(kName, pElement, 1, 2, &nUse, &zUses.Ref()); iCode != 0)
+      return iCode;
     std::vector<kfc::KxmSmartPtr<kfc::KxmAttribute>> vecAttr;
     if (const int iStatus = st_CollectUseAttributes(kName, zUses.Ref(), nUse, &vecAttr); iStatus != 0) return iStatus;
     for (int i = 0; i < nUse; ++i) {

@@ -4,14 +4,14 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_IndexTable.h"
+#include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_element/ax_GetElementBody.h"
-#include "zuk_element/ax_delatr.h"
 #include "zuk_element/ax_deltfc.h"
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_RemoveFromList.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_free.h"
 
 namespace ax_delshl_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_delshl";
@@ -19,15 +19,6 @@ constexpr int kFaceUseOfShellList = 6;
 constexpr int kShellOfVolumeList = 7;
 constexpr int kShellOfBodyList = 13;
 
-/// The face uses of a list snapshot, released on every way out.
-struct Snapshot {
-  int nElement = 0;
-  void** apElement = nullptr;
-  Snapshot() = default;
-  Snapshot(const Snapshot&) = delete;
-  Snapshot& operator=(const Snapshot&) = delete;
-  ~Snapshot() { ax_free(&apElement); }
-};
 }  // namespace ax_delshl_cpp
 
 int ax_delshl(_AX_SHELL* pzShell) {
@@ -43,21 +34,17 @@ int ax_delshl(_AX_SHELL* pzShell) {
       ax_ReportError(kName, iStatus, "ax_GetElementBody", kSrc, __LINE__);
       return iStatus;
     }
-    if (const int iStatus = ax_ElmDependentAttr(pzShell); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_ElmDependentAttr", kSrc, __LINE__);
-      return iStatus;
-    }
-    if (const int iStatus = ax_CleanElementReferences(pzShell); iStatus != 0)
-      ax_ReportCalleeError(kName, iStatus, "ax_CleanElementReferences", kSrc, __LINE__);
+    if (const int iStatus = ax_CleanElementBeforeDeletion(kName, pzShell); iStatus != 0) return iStatus;
 
-    Snapshot zTFaces;
-    if (const int iStatus = ax_GetAllElement(pzShell, kFaceUseOfShellList, &zTFaces.nElement, &zTFaces.apElement);
+    int nTFaces = 0;
+    KutAutoPtr<void*> zTFaces;
+    if (const int iStatus = ax_GetAllElement(pzShell, kFaceUseOfShellList, &nTFaces, &zTFaces.Ref());
         iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_GetAllElement", kSrc, __LINE__);
       return iStatus;
     }
-    for (int i = 0; i < zTFaces.nElement; ++i) {
-      if (const int iStatus = ax_deltfc(static_cast<_AX_TFACE*>(zTFaces.apElement[i])); iStatus != 0) {
+    for (int i = 0; i < nTFaces; ++i) {
+      if (const int iStatus = ax_deltfc(static_cast<_AX_TFACE*>(zTFaces[i])); iStatus != 0) {
         ax_ReportError(kName, iStatus, "ax_deltfc", kSrc, __LINE__);
         return iStatus;
       }

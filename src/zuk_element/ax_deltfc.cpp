@@ -5,7 +5,7 @@
 #include "kfc_model/KxmObject.h"
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_element/ax_delatr.h"
+#include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_env/ax_LockElement.h"
 #include "zuk_list/ax_ElementListCalls.h"
@@ -26,12 +26,7 @@ int ax_deltfc(_AX_TFACE* pzTFace) {
       ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
       return 1;
     }
-    if (const int iStatus = ax_ElmDependentAttr(pzTFace); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_ElmDependentAttr", kSrc, __LINE__);
-      return iStatus;
-    }
-    if (const int iStatus = ax_CleanElementReferences(pzTFace); iStatus != 0)
-      ax_ReportCalleeError(kName, iStatus, "ax_CleanElementReferences", kSrc, __LINE__);
+    if (const int iStatus = ax_CleanElementBeforeDeletion(kName, pzTFace); iStatus != 0) return iStatus;
 
     void* pFace = nullptr;
     if (const int iStatus = ax_GetParentElement(pzTFace, kFaceUseOfFaceList, &pFace); iStatus != 0) {

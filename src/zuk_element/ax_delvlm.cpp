@@ -4,29 +4,20 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_IndexTable.h"
+#include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_element/ax_GetElementBody.h"
-#include "zuk_element/ax_delatr.h"
 #include "zuk_element/ax_delshl.h"
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_RemoveFromList.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_free.h"
 
 namespace ax_delvlm_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_delvlm";
 constexpr int kShellOfVolumeList = 7;
 constexpr int kVolumeOfBodyList = 14;
 
-/// The shells of a list snapshot, released on every way out.
-struct Snapshot {
-  int nElement = 0;
-  void** apElement = nullptr;
-  Snapshot() = default;
-  Snapshot(const Snapshot&) = delete;
-  Snapshot& operator=(const Snapshot&) = delete;
-  ~Snapshot() { ax_free(&apElement); }
-};
 }  // namespace ax_delvlm_cpp
 
 int ax_delvlm(_AX_VOLUME* pzVolume) {
@@ -42,21 +33,17 @@ int ax_delvlm(_AX_VOLUME* pzVolume) {
       ax_ReportError(kName, iStatus, "ax_GetElementBody", kSrc, __LINE__);
       return iStatus;
     }
-    if (const int iStatus = ax_ElmDependentAttr(pzVolume); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_ElmDependentAttr", kSrc, __LINE__);
-      return iStatus;
-    }
-    if (const int iStatus = ax_CleanElementReferences(pzVolume); iStatus != 0)
-      ax_ReportCalleeError(kName, iStatus, "ax_CleanElementReferences", kSrc, __LINE__);
+    if (const int iStatus = ax_CleanElementBeforeDeletion(kName, pzVolume); iStatus != 0) return iStatus;
 
-    Snapshot zShells;
-    if (const int iStatus = ax_GetAllElement(pzVolume, kShellOfVolumeList, &zShells.nElement, &zShells.apElement);
+    int nShells = 0;
+    KutAutoPtr<void*> zShells;
+    if (const int iStatus = ax_GetAllElement(pzVolume, kShellOfVolumeList, &nShells, &zShells.Ref());
         iStatus != 0) {
       ax_ReportError(kName, iStatus, "ax_GetVolAllShell", kSrc, __LINE__);
       return iStatus;
     }
-    for (int i = 0; i < zShells.nElement; ++i) {
-      if (const int iStatus = ax_delshl(static_cast<_AX_SHELL*>(zShells.apElement[i])); iStatus != 0) {
+    for (int i = 0; i < nShells; ++i) {
+      if (const int iStatus = ax_delshl(static_cast<_AX_SHELL*>(zShells[i])); iStatus != 0) {
         ax_ReportError(kName, iStatus, "ax_delshl", kSrc, __LINE__);
         return iStatus;
       }

@@ -25,6 +25,7 @@
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmCompRepScope.h"
 #include "support/AssemblyWorld.h"
+#include "support/BrepBody.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_element/ax_clrall.h"
 #include "zuk_env/ax_BodyListData.h"
@@ -59,12 +60,7 @@ struct BrepWorld {
   };
 
   BrepWorld() {
-    pzBody = zWorld.NewBody();
-    EXPECT_EQ(ax_InitializeBody(pzBody, 1), 0);
-    EXPECT_EQ(ax_SetBodyLoadF(pzBody, 1), 0);
-    EXPECT_EQ(ax_GetBodyYrf3CompRep(pzBody, &pzRep), 0);
-    pzRep->SetCompRepTypeName("brep");
-    pzRep->SetBodyForZukInternalUse(pzBody, nullptr);
+    pzBody = NewBrepBody(zWorld, &pzRep);
     pzScope = pzRep->GetCompRepScope();
     // Faces reach the scope through their uses in this shell.
     pzVolume = Make<kfc::KxmBrepVolume>();

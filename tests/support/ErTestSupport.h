@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -55,6 +56,50 @@ class ScopedErrorRecord {
   ErRecord* m_pzRecord;
   ErRecord m_zSaved;
 };
+
+/// Pops the whole error stack; true when an entry has the name and its comment
+/// begins with the message (the source place follows it).
+inline bool PopFor(const std::string& strName, const std::string& strMessage) {
+  bool bFound = false;
+  int32_t nEntry = 0;
+  erGetNumEntry(&nEntry);
+  for (; nEntry > 0; --nEntry) {
+    const char* name = nullptr;
+    const char* comment = nullptr;
+    erPop(&name, nullptr, &comment);
+    if (name != nullptr && comment != nullptr && strName == name && std::string(comment).rfind(strMessage, 0) == 0)
+      bFound = true;
+  }
+  return bFound;
+}
+
+/// The error stack from the oldest entry, as "name|code|comment"; clears it.
+/// Without bKeepPlace the source place that reports append (from ",[") is cut
+/// off the comment.
+inline std::vector<std::string> PopEntryLines(bool bKeepPlace) {
+  std::vector<std::string> vecLines;
+  const char* acName = nullptr;
+  const char* acComment = nullptr;
+  int32_t iCode = 0;
+  while (erPop(&acName, &iCode, &acComment) == 0 && acName != nullptr) {
+    std::string strComment = acComment != nullptr ? acComment : "";
+    if (!bKeepPlace) strComment = strComment.substr(0, strComment.find(",["));
+    vecLines.insert(vecLines.begin(), std::string(acName) + "|" + std::to_string(iCode) + "|" + strComment);
+    acName = nullptr;
+  }
+  return vecLines;
+}
+/// "name|code|comment" lines with the source place; clears the stack.
+inline std::vector<std::string> PopAllEntries() { return PopEntryLines(true); }
+/// "name|code|message" lines without the source place; clears the stack.
+inline std::vector<std::string> PopAllMessages() { return PopEntryLines(false); }
+
+/// Whether one of the lines is exactly the given one.
+inline bool HasLine(const std::vector<std::string>& vecLines, const std::string& strLine) {
+  for (const std::string& s : vecLines)
+    if (s == strLine) return true;
+  return false;
+}
 
 /// Output callback that appends each line to the std::vector<std::string> it is given.
 inline void CaptureLine(void* pUserData, const char* text) {

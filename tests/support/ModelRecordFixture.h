@@ -30,17 +30,7 @@ struct ModelRecordFixture : ::testing::Test {
     erSetLogMode(0);
   }
   /// The names and comments on the error stack, oldest first; clears it.
-  static std::vector<std::string> PopAll() {
-    std::vector<std::string> lines;
-    const char* name = nullptr;
-    const char* comment = nullptr;
-    int32_t code = 0;
-    while (erPop(&name, &code, &comment) == 0 && name != nullptr) {
-      lines.insert(lines.begin(), std::string(name) + "|" + std::to_string(code) + "|" + (comment ? comment : ""));
-      name = nullptr;
-    }
-    return lines;
-  }
+  static std::vector<std::string> PopAll() { return PopAllEntries(); }
   static bool HasEntry(const std::vector<std::string>& lines, const std::string& fragment) {
     for (const std::string& line : lines)
       if (line.find(fragment) != std::string::npos) return true;

@@ -12,6 +12,7 @@
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
+#include "support/SurfaceFixtures.h"
 #include "zuk_access/ax_GetCurveData.h"
 #include "zuk_access/ax_GetEdgeData.h"
 #include "zuk_access/ax_GetFaceData.h"
@@ -33,41 +34,11 @@ H Of(const kfc::KxmSmartPtr<T>& p) {
 // The geometry core's calculation tolerances (model length, parameter).
 constexpr double kTol[2] = {1e-6, 1e-9};
 
-/// The error stack from the oldest entry, as "name|code|message"; clears it.
-std::vector<std::string> PopAll() {
-  std::vector<std::string> vecLines;
-  const char* acName = nullptr;
-  const char* acComment = nullptr;
-  int32_t iCode = 0;
-  while (erPop(&acName, &iCode, &acComment) == 0 && acName != nullptr) {
-    std::string strComment = acComment ? acComment : "";
-    strComment = strComment.substr(0, strComment.find(",["));
-    vecLines.insert(vecLines.begin(), std::string(acName) + "|" + std::to_string(iCode) + "|" + strComment);
-    acName = nullptr;
-  }
-  return vecLines;
-}
-
-bool Has(const std::vector<std::string>& vecLines, const std::string& strLine) {
-  for (const std::string& s : vecLines)
-    if (s == strLine) return true;
-  return false;
-}
-
-/// A flat bilinear patch over [0,1]x[0,1]; the caller owns it.
-NF_SURFACE* Plane() {
-  const double adCpnt[16] = {0, 0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1};
-  const double adKnot[4] = {0, 0, 1, 1};
-  NF_SURFACE* pzSurface = nullptr;
-  EXPECT_EQ(nfStNURB(2, 2, 2, 2, adCpnt, adKnot, adKnot, &pzSurface), 0);
-  return pzSurface;
-}
-
 class SquareGeometry : public ::testing::Test {
  protected:
   void SetUp() override {
     erSetLogMode(1);
-    sq.pzTSur->GetSurface()->ModifySurface().Attach(Plane());
+    sq.pzTSur->GetSurface()->ModifySurface().Attach(test::UnitPlaneSurface());
   }
   void TearDown() override {
     erClear();
@@ -107,7 +78,7 @@ TEST_F(SquareGeometry, PointerFormsLendTheElementsOwnRecords) {
   pzGot = nullptr;
   ASSERT_EQ(ax_GetUvcSurfaceGeometryPtr(Uvc(2), &pzGot), 0);
   EXPECT_EQ(pzGot, pzSurface);
-  EXPECT_TRUE(PopAll().empty());
+  EXPECT_TRUE(test::PopAllMessages().empty());
 
   H pzTSur = nullptr;
   ASSERT_EQ(ax_GetSurfTSur(Of(sq.pzTSur->GetSurface()), &pzTSur), 0);
@@ -148,7 +119,7 @@ TEST_F(SquareGeometry, CopyFormsHandOutIndependentRecords) {
   nfFreNbf(&pzSurface);
   // A surface without record copies as none.
   const auto pzEmpty = w.Make<kfc::KxmBrepSurface>();
-  pzSurface = Plane();
+  pzSurface = test::UnitPlaneSurface();
   NF_SURFACE* const pzKept = pzSurface;
   ASSERT_EQ(ax_CopySurfGeometry(Of(pzEmpty), &pzSurface), 0);
   EXPECT_EQ(pzSurface, nullptr);
@@ -183,9 +154,9 @@ TEST_F(SquareGeometry, EndPointsTypeAndOpenClosedFlagOfTheCurveRecord) {
   NW_CURVE* pzCopy = nullptr;
   EXPECT_NE(ax_CopyCurveGeometry(Of(pzBare), &pzCopy), 0);
   EXPECT_EQ(pzCopy, nullptr);
-  const std::vector<std::string> vecLines = PopAll();
-  EXPECT_TRUE(Has(vecLines, "ax_GetCurveType|3|NULL pointer"));
-  EXPECT_TRUE(Has(vecLines, "ax_GetCurveStartPoint|1|ax_GetCurveGeometryPtr Error"));
+  const std::vector<std::string> vecLines = test::PopAllMessages();
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetCurveType|3|NULL pointer"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetCurveStartPoint|1|ax_GetCurveGeometryPtr Error"));
 }
 
 TEST_F(SquareGeometry, DegenerateFlagAndStoredLength) {
@@ -250,12 +221,12 @@ TEST_F(SquareGeometry, UvGeometryByStatus) {
   ASSERT_EQ(ax_GetUvc2DCurveGeometryPtr(Uvc(3), &iStatus, &pzCurve), 0);
   EXPECT_EQ(iStatus, 0);
   EXPECT_EQ(pzCurve, nullptr);
-  EXPECT_TRUE(PopAll().empty());
+  EXPECT_TRUE(test::PopAllMessages().empty());
   // Status 1 without a UV geometry element.
   pzUvc->SetGeometryStatus(1);
   EXPECT_EQ(ax_GetUvc2DCurveGeometryPtr(Uvc(3), &iStatus, &pzCurve), 4);
   EXPECT_EQ(ax_GetUvcUVGeomDataPtr(Uvc(3), &iStatus, nullptr, nullptr), 4);
-  EXPECT_TRUE(Has(PopAll(), "ax_GetUvc2DCurveGeometryPtr|4|NULL pointer"));
+  EXPECT_TRUE(test::HasLine(test::PopAllMessages(), "ax_GetUvc2DCurveGeometryPtr|4|NULL pointer"));
 
   // With a 2D curve and no 3D curve.
   const auto pzUvg = w.Make<kfc::KxmBrepUVGeom>();
@@ -329,12 +300,12 @@ TEST_F(SquareGeometry, Refusals) {
   }
   EXPECT_EQ(pzCurve, nullptr);
   EXPECT_EQ(pzSurface, nullptr);
-  const std::vector<std::string> vecLines = PopAll();
-  EXPECT_TRUE(Has(vecLines, "ax_GetEdgeGeometryPtr|1|ax_GetCurveGeometryPtr"));
-  EXPECT_TRUE(Has(vecLines, "ax_GetEdgeCurveType|2|ax_GetCurveType Error"));
-  EXPECT_TRUE(Has(vecLines, "ax_GetFaceSurfGeometryPtr|1|ax_GetTSurGeometryPtr"));
-  EXPECT_TRUE(Has(vecLines, "ax_GetUvcSurfaceGeometryPtr|3|NULL pointer"));
-  EXPECT_TRUE(Has(vecLines, "ax_GetUvgGeometryPtr|1|NULL pointer"));
+  const std::vector<std::string> vecLines = test::PopAllMessages();
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetEdgeGeometryPtr|1|ax_GetCurveGeometryPtr"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetEdgeCurveType|2|ax_GetCurveType Error"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetFaceSurfGeometryPtr|1|ax_GetTSurGeometryPtr"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetUvcSurfaceGeometryPtr|3|NULL pointer"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetUvgGeometryPtr|1|NULL pointer"));
 }
 
 }  // namespace ax_GeometryGetters_test

@@ -33,28 +33,6 @@ H Of(const kfc::KxmSmartPtr<T>& p) {
   return BrepWorld::Handle(p);
 }
 
-/// The error stack from the oldest entry, as "name|code|message" (the source
-/// path and line that reports append are cut off); clears it.
-std::vector<std::string> PopAll() {
-  std::vector<std::string> vecLines;
-  const char* acName = nullptr;
-  const char* acComment = nullptr;
-  int32_t iCode = 0;
-  while (erPop(&acName, &iCode, &acComment) == 0 && acName != nullptr) {
-    std::string strComment = acComment ? acComment : "";
-    strComment = strComment.substr(0, strComment.find(",["));
-    vecLines.insert(vecLines.begin(), std::string(acName) + "|" + std::to_string(iCode) + "|" + strComment);
-    acName = nullptr;
-  }
-  return vecLines;
-}
-
-bool Has(const std::vector<std::string>& vecLines, const std::string& strLine) {
-  for (const std::string& s : vecLines)
-    if (s == strLine) return true;
-  return false;
-}
-
 /// An entry of the name with the message, whatever its code (a serial number
 /// for exceptions).
 bool HasMessage(const std::vector<std::string>& vecLines, const std::string& strName, const std::string& strMessage) {
@@ -119,13 +97,13 @@ TEST_F(SquareData, SetPointGeometryIsSeenThroughItsVertexAndRaisesThePointsCount
   EXPECT_EQ(iAll, 1);
   // The vertex's own counters do not move.
   EXPECT_EQ(sq.aVertices[1]->GetModifyNumber(), 0);
-  EXPECT_TRUE(PopAll().empty());
+  EXPECT_TRUE(test::PopAllMessages().empty());
 }
 
 TEST_F(SquareData, SetPointGeometryRefusals) {
   const double adNew[3] = {7, 7, 7};
   EXPECT_EQ(ax_SetPointGeometry(nullptr, adNew), 1);
-  const std::vector<std::string> vecLines = PopAll();
+  const std::vector<std::string> vecLines = test::PopAllMessages();
   ASSERT_EQ(vecLines.size(), 1u);
   EXPECT_EQ(vecLines[0], "ax_IncrementPointModification|1|NULL pointer");
 
@@ -181,10 +159,10 @@ TEST_F(SquareData, VertexGeometryRefusals) {
   EXPECT_EQ(ax_GetVertexGeometry(Vertex(0), nullptr), 2);
   // A point handle is no vertex.
   EXPECT_EQ(ax_GetVertexGeometry(Point(0), adRead), 2);
-  const std::vector<std::string> vecLines = PopAll();
-  EXPECT_TRUE(Has(vecLines, "ax_GetVertexGeometry|1|NULL"));
-  EXPECT_TRUE(Has(vecLines, "ax_GetVertexGeometry|2|ax_GetVertexPoint"));
-  EXPECT_TRUE(Has(vecLines, "ax_GetVertexGeometry|2|ax_GetPointGeometry"));
+  const std::vector<std::string> vecLines = test::PopAllMessages();
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetVertexGeometry|1|NULL"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetVertexGeometry|2|ax_GetVertexPoint"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetVertexGeometry|2|ax_GetPointGeometry"));
 }
 
 TEST_F(SquareData, SilentGetterRefusals) {
@@ -220,7 +198,7 @@ TEST_F(SquareData, SilentGetterRefusals) {
   }
   // Silent refusals leave no report of their own. The wrong-kind handles do:
   // their exception logs itself with its serial number, which may well be 1.
-  for (const std::string& s : PopAll()) {
+  for (const std::string& s : test::PopAllMessages()) {
     if (s.find("Kxu") != std::string::npos) continue;
     EXPECT_EQ(s.find("|1|"), std::string::npos) << s;
   }
@@ -250,10 +228,10 @@ TEST_F(SquareData, StatusAndReserveSlotsRoundTripWithoutCounting) {
   EXPECT_EQ(ax_SetEdgeDummy(Edge(0), 2, 1), 2);
   EXPECT_EQ(ax_SetEdgeDummy(nullptr, 0, 1), 1);
   EXPECT_EQ(ax_SetEdgeApxFlag(nullptr, 1), 1);
-  const std::vector<std::string> vecLines = PopAll();
-  EXPECT_TRUE(Has(vecLines, "ax_SetEdgeDummy|2|Index is out of range"));
-  EXPECT_TRUE(Has(vecLines, "ax_SetEdgeDummy|1|NULL pointer"));
-  EXPECT_TRUE(Has(vecLines, "ax_SetEdgeApxFlag|1|NULL pointer"));
+  const std::vector<std::string> vecLines = test::PopAllMessages();
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_SetEdgeDummy|2|Index is out of range"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_SetEdgeDummy|1|NULL pointer"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_SetEdgeApxFlag|1|NULL pointer"));
 }
 
 TEST_F(SquareData, CountersIncrementAndResetWithTheirPointOrCurve) {
@@ -295,10 +273,10 @@ TEST_F(SquareData, CountersIncrementAndResetWithTheirPointOrCurve) {
   EXPECT_EQ(ax_IncrementEdgeModification(nullptr), 1);
   EXPECT_EQ(ax_ResetEdgeModification(nullptr), 1);
   EXPECT_EQ(ax_IncrementVertexModification(Edge(0)), 99);
-  const std::vector<std::string> vecLines = PopAll();
-  EXPECT_TRUE(Has(vecLines, "ax_IncrementVertexModification|1|NULL pointer"));
-  EXPECT_TRUE(Has(vecLines, "ax_IncrementEdgeModification|1|NULL pointer"));
-  EXPECT_TRUE(Has(vecLines, "ax_ResetEdgeModification|1|NULL pointer"));
+  const std::vector<std::string> vecLines = test::PopAllMessages();
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_IncrementVertexModification|1|NULL pointer"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_IncrementEdgeModification|1|NULL pointer"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_ResetEdgeModification|1|NULL pointer"));
 }
 
 struct CallLog {
@@ -338,7 +316,7 @@ TEST_F(SquareData, IncrementsRunTheModifyCallbacksOfTheirKind) {
     // A vertex of the body that its id table does not hold stops the dispatch.
     ScopedModifyCallBack zVertexKind(1, &zLog);
     EXPECT_EQ(ax_ExecElementModifyCallBack(Vertex(0), 1), 99);
-    EXPECT_TRUE(HasMessage(PopAll(), "ax_ExecElementModifyCallBack", "ax_CheckIndexTable"));
+    EXPECT_TRUE(HasMessage(test::PopAllMessages(), "ax_ExecElementModifyCallBack", "ax_CheckIndexTable"));
     EXPECT_TRUE(zLog.vecElements.empty());
     // Once held, every entry runs, in order, with the element as given.
     ASSERT_EQ(ax_AddElementToIndexTable(w.pzBody, Vertex(0)), 0);
@@ -363,7 +341,7 @@ TEST_F(SquareData, IncrementsRunTheModifyCallbacksOfTheirKind) {
     CallLog zUnused;
     ScopedModifyCallBack zVertexKind(1, &zUnused);
     EXPECT_EQ(ax_ExecElementModifyCallBack(Edge(0), 1), 99);
-    EXPECT_TRUE(HasMessage(PopAll(), "KxuRuntimeError", "eTypeCheck == eTypeZuk"));
+    EXPECT_TRUE(HasMessage(test::PopAllMessages(), "KxuRuntimeError", "eTypeCheck == eTypeZuk"));
     EXPECT_TRUE(zUnused.vecElements.empty());
   }
 }
@@ -404,9 +382,9 @@ TEST_F(SquareData, LayerLivesOnThePointAndDisplayAttributesHaveTheirDefaults) {
   EXPECT_EQ(ax_SetPointDispAttr(Point(0), 8, 0), 2);
   EXPECT_EQ(ax_GetPointDispAttr(Point(0), 8, &iValue), 2);
   EXPECT_EQ(ax_GetPointDispAttr(nullptr, 1, &iValue), 1);
-  const std::vector<std::string> vecLines = PopAll();
-  EXPECT_TRUE(Has(vecLines, "ax_SetPointDispAttr|2|Invalid index"));
-  EXPECT_TRUE(Has(vecLines, "ax_GetPointDispAttr|1|NULL pointer"));
+  const std::vector<std::string> vecLines = test::PopAllMessages();
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_SetPointDispAttr|2|Invalid index"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetPointDispAttr|1|NULL pointer"));
 
   EXPECT_EQ(ax_GetVertexLayer(nullptr, &iValue), 99);
   const auto pzBare = w.Make<kfc::KxmBrepVertex>();
@@ -560,9 +538,9 @@ TEST_F(SquareData, EdgesAroundAVertexRefusals) {
   EXPECT_EQ(ax_GetVertexAllEdge(nullptr, &nEdge, &apEdge), 1);
   EXPECT_EQ(apEdge, nullptr);
   EXPECT_EQ(ax_GetVertexAllVxe(nullptr, &nEdge, nullptr), 1);
-  const std::vector<std::string> vecLines = PopAll();
-  EXPECT_TRUE(Has(vecLines, "ax_GetVertexAllEdge|1|ax_GetVertexAllEdge Error"));
-  EXPECT_TRUE(Has(vecLines, "ax_GetVertexAllVxe|1|NULL data"));
+  const std::vector<std::string> vecLines = test::PopAllMessages();
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetVertexAllEdge|1|ax_GetVertexAllEdge Error"));
+  EXPECT_TRUE(test::HasLine(vecLines, "ax_GetVertexAllVxe|1|NULL data"));
 }
 
 TEST_F(SquareData, FirstVertexUseCanBeChosen) {

@@ -28,19 +28,6 @@ H Of(const kfc::KxmSmartPtr<T>& p) {
   return BrepWorld::Handle(p);
 }
 
-/// The error stack from the oldest entry, as "name|code|comment"; clears it.
-std::vector<std::string> PopAll() {
-  std::vector<std::string> vecLines;
-  const char* acName = nullptr;
-  const char* acComment = nullptr;
-  int32_t iCode = 0;
-  while (erPop(&acName, &iCode, &acComment) == 0 && acName != nullptr) {
-    vecLines.insert(vecLines.begin(), std::string(acName) + "|" + std::to_string(iCode) + "|" + (acComment ? acComment : ""));
-    acName = nullptr;
-  }
-  return vecLines;
-}
-
 class SquareFace : public ::testing::Test {
  protected:
   void SetUp() override { erSetLogMode(1); }
@@ -98,7 +85,7 @@ TEST_F(SquareFace, EdgesLeadToTheirCurvesVertexUsesAndVerticesAndBack) {
       EXPECT_EQ(iConnection, zEnd.iConnection);
     }
   }
-  EXPECT_TRUE(PopAll().empty());
+  EXPECT_TRUE(test::PopAllEntries().empty());
 }
 
 TEST_F(SquareFace, UvcsLeadToEdgeLoopFaceAndTSurAndTheLoopRingIsCircular) {
@@ -255,7 +242,7 @@ TEST_F(SquareFace, AFaceListsOnlyTheUvcsWhoseLoopHasAFace) {
   ASSERT_EQ(ax_GetUvcNextInLoop(Of(pzAlone), &pzNext), 0);
   EXPECT_EQ(pzNext, nullptr);
   EXPECT_EQ(ax_GetUvcFace(Of(pzAlone), &pzFace), 2);
-  EXPECT_TRUE(PopAll().back().find("ax_GetUvcFace|2|Loop pointer is NULL") != std::string::npos);
+  EXPECT_TRUE(test::PopAllEntries().back().find("ax_GetUvcFace|2|Loop pointer is NULL") != std::string::npos);
 }
 
 TEST_F(SquareFace, FirstOuterLoopByTheTypesOfTheFacesLoops) {
@@ -319,7 +306,7 @@ TEST_F(SquareFace, VertexUseReserveValuesAndAUseWithoutEdge) {
     EXPECT_EQ(ax_GetVxeDummy(Of(pzUse), iIndex, &iValue), 3);
     EXPECT_EQ(iValue, 9);
   }
-  EXPECT_EQ(PopAll().back().rfind("ax_GetVxeDummy|3|Index is out of range", 0), 0u);
+  EXPECT_EQ(test::PopAllEntries().back().rfind("ax_GetVxeDummy|3|Index is out of range", 0), 0u);
 
   const auto pzLoose = w.Make<kfc::KxmBrepTVertex>();
   H pzEdge = Of(sq.aEdges[0]);
@@ -401,7 +388,7 @@ TEST_F(SquareFace, AFailingVertexGetterLeavesANullVertex) {
 TEST_F(SquareFace, AGuardedGetterLeavesTheThrowAndItsOwnEntry) {
   erClear();
   EXPECT_EQ(ax_GetUvcTSur(Of(sq.aUvcs[0]), nullptr), 99);
-  const std::vector<std::string> vecLines = PopAll();
+  const std::vector<std::string> vecLines = test::PopAllEntries();
   ASSERT_EQ(vecLines.size(), 2u);
   EXPECT_EQ(vecLines[0].rfind("KxuRuntimeError|", 0), 0u) << vecLines[0];
   EXPECT_NE(vecLines[0].find("NULL pointer"), std::string::npos);

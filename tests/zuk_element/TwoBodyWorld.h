@@ -15,12 +15,7 @@ namespace test {
 /// B-rep element is in its body's index table.
 struct TwoBodyWorld {
   TwoBodyWorld() {
-    pzBody2 = w.zWorld.NewBody();
-    EXPECT_EQ(ax_InitializeBody(pzBody2, 1), 0);
-    EXPECT_EQ(ax_SetBodyLoadF(pzBody2, 1), 0);
-    EXPECT_EQ(ax_GetBodyYrf3CompRep(pzBody2, &pzRep2), 0);
-    pzRep2->SetCompRepTypeName("brep");
-    pzRep2->SetBodyForZukInternalUse(pzBody2, nullptr);
+    pzBody2 = NewBrepBody(w.zWorld, &pzRep2);
     pzVertex2 = w.Make<kfc::KxmBrepVertex>();
     pzVertex2.GetHeader()->SetElementId(7);
     pzRep2->GetCompRepScope()->AddChildElement(pzVertex2);

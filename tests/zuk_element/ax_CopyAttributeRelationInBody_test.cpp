@@ -10,7 +10,7 @@
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_check/ax_getidx.h"
-#include "zuk_element/AttributeOwnerLists.h"
+#include "zuk_element/AttributeBodyWorld.h"
 #include "zuk_element/ax_MappingArray.h"
 #include "zuk_utility/ax_free.h"
 
@@ -55,19 +55,14 @@ struct BodyCopy : test::AttributeBodyWorld {
 
   void SetUp() override {
     AttributeBodyWorld::SetUp();
-    pzCopyBody = w.zWorld.NewBody();
-    ASSERT_EQ(ax_InitializeBody(pzCopyBody, 1), 0);
-    ASSERT_EQ(ax_SetBodyLoadF(pzCopyBody, 1), 0);
-    ASSERT_EQ(ax_GetBodyYrf3CompRep(pzCopyBody, &pzCopyRep), 0);
-    pzCopyRep->SetCompRepTypeName("brep");
-    pzCopyRep->SetBodyForZukInternalUse(pzCopyBody, nullptr);
+    pzCopyBody = test::NewBrepBody(w.zWorld, &pzCopyRep);
+    ASSERT_NE(pzCopyBody, nullptr);
     for (int i = 0; i < 3; ++i) {
       vecCopyFaces.push_back(w.Make<kfc::KxmBrepFace>(i + 1));
       pzCopyRep->GetCompRepScope()->AddChildElement(vecCopyFaces.back());
     }
     pzCopyVertex = w.Make<kfc::KxmBrepVertex>(1);
     pzCopyRep->GetCompRepScope()->AddChildElement(pzCopyVertex);
-    lists.AddOwner(pzCopyBody);
     ASSERT_EQ(ax_InitMappingArray(&pzMapping), 0);
     for (int i = 0; i < 3; ++i)
       pzMapping->Store(AX_MAPPING_ARRAY::kFace, Id(H(w.vecFaces[i])), H(vecCopyFaces[i]));

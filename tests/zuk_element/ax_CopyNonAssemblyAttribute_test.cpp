@@ -12,7 +12,7 @@
 #include "kfc_model/KxmImportedElement.h"
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_GetAttributeData.h"
-#include "zuk_element/AttributeOwnerLists.h"
+#include "zuk_element/AttributeBodyWorld.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_CopyNonAssemblyAttribute_test {
@@ -83,16 +83,11 @@ TEST_F(Copy, OnlyAttributesThatDescribeMoreThanTheSourceFollow) {
 }
 
 TEST_F(Copy, NothingCrossesIntoAnotherBody) {
-  _AX_BODY* const pzBody2 = w.zWorld.NewBody();
-  ASSERT_EQ(ax_InitializeBody(pzBody2, 1), 0);
-  ASSERT_EQ(ax_SetBodyLoadF(pzBody2, 1), 0);
   Ptr<kfc::KxmCompRep> pzRep2;
-  ASSERT_EQ(ax_GetBodyYrf3CompRep(pzBody2, &pzRep2), 0);
-  pzRep2->SetCompRepTypeName("brep");
-  pzRep2->SetBodyForZukInternalUse(pzBody2, nullptr);
+  _AX_BODY* const pzBody2 = test::NewBrepBody(w.zWorld, &pzRep2);
+  ASSERT_NE(pzBody2, nullptr);
   const Ptr<kfc::KxmBrepVertex> pzVertex2 = w.Make<kfc::KxmBrepVertex>(1);
   pzRep2->GetCompRepScope()->AddChildElement(pzVertex2);
-  lists.AddOwner(pzBody2);
 
   const Ptr<kfc::KxmAttribute> pzMark = NewAttr(kIndependentMark);
   Relate(pzMark, w.vecVertices[0]);

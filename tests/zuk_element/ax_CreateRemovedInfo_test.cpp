@@ -16,7 +16,6 @@
 #include "support/SwitchTableGuard.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_check/ax_getidx.h"
-#include "zuk_element/AttributeOwnerLists.h"
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
@@ -35,7 +34,6 @@ class RemovedInfo : public ::testing::Test {
  protected:
   void SetUp() override {
     erSetLogMode(1);
-    lists.AddOwner(w.pzBody);
   }
   void TearDown() override { erSetLogMode(0); }
 
@@ -76,7 +74,6 @@ class RemovedInfo : public ::testing::Test {
   test::ScopedErrorRecord errors;
   test::SwitchTableGuard switches;
   BrepWorld w;
-  test::AttributeOwnerLists lists;
 };
 
 TEST_F(RemovedInfo, TextNamesKindAndId) {

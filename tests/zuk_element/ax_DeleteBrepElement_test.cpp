@@ -11,13 +11,13 @@
 
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
+#include "support/ListMembers.h"
 #include "support/SwitchTableGuard.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_MeshRecord.h"
 #include "zuk_access/ax_SetVertexData.h"
-#include "zuk_element/AttributeOwnerLists.h"
 #include "zuk_element/ax_CreateRemovedInfo.h"
 #include "zuk_element/ax_MarkEdgeSurfGap.h"
 #include "zuk_list/ax_DoForAll.h"
@@ -33,32 +33,7 @@ using test::BrepWorld;
 template <class T>
 using Ptr = BrepWorld::Ptr<T>;
 
-/// The members of the owner's list of the type.
-std::vector<void*> Members(void* pOwner, int iListType) {
-  int n = 0;
-  void** ap = nullptr;
-  EXPECT_EQ(ax_GetAllElement(pOwner, iListType, &n, &ap), 0);
-  std::vector<void*> vec(ap, ap + n);
-  ax_free(&ap);
-  return vec;
-}
-
 bool Contains(const std::vector<void*>& vec, const void* p) { return std::find(vec.begin(), vec.end(), p) != vec.end(); }
-
-/// Whether an entry under the name begins with the message; empties the stack.
-bool Reported(const std::string& strName, const std::string& strMessage) {
-  bool bFound = false;
-  int32_t nEntry = 0;
-  erGetNumEntry(&nEntry);
-  for (; nEntry > 0; --nEntry) {
-    const char* name = nullptr;
-    const char* comment = nullptr;
-    erPop(&name, nullptr, &comment);
-    if (name != nullptr && comment != nullptr && strName == name && std::string(comment).rfind(strMessage, 0) == 0)
-      bFound = true;
-  }
-  return bFound;
-}
 
 class BrepElementDeletion : public ::testing::Test {
  protected:
@@ -75,7 +50,7 @@ class BrepElementDeletion : public ::testing::Test {
 
 TEST_F(BrepElementDeletion, PointStatuses) {
   EXPECT_EQ(ax_delpnt(nullptr), 1);
-  EXPECT_TRUE(Reported("ax_delpnt", "NULL input"));
+  EXPECT_TRUE(test::PopFor("ax_delpnt", "NULL input"));
   _AX_POINT* pzNone = nullptr;
   EXPECT_EQ(ax_delpnt(&pzNone), 0);
 
@@ -105,11 +80,11 @@ TEST_F(BrepElementDeletion, UsedVertexIsRefusedAndUnchanged) {
   w.AddEdge(pzVertex, w.AddVertex({1, 0, 0}));
   _AX_VERTEX* pzHandle = pzVertex.GetHeader();
   EXPECT_EQ(ax_delvtx(&pzHandle), 1);
-  EXPECT_TRUE(Reported("ax_delvtx", "Vertex is not isolated"));
+  EXPECT_TRUE(test::PopFor("ax_delvtx", "Vertex is not isolated"));
   EXPECT_EQ(pzHandle, pzVertex.GetHeader());
   EXPECT_FALSE(pzVertex->GetPoint().IsNull());
-  EXPECT_EQ(Members(pzHandle, 0).size(), 1u);
-  EXPECT_TRUE(Contains(Members(w.pzBody, 8), pzHandle));
+  EXPECT_EQ(test::ListMembers(pzHandle, 0).size(), 1u);
+  EXPECT_TRUE(Contains(test::ListMembers(w.pzBody, 8), pzHandle));
 }
 
 TEST_F(BrepElementDeletion, IsolatedVertexGoesWithItsPointFromListAndIdTable) {
@@ -120,11 +95,11 @@ TEST_F(BrepElementDeletion, IsolatedVertexGoesWithItsPointFromListAndIdTable) {
   ASSERT_EQ(ax_AddElementToIndexTable(w.pzBody, pzHandle), 0);
   void* pFound = nullptr;
   ASSERT_EQ(ax_CheckIndexTable(w.pzBody, AX_VERTEX_TYPE, iId, &pFound, nullptr), 0);
-  ASSERT_TRUE(Contains(Members(w.pzBody, 8), pzHandle));
+  ASSERT_TRUE(Contains(test::ListMembers(w.pzBody, 8), pzHandle));
 
   EXPECT_EQ(ax_delvtx(&pzHandle), 0);
   EXPECT_EQ(pzHandle, nullptr);
-  EXPECT_FALSE(Contains(Members(w.pzBody, 8), pzVertex.GetHeader()));
+  EXPECT_FALSE(Contains(test::ListMembers(w.pzBody, 8), pzVertex.GetHeader()));
   EXPECT_EQ(ax_CheckIndexTable(w.pzBody, AX_VERTEX_TYPE, iId, &pFound, nullptr), -1);
   EXPECT_TRUE(pzVertex->GetPoint().IsNull());
   EXPECT_TRUE(pzPoint->GetVertex().IsNull());
@@ -135,12 +110,12 @@ TEST_F(BrepElementDeletion, EdgeWithParameterCurveIsRefusedQuietly) {
   const BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
   _AX_EDGE* pzHandle = sq.aEdges[0].GetHeader();
   EXPECT_EQ(ax_deledg(&pzHandle), 1);
-  EXPECT_FALSE(Reported("ax_deledg", ""));
+  EXPECT_FALSE(test::PopFor("ax_deledg", ""));
   EXPECT_EQ(pzHandle, sq.aEdges[0].GetHeader());
   EXPECT_FALSE(sq.aEdges[0]->GetCurve().IsNull());
   EXPECT_FALSE(sq.aEdges[0]->GetStartTVertex().IsNull());
   EXPECT_FALSE(sq.aEdges[0]->GetEndTVertex().IsNull());
-  EXPECT_TRUE(Contains(Members(w.pzBody, 9), pzHandle));
+  EXPECT_TRUE(Contains(test::ListMembers(w.pzBody, 9), pzHandle));
 }
 
 // The edge runs from a vertex that only it uses to one that another edge uses
@@ -165,15 +140,15 @@ TEST_F(BrepElementDeletion, EdgeTakesCurveUsesAndLoneVertex) {
     _AX_EDGE* pzHandle = pzEdge.GetHeader();
     EXPECT_EQ(ax_deledg(&pzHandle), 0);
     EXPECT_EQ(pzHandle, nullptr);
-    EXPECT_FALSE(Contains(Members(w.pzBody, 9), pzEdge.GetHeader()));
-    EXPECT_TRUE(Contains(Members(w.pzBody, 9), pzOther.GetHeader()));
+    EXPECT_FALSE(Contains(test::ListMembers(w.pzBody, 9), pzEdge.GetHeader()));
+    EXPECT_TRUE(Contains(test::ListMembers(w.pzBody, 9), pzOther.GetHeader()));
     EXPECT_TRUE(pzEdge->GetCurve().IsNull());
     EXPECT_EQ(pzCurve->GetCurve().Get(), nullptr);
     EXPECT_TRUE(pzEdge->GetStartTVertex().IsNull());
     EXPECT_TRUE(pzEdge->GetEndTVertex().IsNull());
-    EXPECT_FALSE(Contains(Members(w.pzBody, 8), pzLone.GetHeader()));
-    EXPECT_TRUE(Contains(Members(w.pzBody, 8), pzShared.GetHeader()));
-    EXPECT_EQ(Members(pzShared.GetHeader(), 0), (std::vector<void*>{pzOther->GetStartTVertex().GetHeader()}));
+    EXPECT_FALSE(Contains(test::ListMembers(w.pzBody, 8), pzLone.GetHeader()));
+    EXPECT_TRUE(Contains(test::ListMembers(w.pzBody, 8), pzShared.GetHeader()));
+    EXPECT_EQ(test::ListMembers(pzShared.GetHeader(), 0), (std::vector<void*>{pzOther->GetStartTVertex().GetHeader()}));
     EXPECT_EQ(Status(pzShared), c.iExpectedStatus);
     EXPECT_FALSE(pzEdge.GetHeader()->IsLocked());
   }
@@ -191,11 +166,11 @@ _AX_MESH* NewMesh() {
 TEST_F(BrepElementDeletion, TrimmedSurfaceWithFaceIsKeptQuietly) {
   const BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
   EXPECT_EQ(ax_deltsr(sq.pzTSur.GetHeader()), 0);
-  EXPECT_FALSE(Reported("ax_deltsr", ""));
+  EXPECT_FALSE(test::PopFor("ax_deltsr", ""));
   EXPECT_FALSE(sq.pzTSur->GetSurface().IsNull());
   EXPECT_EQ(sq.pzFace->GetTSurface(), sq.pzTSur);
   EXPECT_EQ(ax_deltsr(nullptr), 1);
-  EXPECT_TRUE(Reported("ax_deltsr", "NULL pointer"));
+  EXPECT_TRUE(test::PopFor("ax_deltsr", "NULL pointer"));
 }
 
 // The square's only face goes with its face use, loop and curves; the edges stay.
@@ -207,23 +182,23 @@ TEST_F(BrepElementDeletion, LastFaceTakesTrimmedSurfaceUnlessKept) {
     pzSurface->ModifySurface().Attach(nullptr);
     sq.pzFace->SetMeshData(NewMesh());
     sq.pzTSur->SetMeshData(NewMesh());
-    void* const pTFace = Members(sq.pzFace.GetHeader(), 5).at(0);
+    void* const pTFace = test::ListMembers(sq.pzFace.GetHeader(), 5).at(0);
 
     EXPECT_EQ(ax_delfac(bKeep, sq.pzFace.GetHeader()), 0);
-    EXPECT_FALSE(Contains(Members(w.pzBody, 12), sq.pzFace.GetHeader()));
-    EXPECT_FALSE(Contains(Members(w.pzBody, 11), sq.pzLoop.GetHeader()));
-    EXPECT_FALSE(Contains(Members(w.pzShell.GetHeader(), 6), pTFace));
+    EXPECT_FALSE(Contains(test::ListMembers(w.pzBody, 12), sq.pzFace.GetHeader()));
+    EXPECT_FALSE(Contains(test::ListMembers(w.pzBody, 11), sq.pzLoop.GetHeader()));
+    EXPECT_FALSE(Contains(test::ListMembers(w.pzShell.GetHeader(), 6), pTFace));
     EXPECT_EQ(sq.pzFace->GetMeshData(), nullptr);
     for (int k = 0; k < 4; ++k) {
-      EXPECT_TRUE(Contains(Members(w.pzBody, 9), sq.aEdges[k].GetHeader()));
-      EXPECT_TRUE(Members(sq.aEdges[k].GetHeader(), 1).empty());
+      EXPECT_TRUE(Contains(test::ListMembers(w.pzBody, 9), sq.aEdges[k].GetHeader()));
+      EXPECT_TRUE(test::ListMembers(sq.aEdges[k].GetHeader(), 1).empty());
       EXPECT_FALSE(sq.aEdges[k].GetHeader()->IsLocked());
     }
-    EXPECT_TRUE(Members(sq.pzTSur.GetHeader(), 2).empty());
+    EXPECT_TRUE(test::ListMembers(sq.pzTSur.GetHeader(), 2).empty());
     if (bKeep == 0) {
       EXPECT_EQ(sq.pzTSur->GetMeshData(), nullptr);
       EXPECT_TRUE(sq.pzTSur->GetSurface().IsNull());
-      EXPECT_FALSE(Contains(Members(w.pzBody, 10), sq.pzTSur.GetHeader()));
+      EXPECT_FALSE(Contains(test::ListMembers(w.pzBody, 10), sq.pzTSur.GetHeader()));
     } else {
       EXPECT_EQ(sq.pzTSur->GetSurface(), pzSurface);
       EXPECT_NE(sq.pzTSur->GetMeshData(), nullptr);
@@ -245,21 +220,21 @@ TEST_F(BrepElementDeletion, OnlyCurveOfOnlyLoopTakesLoopFaceAndTrimmedSurface) {
 
   EXPECT_EQ(ax_deluvc(0, pzUvc.GetHeader()), 0);
   EXPECT_TRUE(pzLoop->GetFace().IsNull());
-  EXPECT_FALSE(Contains(Members(w.pzBody, 12), pzFace.GetHeader()));
+  EXPECT_FALSE(Contains(test::ListMembers(w.pzBody, 12), pzFace.GetHeader()));
   EXPECT_TRUE(pzTSur->GetSurface().IsNull());
-  EXPECT_TRUE(Contains(Members(w.pzBody, 9), pzEdge.GetHeader()));
-  EXPECT_TRUE(Members(pzEdge.GetHeader(), 1).empty());
+  EXPECT_TRUE(Contains(test::ListMembers(w.pzBody, 9), pzEdge.GetHeader()));
+  EXPECT_TRUE(test::ListMembers(pzEdge.GetHeader(), 1).empty());
   EXPECT_FALSE(pzEdge.GetHeader()->IsLocked());
 }
 
 TEST_F(BrepElementDeletion, KeptLoopStaysEmptyInItsFace) {
   const BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
   for (int k = 0; k < 4; ++k) EXPECT_EQ(ax_deluvc(1, sq.aUvcs[k].GetHeader()), 0);
-  EXPECT_TRUE(Members(sq.pzLoop.GetHeader(), 3).empty());
+  EXPECT_TRUE(test::ListMembers(sq.pzLoop.GetHeader(), 3).empty());
   EXPECT_EQ(sq.pzLoop->GetFace(), sq.pzFace);
-  EXPECT_TRUE(Contains(Members(w.pzBody, 12), sq.pzFace.GetHeader()));
+  EXPECT_TRUE(Contains(test::ListMembers(w.pzBody, 12), sq.pzFace.GetHeader()));
   EXPECT_EQ(ax_deluvc(1, nullptr), 1);
-  EXPECT_TRUE(Reported("ax_deluvc", "NULL pointer"));
+  EXPECT_TRUE(test::PopFor("ax_deluvc", "NULL pointer"));
 }
 
 // Two squares share the edge from (1,0) to (1,1): deleting the first with all
@@ -276,33 +251,33 @@ TEST_F(BrepElementDeletion, FaceWithAllItAloneUsesLeavesSharedEdge) {
   w.AddUvc(pzLoop2, sq.aEdges[1], -1);
   // Edges and vertices are found again by id.
   for (const int iList : {8, 9})
-    for (void* p : Members(w.pzBody, iList)) ASSERT_EQ(ax_AddElementToIndexTable(w.pzBody, p), 0);
+    for (void* p : test::ListMembers(w.pzBody, iList)) ASSERT_EQ(ax_AddElementToIndexTable(w.pzBody, p), 0);
   ASSERT_EQ(ax_SetCurrentBody(w.pzBody), 0);
 
   EXPECT_EQ(ax_dlfcal(0, sq.pzFace.GetHeader()), 0);
   ax_ClearCurrentBody();
-  const std::vector<void*> vecEdges = Members(w.pzBody, 9);
-  const std::vector<void*> vecVertices = Members(w.pzBody, 8);
+  const std::vector<void*> vecEdges = test::ListMembers(w.pzBody, 9);
+  const std::vector<void*> vecVertices = test::ListMembers(w.pzBody, 8);
   EXPECT_EQ(vecEdges.size(), 4u);
   EXPECT_TRUE(Contains(vecEdges, sq.aEdges[1].GetHeader()));
   for (const int k : {0, 2, 3}) EXPECT_FALSE(Contains(vecEdges, sq.aEdges[k].GetHeader()));
   EXPECT_EQ(vecVertices.size(), 4u);
   for (const int k : {1, 2}) EXPECT_TRUE(Contains(vecVertices, sq.aVertices[k].GetHeader()));
   for (const int k : {0, 3}) EXPECT_FALSE(Contains(vecVertices, sq.aVertices[k].GetHeader()));
-  EXPECT_EQ(Members(sq.aEdges[1].GetHeader(), 1).size(), 1u);
+  EXPECT_EQ(test::ListMembers(sq.aEdges[1].GetHeader(), 1).size(), 1u);
   EXPECT_EQ(ax_dlfcal(0, nullptr), 1);
-  EXPECT_TRUE(Reported("ax_dlfcal", "NULL pointer"));
+  EXPECT_TRUE(test::PopFor("ax_dlfcal", "NULL pointer"));
 }
 
 TEST_F(BrepElementDeletion, CurveWithoutEdgeLeavesItsLoopOnly) {
   const BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
   const Ptr<kfc::KxmBrepTEdge> pzLoose = w.Make<kfc::KxmBrepTEdge>();
   sq.pzLoop->AddTEdge(pzLoose);
-  ASSERT_EQ(Members(sq.pzLoop.GetHeader(), 3).size(), 5u);
+  ASSERT_EQ(test::ListMembers(sq.pzLoop.GetHeader(), 3).size(), 5u);
   EXPECT_EQ(ax_deluv2(0, 0, pzLoose.GetHeader()), 0);
-  EXPECT_TRUE(Reported("ax_deluv2", "No edge corresponds to UVCurve"));
+  EXPECT_TRUE(test::PopFor("ax_deluv2", "No edge corresponds to UVCurve"));
   EXPECT_TRUE(pzLoose->GetLoop().IsNull());
-  EXPECT_EQ(Members(sq.pzLoop.GetHeader(), 3).size(), 4u);
+  EXPECT_EQ(test::ListMembers(sq.pzLoop.GetHeader(), 3).size(), 4u);
   EXPECT_FALSE(pzLoose.GetHeader()->IsLocked());
 }
 
@@ -334,18 +309,14 @@ TEST_F(BrepElementDeletion, TwoDimensionalGeometryOfCurve) {
 TEST_F(BrepElementDeletion, CurveWithItsEdgeWhenNothingElseUsesIt) {
   const BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
   EXPECT_EQ(ax_DeleteUvc3(1, 1, 1, sq.aUvcs[0].GetHeader()), 0);  // edge kept
-  EXPECT_TRUE(Contains(Members(w.pzBody, 9), sq.aEdges[0].GetHeader()));
+  EXPECT_TRUE(Contains(test::ListMembers(w.pzBody, 9), sq.aEdges[0].GetHeader()));
   EXPECT_EQ(ax_DeleteUvc3(1, 1, 0, sq.aUvcs[1].GetHeader()), 0);
-  EXPECT_FALSE(Contains(Members(w.pzBody, 9), sq.aEdges[1].GetHeader()));
-  EXPECT_EQ(Members(sq.pzLoop.GetHeader(), 3).size(), 2u);
+  EXPECT_FALSE(Contains(test::ListMembers(w.pzBody, 9), sq.aEdges[1].GetHeader()));
+  EXPECT_EQ(test::ListMembers(sq.pzLoop.GetHeader(), 3).size(), 2u);
 }
 
 class RemovedRecords : public BrepElementDeletion {
  protected:
-  void SetUp() override {
-    BrepElementDeletion::SetUp();
-    lists.AddOwner(w.pzBody);
-  }
   /// The kind codes of the body's removed-element records, in list order.
   std::vector<long> Kinds() const {
     int n = 0;
@@ -365,7 +336,6 @@ class RemovedRecords : public BrepElementDeletion {
     return vec;
   }
   test::SwitchTableGuard switches;
-  test::AttributeOwnerLists lists;
 };
 
 TEST_F(RemovedRecords, FacesFromSwitchValueOneEdgesFromTwo) {

@@ -15,22 +15,6 @@ namespace ax_GetElementBody_test {
 
 using test::BrepWorld;
 
-/// Pops the error stack; true when an entry has the name and its comment
-/// begins with the message.
-bool PopFor(const std::string& strName, const std::string& strComment) {
-  bool bFound = false;
-  int32_t nEntry = 0;
-  erGetNumEntry(&nEntry);
-  for (; nEntry > 0; --nEntry) {
-    const char* name = nullptr;
-    const char* comment = nullptr;
-    erPop(&name, nullptr, &comment);
-    if (name != nullptr && comment != nullptr && strName == name && std::string(comment).rfind(strComment, 0) == 0)
-      bFound = true;
-  }
-  return bFound;
-}
-
 class ElementBody : public ::testing::Test {
  protected:
   void SetUp() override { erSetLogMode(1); }
@@ -86,14 +70,14 @@ TEST_F(ElementBody, ElementsWithoutBodyAreAnsweredNegatively) {
   pzBody = w.pzBody;
   EXPECT_EQ(ax_GetElementBody(pzModelAttr.GetHeader(), &pzBody), -2);
   EXPECT_EQ(pzBody, nullptr);
-  EXPECT_TRUE(PopFor("ax_GetElementBody", "model attribute"));
+  EXPECT_TRUE(test::PopFor("ax_GetElementBody", "model attribute"));
 
   // A B-rep element outside every body, and null arguments, are failures.
   const BrepWorld::Ptr<kfc::KxmBrepVertex> pzLoose = w.Make<kfc::KxmBrepVertex>();
   EXPECT_EQ(ax_GetElementBody(pzLoose.GetHeader(), &pzBody), 99);
   EXPECT_EQ(pzBody, nullptr);
   EXPECT_EQ(ax_GetElementBody(nullptr, &pzBody), 99);
-  EXPECT_TRUE(PopFor("KxuRuntimeError", "pzElm != 0 && ppzBody != 0"));
+  EXPECT_TRUE(test::PopFor("KxuRuntimeError", "pzElm != 0 && ppzBody != 0"));
   EXPECT_EQ(ax_GetElementBody(w.pzBody, nullptr), 99);
 }
 
@@ -136,7 +120,7 @@ TEST_F(ElementBody, ListTypesByKind) {
     EXPECT_EQ(ax_GetBodyElementListType(iKind, &iListType), -1) << iKind;
     EXPECT_EQ(iListType, -5);
   }
-  EXPECT_TRUE(PopFor("st_GetBodyListType", "Invalid Element"));
+  EXPECT_TRUE(test::PopFor("st_GetBodyListType", "Invalid Element"));
   EXPECT_EQ(ax_GetBodyElementListType(0, nullptr), 1);
 
   struct Case {

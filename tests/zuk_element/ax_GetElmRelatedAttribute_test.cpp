@@ -9,7 +9,8 @@
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmImportedElement.h"
 #include "support/ErTestSupport.h"
-#include "zuk_element/AttributeOwnerLists.h"
+#include "zuk_access/ax_GetAttrOwner.h"
+#include "zuk_element/AttributeBodyWorld.h"
 #include "zuk_element/ax_GetAllAttribute.h"
 #include "zuk_element/ax_GetYrf3ElementRelatedAttribute.h"
 #include "zuk_utility/ax_free.h"
@@ -120,7 +121,6 @@ TEST_F(Queries, OwnersAndTheWholeModel) {
   void* const apOwner[2] = {w.zWorld.NewBody(), w.zWorld.NewAssembly()};
   Ptr<kfc::KxmAttribute> apzOwned[2];
   for (int i = 0; i < 2; ++i) {
-    lists.AddOwner(apOwner[i]);
     Ptr<kfc::KxmElementOwner> pzOwner;
     ASSERT_EQ(ax_GetAttrOwnerYrf3AttributeOwner(apOwner[i], &pzOwner), 0);
     apzOwned[i] = pzOwner->CreateAttribute();

@@ -10,7 +10,7 @@
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_check/ax_getidx.h"
-#include "zuk_element/AttributeOwnerLists.h"
+#include "zuk_element/AttributeBodyWorld.h"
 #include "zuk_element/TwoBodyWorld.h"
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_CreateAttribute.h"
@@ -174,9 +174,6 @@ TEST_F(Marks, DeviationMarkIsSharedAndTakenApartElementByElement) {
 
 TEST(MarkAcrossBodies, DeviationMarkRefusesElementsOfTwoBodies) {
   test::TwoBodyWorld t;
-  test::AttributeOwnerLists lists;
-  lists.AddOwner(t.w.pzBody);
-  lists.AddOwner(t.pzBody2);
   void* const apElement[2] = {O(t.sq.pzTSur), O(t.pzVertex2)};
   _AX_ATTRIBUTE* pzAttr = nullptr;
   EXPECT_EQ(ax_MarkSrfLargeDeviationFromOrgAttr2(2, apElement, &pzAttr), 14);

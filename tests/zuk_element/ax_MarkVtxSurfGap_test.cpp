@@ -12,9 +12,10 @@
 #include "geometry_core/nf_Tolerance.h"
 #include "geometry_core/nf_TolerancePair.h"
 #include "support/ErTestSupport.h"
+#include "support/SurfaceFixtures.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_check/ax_getidx.h"
-#include "zuk_element/AttributeOwnerLists.h"
+#include "zuk_element/AttributeBodyWorld.h"
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_ClearVertexGapAttr.h"
 #include "zuk_element/ax_CreateAttribute.h"
@@ -33,31 +34,11 @@ constexpr int kBare = 4;
 // Projections converge far below this (model length).
 constexpr double kFootTol = 1e-7;
 
-/// S(u, v) = (u, v, 0) over [0, 1]².
-NF_SURFACE* FlatSurface() {
-  const double adCpnt[16] = {0, 0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1};
-  const double adKnot[4] = {0, 0, 1, 1};
-  NF_SURFACE* pzSurface = nullptr;
-  EXPECT_EQ(nfStNURB(2, 2, 2, 2, adCpnt, adKnot, adKnot, &pzSurface), 0);
-  return pzSurface;
-}
-
-/// S(u, v) = (u, v, 2u(1 - u)) over [0, 1]²: a parabolic arch whose nearest
-/// point to (1/2, y, z > 1/2) is (1/2, y, 1/2).
-NF_SURFACE* ArchSurface() {
-  const double adCpnt[24] = {0, 0, 0, 1, 0, 1, 0, 1, 0.5, 0, 1, 1, 0.5, 1, 1, 1, 1, 0, 0, 1, 1, 1, 0, 1};
-  const double adKnotU[6] = {0, 0, 0, 1, 1, 1};
-  const double adKnotV[4] = {0, 0, 1, 1};
-  NF_SURFACE* pzSurface = nullptr;
-  EXPECT_EQ(nfStNURB(3, 2, 3, 2, adCpnt, adKnotU, adKnotV, &pzSurface), 0);
-  return pzSurface;
-}
-
 struct GapMarks : test::AttributeBodyWorld {
   void SetUp() override {
     AttributeBodyWorld::SetUp();
-    w.vecTSurfaces[kFlat]->GetSurface()->ModifySurface().Attach(FlatSurface());
-    w.vecTSurfaces[kCurved]->GetSurface()->ModifySurface().Attach(ArchSurface());
+    w.vecTSurfaces[kFlat]->GetSurface()->ModifySurface().Attach(test::UnitPlaneSurface());
+    w.vecTSurfaces[kCurved]->GetSurface()->ModifySurface().Attach(test::ArchSurface());
   }
   _AX_VERTEX* V() const { return static_cast<_AX_VERTEX*>(H(w.vecVertices[0])); }
   _AX_FACE* F(int i) const { return static_cast<_AX_FACE*>(H(w.vecFaces[static_cast<std::size_t>(i)])); }

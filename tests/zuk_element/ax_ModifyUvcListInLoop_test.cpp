@@ -11,7 +11,6 @@
 #include "kfc_model/KfxElementProperty.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
-#include "zuk_element/AttributeOwnerLists.h"
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
@@ -28,7 +27,6 @@ class UvcListInLoop : public ::testing::Test {
  protected:
   void SetUp() override {
     erSetLogMode(1);
-    lists.AddOwner(w.pzBody);
   }
   void TearDown() override { erSetLogMode(0); }
 
@@ -54,7 +52,6 @@ class UvcListInLoop : public ::testing::Test {
   static constexpr const char* kLoopKey = "$LoopCheckedNoSelfInt";
   test::ScopedErrorRecord errors;
   BrepWorld w;
-  test::AttributeOwnerLists lists;
   BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
 };
 

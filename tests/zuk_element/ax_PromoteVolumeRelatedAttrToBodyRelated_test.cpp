@@ -11,7 +11,7 @@
 #include "support/ErTestSupport.h"
 #include "support/SwitchTableGuard.h"
 #include "zuk_access/ax_GetAttrOwner.h"
-#include "zuk_element/AttributeOwnerLists.h"
+#include "zuk_element/AttributeBodyWorld.h"
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
 #include "zuk_env/ax_SwitchValue.h"

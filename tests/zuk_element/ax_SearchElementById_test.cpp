@@ -18,22 +18,6 @@ using test::BrepWorld;
 constexpr int kCurrentBody = 0;
 constexpr int kAllBodies = 1;
 
-/// Pops the error stack; true when an entry has the name and its comment
-/// begins with the message.
-bool PopFor(const std::string& strName, const std::string& strComment) {
-  bool bFound = false;
-  int32_t nEntry = 0;
-  erGetNumEntry(&nEntry);
-  for (; nEntry > 0; --nEntry) {
-    const char* name = nullptr;
-    const char* comment = nullptr;
-    erPop(&name, nullptr, &comment);
-    if (name != nullptr && comment != nullptr && strName == name && std::string(comment).rfind(strComment, 0) == 0)
-      bFound = true;
-  }
-  return bFound;
-}
-
 void* CurrentBody() {
   void* pBody = nullptr;
   ax_GetCurrentBody(&pBody);
@@ -107,7 +91,7 @@ TEST_F(SearchById, FindsByKindAndIdInTheScopeAsked) {
 TEST_F(SearchById, RefusedKindsAreReportedAndNotFound) {
   void* pFound = nullptr;
   EXPECT_EQ(ax_SearchElementById(kCurrentBody, 3, 1, &pFound), 14);
-  EXPECT_TRUE(PopFor("ax_SearchElementByIdInBody", "Invalid Type"));
+  EXPECT_TRUE(test::PopFor("ax_SearchElementByIdInBody", "Invalid Type"));
   AxSearchElementById zSearch{0, 1, nullptr};
   zSearch.eType = 7;
   EXPECT_EQ(st_SearchInModel(&zSearch), 99);

@@ -13,6 +13,7 @@
 #include "geometry_core/nw_Curve.h"
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "support/BrepWorld.h"
+#include "support/SurfaceFixtures.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_check/ax_GetTol.h"
@@ -37,16 +38,6 @@ NF_SURFACE* Plane() {
   const double adKnot[4] = {0, 0, 1, 1};
   NF_SURFACE* p = nullptr;
   EXPECT_EQ(nfStNURB(2, 2, 2, 2, adCpnt, adKnot, adKnot, &p), 0);
-  return p;
-}
-
-/// S(u, v) = (u, v, 2u(1 - u)) over [0, 1]², an arch curved in u.
-NF_SURFACE* Arch() {
-  const double adCpnt[24] = {0, 0, 0, 1, 0, 1, 0, 1, 0.5, 0, 1, 1, 0.5, 1, 1, 1, 1, 0, 0, 1, 1, 1, 0, 1};
-  const double adKnotU[6] = {0, 0, 0, 1, 1, 1};
-  const double adKnotV[4] = {0, 0, 1, 1};
-  NF_SURFACE* p = nullptr;
-  EXPECT_EQ(nfStNURB(3, 2, 3, 2, adCpnt, adKnotU, adKnotV, &p), 0);
   return p;
 }
 
@@ -148,7 +139,7 @@ TEST_F(Trim, FaceInsideALargerSurfaceMovesOntoTheNormalisedPiece) {
   };
   const Case cases[] = {
       {"plane", &Plane, {{{0.2, 0.3}, {0.6, 0.3}, {0.6, 0.7}, {0.2, 0.7}}}, {0.1, 0.8, 0.2, 0.9}},
-      {"arch", &Arch, {{{0.3, 0.25}, {0.7, 0.25}, {0.7, 0.5}, {0.3, 0.5}}}, {0.25, 0.75, 0.2, 0.6}},
+      {"arch", &test::ArchSurface, {{{0.3, 0.25}, {0.7, 0.25}, {0.7, 0.5}, {0.3, 0.5}}}, {0.25, 0.75, 0.2, 0.6}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.acWhat);

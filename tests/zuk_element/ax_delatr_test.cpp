@@ -9,8 +9,7 @@
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmImportedElement.h"
 #include "support/ErTestSupport.h"
-#include "support/RecordTestSupport.h"
-#include "zuk_element/AttributeOwnerLists.h"
+#include "zuk_element/AttributeBodyWorld.h"
 #include "zuk_element/KelAttributeRemover.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -52,19 +51,17 @@ TEST_F(Deletion, RefusalsAndTheLogAttribute) {
   test::ScopedErrorRecord zErrors;
   erSetLogMode(1);
   EXPECT_EQ(ax_delatr(nullptr), 1);
-  // The model is no registered owner of the stand-in lists here: an ordinary
-  // attribute of it has no owner the deletion can name.
-  lists.vecOwners = {w.pzBody};
-  const Ptr<kfc::KxmAttribute> pzOrphan = NewAttr(kIndependent, true);
+  // A B-rep representation that no kernel body stands for: its attribute has
+  // no owner the deletion can name.
+  const test::FormPair zForm = w.zWorld.NewForm();
+  zForm.pzCompRep->SetCompRepTypeName("brep");
+  const Ptr<kfc::KxmAttribute> pzOrphan = zForm.pzCompRep->CreateAttribute();
+  pzOrphan->SetAttributeType(kIndependent);
   _AX_ATTRIBUTE* pzHandle = A(pzOrphan);
   EXPECT_EQ(ax_delatr(&pzHandle), 13);
   EXPECT_EQ(pzHandle, A(pzOrphan)) << "a failed deletion keeps the handle";
-  const std::vector<test::ErEntryCopy> vecEntries = test::DrainEntries();
+  EXPECT_TRUE(test::PopFor("ax_delatr", "Illegal owner type"));
   erSetLogMode(0);
-  bool bIllegalOwner = false;
-  for (const test::ErEntryCopy& zEntry : vecEntries)
-    bIllegalOwner |= zEntry.name == "ax_delatr" && zEntry.comment.rfind("Illegal owner type", 0) == 0;
-  EXPECT_TRUE(bIllegalOwner);
 
   // A log attribute lives on the data-model side only: no owner list is asked.
   const Ptr<kfc::KxmAttribute> pzLog = NewAttr(31, true);

@@ -7,6 +7,7 @@
 
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
+#include "support/ListMembers.h"
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_element/ax_DeleteEmptyVolumeAndShellInBody.h"
 #include "zuk_element/ax_delshl.h"
@@ -22,39 +23,6 @@ namespace ax_delvlm_test {
 using test::BrepWorld;
 template <class T>
 using Ptr = kfc::KxmSmartPtr<T>;
-
-/// The number of members of the owner's list of the type; -1 when it cannot be read.
-int Count(void* pOwner, int iListType) {
-  int n = 0;
-  return ax_GetAllElement(pOwner, iListType, &n, nullptr) == 0 ? n : -1;
-}
-
-/// Whether the element is a member of the owner's list of the type.
-bool Holds(void* pOwner, int iListType, const void* pElement) {
-  int n = 0;
-  void** ap = nullptr;
-  if (ax_GetAllElement(pOwner, iListType, &n, &ap) != 0) return false;
-  bool bFound = false;
-  for (int i = 0; i < n; ++i) bFound = bFound || ap[i] == pElement;
-  ax_free(&ap);
-  return bFound;
-}
-
-/// Pops the error stack; true when an entry has the name and its comment
-/// begins with the message.
-bool PopFor(const std::string& strName, const std::string& strComment) {
-  bool bFound = false;
-  int32_t nEntry = 0;
-  erGetNumEntry(&nEntry);
-  for (; nEntry > 0; --nEntry) {
-    const char* name = nullptr;
-    const char* comment = nullptr;
-    erPop(&name, nullptr, &comment);
-    if (name != nullptr && comment != nullptr && strName == name && std::string(comment).rfind(strComment, 0) == 0)
-      bFound = true;
-  }
-  return bFound;
-}
 
 /// Whether the body's index table still holds the element under its id.
 bool InTable(_AX_BODY* pzBody, kfc::KxmObjectHeader* pzElement) {
@@ -113,15 +81,15 @@ TEST_F(DeleteTopology, VolumeGoesWithShellsAndFaceUsesButFacesStay) {
   w.pzVolume->AddShell(pzInner);
   Register(pzInner.GetHeader());
   const Ptr<kfc::KxmBrepFace> pzInnerFace = AddFaceTo(pzInner);
-  ASSERT_EQ(Count(w.pzVolume.GetHeader(), 7), 2);
-  ASSERT_EQ(Count(w.pzBody, 13), 2);
+  ASSERT_EQ(test::ListCount(w.pzVolume.GetHeader(), 7), 2);
+  ASSERT_EQ(test::ListCount(w.pzBody, 13), 2);
 
   EXPECT_EQ(ax_delvlm(w.pzVolume.GetHeader()), 0);
 
-  EXPECT_EQ(Count(w.pzBody, 14), 0);
-  EXPECT_EQ(Count(w.pzBody, 13), 0);
-  EXPECT_EQ(Count(w.pzShell.GetHeader(), 6), 0);
-  EXPECT_EQ(Count(pzInner.GetHeader(), 6), 0);
+  EXPECT_EQ(test::ListCount(w.pzBody, 14), 0);
+  EXPECT_EQ(test::ListCount(w.pzBody, 13), 0);
+  EXPECT_EQ(test::ListCount(w.pzShell.GetHeader(), 6), 0);
+  EXPECT_EQ(test::ListCount(pzInner.GetHeader(), 6), 0);
   // Freed: out of the index table and without the lock their removals took.
   for (kfc::KxmObjectHeader* pzGone : {w.pzVolume.GetHeader(), w.pzShell.GetHeader(), pzInner.GetHeader()}) {
     EXPECT_FALSE(InTable(w.pzBody, pzGone));
@@ -129,13 +97,13 @@ TEST_F(DeleteTopology, VolumeGoesWithShellsAndFaceUsesButFacesStay) {
   }
   for (const Ptr<kfc::KxmBrepFace>& pzFace : {sq.pzFace, pzOther, pzInnerFace}) {
     SCOPED_TRACE(pzFace->GetElementId());
-    EXPECT_EQ(Count(pzFace.GetHeader(), 5), 0);
-    EXPECT_EQ(Count(pzFace.GetHeader(), 4), 1);
-    EXPECT_TRUE(Holds(w.pzBody, 12, pzFace.GetHeader()));
+    EXPECT_EQ(test::ListCount(pzFace.GetHeader(), 5), 0);
+    EXPECT_EQ(test::ListCount(pzFace.GetHeader(), 4), 1);
+    EXPECT_TRUE(test::ListHolds(w.pzBody, 12, pzFace.GetHeader()));
     EXPECT_FALSE(pzFace.GetHeader()->IsLocked());
   }
-  EXPECT_TRUE(Holds(sq.pzTSur.GetHeader(), 2, sq.pzFace.GetHeader()));
-  EXPECT_EQ(Count(sq.pzLoop.GetHeader(), 3), 4);
+  EXPECT_TRUE(test::ListHolds(sq.pzTSur.GetHeader(), 2, sq.pzFace.GetHeader()));
+  EXPECT_EQ(test::ListCount(sq.pzLoop.GetHeader(), 3), 4);
 }
 
 TEST_F(DeleteTopology, FaceUseLeavesFaceAndShell) {
@@ -146,15 +114,15 @@ TEST_F(DeleteTopology, FaceUseLeavesFaceAndShell) {
 
   EXPECT_EQ(ax_deltfc(static_cast<_AX_TFACE*>(pTFace)), 0);
 
-  EXPECT_EQ(Count(sq.pzFace.GetHeader(), 5), 0);
+  EXPECT_EQ(test::ListCount(sq.pzFace.GetHeader(), 5), 0);
   EXPECT_FALSE(sq.pzFace.GetHeader()->IsLocked());
   EXPECT_FALSE(static_cast<kfc::KxmObjectHeader*>(pTFace)->IsLocked());
-  EXPECT_FALSE(Holds(w.pzShell.GetHeader(), 6, pTFace));
-  EXPECT_EQ(Count(w.pzShell.GetHeader(), 6), 1);
-  EXPECT_EQ(Count(sq.pzFace.GetHeader(), 4), 1);
-  EXPECT_TRUE(Holds(w.pzBody, 12, sq.pzFace.GetHeader()));
-  EXPECT_TRUE(Holds(sq.pzTSur.GetHeader(), 2, sq.pzFace.GetHeader()));
-  EXPECT_EQ(Count(pzOther.GetHeader(), 5), 1);
+  EXPECT_FALSE(test::ListHolds(w.pzShell.GetHeader(), 6, pTFace));
+  EXPECT_EQ(test::ListCount(w.pzShell.GetHeader(), 6), 1);
+  EXPECT_EQ(test::ListCount(sq.pzFace.GetHeader(), 4), 1);
+  EXPECT_TRUE(test::ListHolds(w.pzBody, 12, sq.pzFace.GetHeader()));
+  EXPECT_TRUE(test::ListHolds(sq.pzTSur.GetHeader(), 2, sq.pzFace.GetHeader()));
+  EXPECT_EQ(test::ListCount(pzOther.GetHeader(), 5), 1);
 }
 
 TEST_F(DeleteTopology, ShellOfNoVolumeLeavesTheBody) {
@@ -162,25 +130,25 @@ TEST_F(DeleteTopology, ShellOfNoVolumeLeavesTheBody) {
   ASSERT_EQ(ax_PushBack(pzLoose.GetHeader(), w.pzBody, 13), 0);
   Register(pzLoose.GetHeader());
   const Ptr<kfc::KxmBrepFace> pzFace = AddFaceTo(pzLoose);
-  ASSERT_TRUE(Holds(w.pzBody, 13, pzLoose.GetHeader()));
+  ASSERT_TRUE(test::ListHolds(w.pzBody, 13, pzLoose.GetHeader()));
 
   EXPECT_EQ(ax_delshl(pzLoose.GetHeader()), 0);
 
-  EXPECT_FALSE(Holds(w.pzBody, 13, pzLoose.GetHeader()));
+  EXPECT_FALSE(test::ListHolds(w.pzBody, 13, pzLoose.GetHeader()));
   EXPECT_FALSE(InTable(w.pzBody, pzLoose.GetHeader()));
-  EXPECT_EQ(Count(pzFace.GetHeader(), 5), 0);
+  EXPECT_EQ(test::ListCount(pzFace.GetHeader(), 5), 0);
   // The body's own volume and shell are untouched.
-  EXPECT_TRUE(Holds(w.pzBody, 13, w.pzShell.GetHeader()));
-  EXPECT_TRUE(Holds(w.pzVolume.GetHeader(), 7, w.pzShell.GetHeader()));
+  EXPECT_TRUE(test::ListHolds(w.pzBody, 13, w.pzShell.GetHeader()));
+  EXPECT_TRUE(test::ListHolds(w.pzVolume.GetHeader(), 7, w.pzShell.GetHeader()));
 }
 
 TEST_F(DeleteTopology, ShellLeavesItsVolumeWhichStays) {
   const auto [pzVolume, pzShell] = AddVolumeWithShell();
   AddFaceTo(pzShell);
   EXPECT_EQ(ax_delshl(pzShell.GetHeader()), 0);
-  EXPECT_EQ(Count(pzVolume.GetHeader(), 7), 0);
-  EXPECT_TRUE(Holds(w.pzBody, 14, pzVolume.GetHeader()));
-  EXPECT_FALSE(Holds(w.pzBody, 13, pzShell.GetHeader()));
+  EXPECT_EQ(test::ListCount(pzVolume.GetHeader(), 7), 0);
+  EXPECT_TRUE(test::ListHolds(w.pzBody, 14, pzVolume.GetHeader()));
+  EXPECT_FALSE(test::ListHolds(w.pzBody, 13, pzShell.GetHeader()));
 }
 
 TEST_F(DeleteTopology, CleanUpTakesEmptyShellsThenVolumesLeftEmpty) {
@@ -194,21 +162,21 @@ TEST_F(DeleteTopology, CleanUpTakesEmptyShellsThenVolumesLeftEmpty) {
   const Ptr<kfc::KxmBrepVolume> pzBareVolume = w.Make<kfc::KxmBrepVolume>();
   w.pzScope->AddChildElement(pzBareVolume);
   Register(pzBareVolume.GetHeader());
-  ASSERT_EQ(Count(w.pzBody, 14), 3);
+  ASSERT_EQ(test::ListCount(w.pzBody, 14), 3);
 
   EXPECT_EQ(ax_DeleteEmptyVolumeAndShellInBody(w.pzBody), 0);
 
-  EXPECT_EQ(Count(w.pzBody, 14), 1);
-  EXPECT_TRUE(Holds(w.pzBody, 14, pzKeptVolume.GetHeader()));
-  EXPECT_EQ(Count(w.pzBody, 13), 1);
-  EXPECT_TRUE(Holds(pzKeptVolume.GetHeader(), 7, pzUsedShell.GetHeader()));
-  EXPECT_EQ(Count(pzFace.GetHeader(), 5), 1);
+  EXPECT_EQ(test::ListCount(w.pzBody, 14), 1);
+  EXPECT_TRUE(test::ListHolds(w.pzBody, 14, pzKeptVolume.GetHeader()));
+  EXPECT_EQ(test::ListCount(w.pzBody, 13), 1);
+  EXPECT_TRUE(test::ListHolds(pzKeptVolume.GetHeader(), 7, pzUsedShell.GetHeader()));
+  EXPECT_EQ(test::ListCount(pzFace.GetHeader(), 5), 1);
   for (kfc::KxmObjectHeader* pzGone : {w.pzVolume.GetHeader(), w.pzShell.GetHeader(), pzEmptyShell.GetHeader(),
                                        pzBareVolume.GetHeader()})
     EXPECT_FALSE(InTable(w.pzBody, pzGone));
   // Nothing left to clean: a second run changes nothing.
   EXPECT_EQ(ax_DeleteEmptyVolumeAndShellInBody(w.pzBody), 0);
-  EXPECT_EQ(Count(w.pzBody, 14), 1);
+  EXPECT_EQ(test::ListCount(w.pzBody, 14), 1);
 }
 
 TEST_F(DeleteTopology, NullElementsAreRefused) {
@@ -225,19 +193,19 @@ TEST_F(DeleteTopology, NullElementsAreRefused) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.acName);
     EXPECT_EQ(k.pfDelete(), 1);
-    EXPECT_TRUE(PopFor(k.acName, "NULL pointer"));
+    EXPECT_TRUE(test::PopFor(k.acName, "NULL pointer"));
   }
-  EXPECT_EQ(Count(w.pzBody, 14), 1);
-  EXPECT_EQ(Count(w.pzBody, 13), 1);
+  EXPECT_EQ(test::ListCount(w.pzBody, 14), 1);
+  EXPECT_EQ(test::ListCount(w.pzBody, 13), 1);
 }
 
 TEST_F(DeleteTopology, ShellOfNoBodyIsRefusedUntouched) {
   const Ptr<kfc::KxmBrepShell> pzStray = w.Make<kfc::KxmBrepShell>();
   const Ptr<kfc::KxmBrepFace> pzFace = AddFaceTo(pzStray);
   EXPECT_NE(ax_delshl(pzStray.GetHeader()), 0);
-  EXPECT_TRUE(PopFor("ax_delshl", "ax_GetElementBody"));
-  EXPECT_EQ(Count(pzStray.GetHeader(), 6), 1);
-  EXPECT_EQ(Count(pzFace.GetHeader(), 5), 1);
+  EXPECT_TRUE(test::PopFor("ax_delshl", "ax_GetElementBody"));
+  EXPECT_EQ(test::ListCount(pzStray.GetHeader(), 6), 1);
+  EXPECT_EQ(test::ListCount(pzFace.GetHeader(), 5), 1);
 }
 
 }  // namespace ax_delvlm_test

@@ -6,6 +6,7 @@
 
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
+#include "support/ListMembers.h"
 #include "support/SwitchTableGuard.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_IndexTable.h"
@@ -20,37 +21,6 @@ namespace ax_dlegal_test {
 using test::BrepWorld;
 template <class T>
 using Ptr = kfc::KxmSmartPtr<T>;
-
-/// Pops the error stack; true when an entry has the name and its comment
-/// begins with the message.
-bool PopFor(const std::string& strName, const std::string& strComment) {
-  bool bFound = false;
-  int32_t nEntry = 0;
-  erGetNumEntry(&nEntry);
-  for (; nEntry > 0; --nEntry) {
-    const char* name = nullptr;
-    const char* comment = nullptr;
-    erPop(&name, nullptr, &comment);
-    if (name != nullptr && comment != nullptr && strName == name && std::string(comment).rfind(strComment, 0) == 0)
-      bFound = true;
-  }
-  return bFound;
-}
-
-int Count(void* pOwner, int iListType) {
-  int n = 0;
-  return ax_GetAllElement(pOwner, iListType, &n, nullptr) == 0 ? n : -1;
-}
-
-bool Holds(void* pOwner, int iListType, const void* pElement) {
-  int n = 0;
-  void** ap = nullptr;
-  if (ax_GetAllElement(pOwner, iListType, &n, &ap) != 0) return false;
-  bool bFound = false;
-  for (int i = 0; i < n; ++i) bFound = bFound || ap[i] == pElement;
-  ax_free(&ap);
-  return bFound;
-}
 
 _AX_VERTEX* StartOf(const Ptr<kfc::KxmBrepEdge>& pzEdge) {
   _AX_VERTEX* pzVertex = nullptr;
@@ -108,52 +78,52 @@ class DeleteEdge : public ::testing::Test {
 
 TEST_F(DeleteEdge, CurvesOnTwoFacesGoAndAnEmptiedLoopTakesItsFace) {
   const Ptr<kfc::KxmBrepFace> pzOther = AddFaceOnEdge(sq.aEdges[1]);
-  ASSERT_EQ(Count(sq.aEdges[1].GetHeader(), 1), 2);
+  ASSERT_EQ(test::ListCount(sq.aEdges[1].GetHeader(), 1), 2);
 
   EXPECT_EQ(ax_dlegal(sq.aEdges[1].GetHeader()), 0);
 
-  EXPECT_FALSE(Holds(w.pzBody, 9, sq.aEdges[1].GetHeader()));
-  EXPECT_EQ(Count(w.pzBody, 9), 3);
-  EXPECT_EQ(Count(sq.pzLoop.GetHeader(), 3), 3);
-  EXPECT_FALSE(Holds(sq.pzLoop.GetHeader(), 3, sq.aUvcs[1].GetHeader()));
+  EXPECT_FALSE(test::ListHolds(w.pzBody, 9, sq.aEdges[1].GetHeader()));
+  EXPECT_EQ(test::ListCount(w.pzBody, 9), 3);
+  EXPECT_EQ(test::ListCount(sq.pzLoop.GetHeader(), 3), 3);
+  EXPECT_FALSE(test::ListHolds(sq.pzLoop.GetHeader(), 3, sq.aUvcs[1].GetHeader()));
   // The other face's only loop lost its only curve: loop and face are gone.
-  EXPECT_FALSE(Holds(w.pzBody, 12, pzOther.GetHeader()));
-  EXPECT_TRUE(Holds(w.pzBody, 12, sq.pzFace.GetHeader()));
-  EXPECT_EQ(Count(w.pzBody, 11), 1);
+  EXPECT_FALSE(test::ListHolds(w.pzBody, 12, pzOther.GetHeader()));
+  EXPECT_TRUE(test::ListHolds(w.pzBody, 12, sq.pzFace.GetHeader()));
+  EXPECT_EQ(test::ListCount(w.pzBody, 11), 1);
   // The vertices still end the square's other edges.
-  EXPECT_EQ(Count(w.pzBody, 8), 4);
+  EXPECT_EQ(test::ListCount(w.pzBody, 8), 4);
 }
 
 TEST_F(DeleteEdge, WireEdgeGoesAlone) {
   const Ptr<kfc::KxmBrepEdge> pzWire = w.AddEdge(sq.aVertices[0], sq.aVertices[2]);
   Index(pzWire);
-  ASSERT_EQ(Count(w.pzBody, 9), 5);
+  ASSERT_EQ(test::ListCount(w.pzBody, 9), 5);
 
   EXPECT_EQ(ax_dlegal(pzWire.GetHeader()), 0);
 
-  EXPECT_FALSE(Holds(w.pzBody, 9, pzWire.GetHeader()));
-  EXPECT_EQ(Count(w.pzBody, 9), 4);
-  EXPECT_EQ(Count(sq.pzLoop.GetHeader(), 3), 4);
-  EXPECT_EQ(Count(w.pzBody, 8), 4);
-  EXPECT_EQ(Count(sq.aVertices[0].GetHeader(), 0), 2);
-  EXPECT_EQ(Count(sq.aVertices[2].GetHeader(), 0), 2);
+  EXPECT_FALSE(test::ListHolds(w.pzBody, 9, pzWire.GetHeader()));
+  EXPECT_EQ(test::ListCount(w.pzBody, 9), 4);
+  EXPECT_EQ(test::ListCount(sq.pzLoop.GetHeader(), 3), 4);
+  EXPECT_EQ(test::ListCount(w.pzBody, 8), 4);
+  EXPECT_EQ(test::ListCount(sq.aVertices[0].GetHeader(), 0), 2);
+  EXPECT_EQ(test::ListCount(sq.aVertices[2].GetHeader(), 0), 2);
 }
 
 TEST_F(DeleteEdge, SharedEndVerticesAreMergedAfterTheEdgeGoes) {
-  ASSERT_EQ(Count(sq.aVertices[0].GetHeader(), 0), 2);
-  ASSERT_EQ(Count(sq.aVertices[1].GetHeader(), 0), 2);
+  ASSERT_EQ(test::ListCount(sq.aVertices[0].GetHeader(), 0), 2);
+  ASSERT_EQ(test::ListCount(sq.aVertices[1].GetHeader(), 0), 2);
 
   EXPECT_EQ(ax_dlega2(0, 0, sq.aEdges[0].GetHeader()), 0);
 
-  EXPECT_FALSE(Holds(w.pzBody, 9, sq.aEdges[0].GetHeader()));
-  EXPECT_EQ(Count(sq.pzLoop.GetHeader(), 3), 3);
+  EXPECT_FALSE(test::ListHolds(w.pzBody, 9, sq.aEdges[0].GetHeader()));
+  EXPECT_EQ(test::ListCount(sq.pzLoop.GetHeader(), 3), 3);
   // The end vertex went into the start vertex, which now starts edge 1.
-  EXPECT_EQ(Count(w.pzBody, 8), 3);
-  EXPECT_TRUE(Holds(w.pzBody, 8, sq.aVertices[0].GetHeader()));
-  EXPECT_FALSE(Holds(w.pzBody, 8, sq.aVertices[1].GetHeader()));
+  EXPECT_EQ(test::ListCount(w.pzBody, 8), 3);
+  EXPECT_TRUE(test::ListHolds(w.pzBody, 8, sq.aVertices[0].GetHeader()));
+  EXPECT_FALSE(test::ListHolds(w.pzBody, 8, sq.aVertices[1].GetHeader()));
   EXPECT_EQ(StartOf(sq.aEdges[1]), sq.aVertices[0].GetHeader());
   EXPECT_EQ(EndOf(sq.aEdges[3]), sq.aVertices[0].GetHeader());
-  EXPECT_EQ(Count(sq.aVertices[0].GetHeader(), 0), 2);
+  EXPECT_EQ(test::ListCount(sq.aVertices[0].GetHeader(), 0), 2);
 }
 
 TEST_F(DeleteEdge, VertexOfThisEdgeAloneIsNotMerged) {
@@ -161,13 +131,13 @@ TEST_F(DeleteEdge, VertexOfThisEdgeAloneIsNotMerged) {
   Index(pzTip);
   const Ptr<kfc::KxmBrepEdge> pzSpur = w.AddEdge(sq.aVertices[1], pzTip);
   Index(pzSpur);
-  ASSERT_EQ(Count(sq.aVertices[1].GetHeader(), 0), 3);
+  ASSERT_EQ(test::ListCount(sq.aVertices[1].GetHeader(), 0), 3);
 
   EXPECT_EQ(ax_dlega2(0, 0, pzSpur.GetHeader()), 0);
 
-  EXPECT_FALSE(Holds(w.pzBody, 9, pzSpur.GetHeader()));
-  for (const auto& pzVertex : sq.aVertices) EXPECT_TRUE(Holds(w.pzBody, 8, pzVertex.GetHeader()));
-  EXPECT_EQ(Count(sq.aVertices[1].GetHeader(), 0), 2);
+  EXPECT_FALSE(test::ListHolds(w.pzBody, 9, pzSpur.GetHeader()));
+  for (const auto& pzVertex : sq.aVertices) EXPECT_TRUE(test::ListHolds(w.pzBody, 8, pzVertex.GetHeader()));
+  EXPECT_EQ(test::ListCount(sq.aVertices[1].GetHeader(), 0), 2);
   EXPECT_EQ(EndOf(sq.aEdges[0]), sq.aVertices[1].GetHeader());
   EXPECT_EQ(StartOf(sq.aEdges[1]), sq.aVertices[1].GetHeader());
 }
@@ -177,24 +147,20 @@ TEST_F(DeleteEdge, KeepFlagLeavesTheEmptiedLoop) {
 
   EXPECT_EQ(ax_dlega2(1, 0, sq.aEdges[2].GetHeader()), 0);
 
-  EXPECT_FALSE(Holds(w.pzBody, 9, sq.aEdges[2].GetHeader()));
-  EXPECT_TRUE(Holds(w.pzBody, 12, pzOther.GetHeader()));
-  EXPECT_EQ(Count(pzOther.GetHeader(), 4), 1);
-  EXPECT_EQ(Count(sq.pzLoop.GetHeader(), 3), 3);
+  EXPECT_FALSE(test::ListHolds(w.pzBody, 9, sq.aEdges[2].GetHeader()));
+  EXPECT_TRUE(test::ListHolds(w.pzBody, 12, pzOther.GetHeader()));
+  EXPECT_EQ(test::ListCount(pzOther.GetHeader(), 4), 1);
+  EXPECT_EQ(test::ListCount(sq.pzLoop.GetHeader(), 3), 3);
   // Both ends met other edges: merged into one.
-  EXPECT_EQ(Count(w.pzBody, 8), 3);
+  EXPECT_EQ(test::ListCount(w.pzBody, 8), 3);
 }
 
 TEST_F(DeleteEdge, VerticesOfAnotherBodyWithTheSameIdsAreNotMerged) {
   // A second body, current while the edge of the first goes, whose two
   // vertices carry the ids of the edge's end vertices.
-  _AX_BODY* const pzBody2 = w.zWorld.NewBody();
-  ASSERT_EQ(ax_InitializeBody(pzBody2, 1), 0);
-  ASSERT_EQ(ax_SetBodyLoadF(pzBody2, 1), 0);
   Ptr<kfc::KxmCompRep> pzRep2;
-  ASSERT_EQ(ax_GetBodyYrf3CompRep(pzBody2, &pzRep2), 0);
-  pzRep2->SetCompRepTypeName("brep");
-  pzRep2->SetBodyForZukInternalUse(pzBody2, nullptr);
+  _AX_BODY* const pzBody2 = test::NewBrepBody(w.zWorld, &pzRep2);
+  ASSERT_NE(pzBody2, nullptr);
   for (int k = 0; k < 2; ++k) {
     const Ptr<kfc::KxmBrepVertex> pzTwin = w.Make<kfc::KxmBrepVertex>();
     pzTwin.GetHeader()->SetElementId(sq.aVertices[k].GetHeader()->GetElementId());
@@ -215,9 +181,9 @@ TEST_F(DeleteEdge, VerticesOfAnotherBodyWithTheSameIdsAreNotMerged) {
 
   EXPECT_EQ(ax_dlega2(0, 0, sq.aEdges[0].GetHeader()), 0);
 
-  EXPECT_FALSE(Holds(w.pzBody, 9, sq.aEdges[0].GetHeader()));
-  EXPECT_EQ(Count(pzBody2, 8), 2);
-  EXPECT_EQ(Count(w.pzBody, 8), 4);
+  EXPECT_FALSE(test::ListHolds(w.pzBody, 9, sq.aEdges[0].GetHeader()));
+  EXPECT_EQ(test::ListCount(pzBody2, 8), 2);
+  EXPECT_EQ(test::ListCount(w.pzBody, 8), 4);
   pzRep2->SetBodyForZukInternalUse(nullptr, nullptr);
   pzRep2->ClearScope();
   ax_FreeIndexInBody(pzBody2);
@@ -225,10 +191,10 @@ TEST_F(DeleteEdge, VerticesOfAnotherBodyWithTheSameIdsAreNotMerged) {
 
 TEST_F(DeleteEdge, NullEdgeIsRefused) {
   EXPECT_EQ(ax_dlegal(nullptr), 1);
-  EXPECT_TRUE(PopFor("ax_dlegal", "ax_GetFirstElement"));
+  EXPECT_TRUE(test::PopFor("ax_dlegal", "ax_GetFirstElement"));
   EXPECT_EQ(ax_dlega2(0, 0, nullptr), 1);
-  EXPECT_TRUE(PopFor("ax_dlega2", "ax_GetEdgeStartVertex"));
-  EXPECT_EQ(Count(w.pzBody, 9), 4);
+  EXPECT_TRUE(test::PopFor("ax_dlega2", "ax_GetEdgeStartVertex"));
+  EXPECT_EQ(test::ListCount(w.pzBody, 9), 4);
 }
 
 }  // namespace ax_dlegal_test

@@ -9,6 +9,7 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
+#include "support/ListMembers.h"
 #include "zuk_element/ax_FreeCurveGeometry.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -20,17 +21,8 @@ using test::BrepWorld;
 template <class T>
 using Ptr = BrepWorld::Ptr<T>;
 
-std::vector<void*> Members(void* pOwner, int iListType) {
-  int n = 0;
-  void** ap = nullptr;
-  EXPECT_EQ(ax_GetAllElement(pOwner, iListType, &n, &ap), 0);
-  std::vector<void*> vec(ap, ap + n);
-  ax_free(&ap);
-  return vec;
-}
-
 bool InBody(const BrepWorld& w, const Ptr<kfc::KxmBrepVertex>& pzVertex) {
-  for (void* p : Members(w.pzBody, 8))
+  for (void* p : test::ListMembers(w.pzBody, 8))
     if (p == pzVertex.GetHeader()) return true;
   return false;
 }
@@ -64,7 +56,7 @@ TEST_F(VertexUse, KeptVertexStaysUnlockedInTheBody) {
   EXPECT_EQ(pzHandle, nullptr);
   EXPECT_TRUE(pzEdge->GetEndTVertex().IsNull());
   EXPECT_TRUE(InBody(w, pzEnd));
-  EXPECT_TRUE(Members(pzEnd.GetHeader(), 0).empty());
+  EXPECT_TRUE(test::ListMembers(pzEnd.GetHeader(), 0).empty());
   EXPECT_FALSE(pzEnd.GetHeader()->IsLocked());
   EXPECT_FALSE(pzEnd->GetPoint().IsNull());
 }
@@ -74,7 +66,7 @@ TEST_F(VertexUse, VertexWithOtherUsesStays) {
   _AX_VTXEDG* pzHandle = pzEdge->GetEndTVertex().GetHeader();
   ASSERT_EQ(ax_dlvxeg(&pzHandle), 0);
   EXPECT_TRUE(InBody(w, pzEnd));
-  EXPECT_EQ(Members(pzEnd.GetHeader(), 0), (std::vector<void*>{pzOther->GetStartTVertex().GetHeader()}));
+  EXPECT_EQ(test::ListMembers(pzEnd.GetHeader(), 0), (std::vector<void*>{pzOther->GetStartTVertex().GetHeader()}));
 }
 
 TEST_F(VertexUse, NullHandleFails) {

@@ -12,7 +12,6 @@
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_access/ax_SetVertexData.h"
-#include "zuk_element/AttributeOwnerLists.h"
 #include "zuk_element/OpenLoopWorld.h"
 #include "zuk_element/ax_ElementAttrUseList.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -140,8 +139,6 @@ TEST_F(Merge, DegenerateCurveAtTheMergedVertexDecidesTheCoordinate) {
 }
 
 TEST_F(Merge, UnusedVertexIsDeletedAndItsAttributesFollow) {
-  test::AttributeOwnerLists lists;
-  lists.AddOwner(w.pzBody);
   const Ptr<kfc::KxmAttribute> pzMark = w.pzRep->CreateAttribute();
   pzMark->SetAttributeType(23);  // a mark independent of its elements
   kfc::KfxAttachAttribute(Ptr<kfc::KxmElement>(pzV), pzMark, nullptr, nullptr);

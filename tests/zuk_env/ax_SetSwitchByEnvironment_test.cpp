@@ -186,7 +186,9 @@ TEST_F(ConversionSwitchTest, ConversionModesAreKeptOnlyForThePairsTheySuit) {
     Set(c.vars);
     ax_SetSwitchByEnvironment();
     EXPECT_EQ(Get(c.sw), c.value);
-    if (c.presetSwitch >= 0) EXPECT_EQ(Get(c.presetSwitch), c.presetValue);
+    if (c.presetSwitch >= 0) {
+      EXPECT_EQ(Get(c.presetSwitch), c.presetValue);
+    }
   }
 }
 

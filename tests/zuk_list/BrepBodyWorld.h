@@ -24,6 +24,7 @@
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmCompRepScope.h"
 #include "support/AssemblyWorld.h"
+#include "support/BrepBody.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_element/ax_clrall.h"
 #include "zuk_env/ax_BodyListData.h"
@@ -46,12 +47,7 @@ void* H(const Ptr<T>& p) {
 /// volume. Element ids run from 1 per kind in order of creation.
 struct BrepBodyWorld {
   BrepBodyWorld() {
-    pzBody = zWorld.NewBody();
-    EXPECT_EQ(ax_InitializeBody(pzBody, 1), 0);
-    EXPECT_EQ(ax_SetBodyLoadF(pzBody, 1), 0);
-    EXPECT_EQ(ax_GetBodyYrf3CompRep(pzBody, &pzRep), 0);
-    pzRep->SetCompRepTypeName("brep");
-    pzRep->SetBodyForZukInternalUse(pzBody, nullptr);
+    pzBody = NewBrepBody(zWorld, &pzRep);
     pzScope = pzRep->GetCompRepScope();
     BuildCube();
   }

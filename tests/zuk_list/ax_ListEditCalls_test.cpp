@@ -9,6 +9,7 @@
 #include "kfc_assembly/KxmBody.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
+#include "support/ListMembers.h"
 #include "zuk_check/ax_GetVxeNext.h"
 #include "zuk_env/ax_LockElement.h"
 #include "zuk_list/ax_ElementListCalls.h"
@@ -32,32 +33,7 @@ void* H(const BrepWorld::Ptr<T>& p) {
   return BrepWorld::Handle(p);
 }
 
-std::vector<void*> Members(void* pOwner, int iListType) {
-  int nElement = -1;
-  void** apElement = nullptr;
-  EXPECT_EQ(ax_GetAllElement(pOwner, iListType, &nElement, &apElement), 0);
-  std::vector<void*> vec(apElement, apElement + (nElement > 0 ? nElement : 0));
-  ax_free(&apElement);
-  return vec;
-}
-
 bool IsLocked(void* pHandle) { return static_cast<kfc::KxmObjectHeader*>(pHandle)->IsLocked(); }
-
-/// Pops the error stack; true when an entry has the name and its comment
-/// begins with the message (the source place follows it).
-bool PopFor(const std::string& strName, const std::string& strComment) {
-  bool bFound = false;
-  int32_t nEntry = 0;
-  erGetNumEntry(&nEntry);
-  for (; nEntry > 0; --nEntry) {
-    const char* name = nullptr;
-    const char* comment = nullptr;
-    erPop(&name, nullptr, &comment);
-    if (name != nullptr && comment != nullptr && strName == name &&
-        std::string(comment).rfind(strComment, 0) == 0) bFound = true;
-  }
-  return bFound;
-}
 
 class ListEditCalls : public ::testing::Test {
  protected:
@@ -78,21 +54,21 @@ TEST_F(ListEditCalls, AVertexUseMovesToAnotherVertexsRingInTheOrderAsked) {
   void* const pOther = H(w.AddVertex({1, 0, 0}));
   void* const pStart = StartUse(1);
   void* const pEnd = EndUse(1);
-  ASSERT_EQ(Members(pCorner, kVertexUses), (std::vector<void*>{pEnd, pStart}));
+  ASSERT_EQ(test::ListMembers(pCorner, kVertexUses), (std::vector<void*>{pEnd, pStart}));
 
   int bEmpty = -1;
   ASSERT_EQ(ax_RemoveFromList(pStart, kVertexUses, &bEmpty), 0);
   EXPECT_EQ(bEmpty, 0);
   EXPECT_FALSE(IsLocked(pCorner)) << "the corner keeps a use";
   ASSERT_EQ(ax_PushBack(pStart, pOther, kVertexUses), 0);
-  EXPECT_EQ(Members(pOther, kVertexUses), std::vector<void*>{pStart});
+  EXPECT_EQ(test::ListMembers(pOther, kVertexUses), std::vector<void*>{pStart});
 
   // The corner's last use leaves: the corner is locked until a use comes back.
   ASSERT_EQ(ax_RemoveFromList(pEnd, kVertexUses, &bEmpty), 0);
   EXPECT_EQ(bEmpty, 1);
   EXPECT_TRUE(IsLocked(pCorner));
   ASSERT_EQ(ax_InsertBefore(pEnd, pStart, kVertexUses), 0);  // before the first: at the end
-  EXPECT_EQ(Members(pOther, kVertexUses), (std::vector<void*>{pStart, pEnd}));
+  EXPECT_EQ(test::ListMembers(pOther, kVertexUses), (std::vector<void*>{pStart, pEnd}));
   EXPECT_TRUE(IsLocked(pCorner)) << "nothing went back into the corner's ring";
 
   void* pParent = nullptr;
@@ -112,7 +88,7 @@ TEST_F(ListEditCalls, AVertexUseMovesToAnotherVertexsRingInTheOrderAsked) {
   EXPECT_EQ(bEmpty, 1);
   EXPECT_TRUE(IsLocked(pOther));
   ASSERT_EQ(ax_InsertAfter(pStart, pEnd, kVertexUses), 0);
-  EXPECT_EQ(Members(pCorner, kVertexUses), (std::vector<void*>{pEnd, pStart}));
+  EXPECT_EQ(test::ListMembers(pCorner, kVertexUses), (std::vector<void*>{pEnd, pStart}));
   EXPECT_TRUE(IsLocked(pOther)) << "stays locked: nothing was put into its ring";
   EXPECT_EQ(ax_UnlockElement(kfc::KxmSmartPtr<kfc::KxmObject>(static_cast<kfc::KxmObjectHeader*>(pOther)->GetObject())),
             0);
@@ -121,7 +97,7 @@ TEST_F(ListEditCalls, AVertexUseMovesToAnotherVertexsRingInTheOrderAsked) {
 TEST_F(ListEditCalls, TheLockFollowsTheListType) {
   // The only face use of a face: the face is locked while its ring is empty.
   void* const pFace = H(sq.pzFace);
-  const std::vector<void*> vecTFaces = Members(pFace, kFaceTFaces);
+  const std::vector<void*> vecTFaces = test::ListMembers(pFace, kFaceTFaces);
   ASSERT_EQ(vecTFaces.size(), 1u);
   int bEmpty = -1;
   ASSERT_EQ(ax_RemoveFromList(vecTFaces[0], kFaceTFaces, &bEmpty), 0);
@@ -140,32 +116,33 @@ TEST_F(ListEditCalls, TheLockFollowsTheListType) {
   EXPECT_FALSE(IsLocked(pLoop));
   ASSERT_EQ(ax_InsertBefore(pUvc, H(sq.aUvcs[3]), kLoopUvcs), 0);
   EXPECT_FALSE(IsLocked(pUvc));
-  EXPECT_EQ(Members(pLoop, kLoopUvcs), (std::vector<void*>{H(sq.aUvcs[0]), H(sq.aUvcs[1]), pUvc, H(sq.aUvcs[3])}));
+  EXPECT_EQ(test::ListMembers(pLoop, kLoopUvcs),
+            (std::vector<void*>{H(sq.aUvcs[0]), H(sq.aUvcs[1]), pUvc, H(sq.aUvcs[3])}));
 }
 
 TEST_F(ListEditCalls, ReorderingCallsKeepTheRing) {
   void* const pLoop = H(sq.pzLoop);
-  std::vector<void*> vecRing = Members(pLoop, kLoopUvcs);
+  std::vector<void*> vecRing = test::ListMembers(pLoop, kLoopUvcs);
   ASSERT_EQ(ax_SetFirstElement(pLoop, kLoopUvcs, vecRing[2]), 0);
-  EXPECT_EQ(Members(pLoop, kLoopUvcs), (std::vector<void*>{vecRing[2], vecRing[3], vecRing[0], vecRing[1]}));
+  EXPECT_EQ(test::ListMembers(pLoop, kLoopUvcs), (std::vector<void*>{vecRing[2], vecRing[3], vecRing[0], vecRing[1]}));
   ASSERT_EQ(ax_Swap(vecRing[0], vecRing[3], kLoopUvcs), 0);
-  EXPECT_EQ(Members(pLoop, kLoopUvcs), (std::vector<void*>{vecRing[2], vecRing[0], vecRing[3], vecRing[1]}));
+  EXPECT_EQ(test::ListMembers(pLoop, kLoopUvcs), (std::vector<void*>{vecRing[2], vecRing[0], vecRing[3], vecRing[1]}));
 
   const BrepWorld::Ptr<kfc::KxmBrepLoop> pzInner = w.AddLoop(sq.pzFace, kfc::KxmBrepLoop::kInnerLoop);
   ASSERT_EQ(ax_SetFaceFirstLoop(sq.pzFace.GetHeader(), pzInner.GetHeader()), 0);
-  EXPECT_EQ(Members(H(sq.pzFace), kFaceLoops), (std::vector<void*>{H(pzInner), pLoop}));
+  EXPECT_EQ(test::ListMembers(H(sq.pzFace), kFaceLoops), (std::vector<void*>{H(pzInner), pLoop}));
 }
 
 TEST_F(ListEditCalls, RefusalsChangeNothing) {
   void* const pLoop = H(sq.pzLoop);
-  const std::vector<void*> vecRing = Members(pLoop, kLoopUvcs);
+  const std::vector<void*> vecRing = test::ListMembers(pLoop, kLoopUvcs);
   void* const pOtherUse = StartUse(0);
 
   EXPECT_EQ(ax_SetFirstElement(pLoop, kVertexUses, pOtherUse), 1);
-  EXPECT_TRUE(PopFor("ax_SetFirstElement", "Parents of elements are different"));
+  EXPECT_TRUE(test::PopFor("ax_SetFirstElement", "Parents of elements are different"));
   EXPECT_EQ(ax_SetFirstElement(nullptr, kLoopUvcs, vecRing[1]), 1);
-  EXPECT_TRUE(PopFor("ax_SetFirstElement", "NULL pointer"));
-  EXPECT_EQ(Members(pLoop, kLoopUvcs), vecRing);
+  EXPECT_TRUE(test::PopFor("ax_SetFirstElement", "NULL pointer"));
+  EXPECT_EQ(test::ListMembers(pLoop, kLoopUvcs), vecRing);
 
   struct Case {
     const char* acName;
@@ -175,7 +152,7 @@ TEST_F(ListEditCalls, RefusalsChangeNothing) {
   for (const int iType : {-1, 42, 255}) {
     SCOPED_TRACE(iType);
     EXPECT_EQ(ax_PushBack(vecRing[0], pLoop, iType), 99);
-    EXPECT_TRUE(PopFor("ax_PushBack", "ax_GetListInterface"));
+    EXPECT_TRUE(test::PopFor("ax_PushBack", "ax_GetListInterface"));
     const Case cases[] = {
         {"ax_PushBack", ax_PushBack(vecRing[0], pLoop, iType)},
         {"ax_PushFront", ax_PushFront(vecRing[0], pLoop, iType)},
@@ -189,13 +166,13 @@ TEST_F(ListEditCalls, RefusalsChangeNothing) {
       EXPECT_EQ(c.iStatus, 99);
     }
   }
-  EXPECT_EQ(Members(pLoop, kLoopUvcs), vecRing);
+  EXPECT_EQ(test::ListMembers(pLoop, kLoopUvcs), vecRing);
 
   // The list object refuses a null member or owner; nothing is linked.
   EXPECT_EQ(ax_PushBack(nullptr, pLoop, kLoopUvcs), 99);
   EXPECT_EQ(ax_InsertAfter(nullptr, vecRing[0], kLoopUvcs), 99);
   EXPECT_EQ(ax_PushBack(H(w.Make<kfc::KxmBrepTEdge>()), nullptr, kLoopUvcs), 99);
-  EXPECT_EQ(Members(pLoop, kLoopUvcs), vecRing);
+  EXPECT_EQ(test::ListMembers(pLoop, kLoopUvcs), vecRing);
 
   // Removal of an element in no list, and without a flag.
   int bEmpty = -1;
@@ -204,7 +181,7 @@ TEST_F(ListEditCalls, RefusalsChangeNothing) {
   EXPECT_EQ(bEmpty, 0);
   EXPECT_FALSE(IsLocked(pLoose));
   EXPECT_EQ(ax_RemoveFromList(vecRing[0], kLoopUvcs, nullptr), 99);
-  EXPECT_EQ(Members(pLoop, kLoopUvcs), vecRing);
+  EXPECT_EQ(test::ListMembers(pLoop, kLoopUvcs), vecRing);
 
   int nCount = -1;
   void** apElement = reinterpret_cast<void**>(&nCount);

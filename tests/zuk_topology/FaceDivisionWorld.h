@@ -10,6 +10,7 @@
 #include "geometry_core/nf_Surface.h"
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "support/BrepWorld.h"
+#include "support/SurfaceFixtures.h"
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/ax_GetModel.h"
 
@@ -26,10 +27,8 @@ struct FaceDivisionWorld : ::testing::Test {
   void MakeFace(const std::array<Xyz, 4>& aUv) {
     ax_InitializeModelTolerance(ax_GetModel());  // a cut parameter t gets the band t +- 0.01
     sq = w.MakeSquare(aUv);
-    const double adCpnt[16] = {0, 0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1};  // v fastest
-    const double adKnot[4] = {0, 0, 1, 1};
-    NF_SURFACE* pzPlane = nullptr;
-    ASSERT_EQ(nfStNURB(2, 2, 2, 2, adCpnt, adKnot, adKnot, &pzPlane), 0);
+    NF_SURFACE* const pzPlane = test::UnitPlaneSurface();
+    ASSERT_NE(pzPlane, nullptr);
     sq.pzTSur->GetSurface()->ModifySurface().Attach(pzPlane);
     for (int k = 0; k < 4; ++k) {
       const auto pzUvg = w.Make<kfc::KxmBrepUVGeom>();
