@@ -20,6 +20,7 @@
 #include "kfc_model/KxmOccTree.h"
 #include "kfc_model/KxmOccurrence.h"
 #include "kfc_model/KxmRuntimeClassTable.h"
+#include "zuk_element/ax_clrall.h"
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_env/ax_AssemblyRecord.h"
 #include "zuk_env/ax_GetModel.h"
@@ -74,6 +75,8 @@ struct AssemblyWorld {
     for (_AX_BODY*& pzBody : vecBodies) {
       const zuk::KliListInterface* pzList = nullptr;
       if (ax_GetListInterface(31, &pzList) == 0) pzList->RemoveFromList(pzBody);
+      // A body that a test initialised keeps its id tables until freed here.
+      ax_FreeIndexInBody(pzBody);
       ax_FreeBody(&pzBody);
     }
     for (_AX_ASSEMBLY*& pzAssembly : vecAssemblies) {

@@ -42,7 +42,9 @@ class SurfacePatchG2Error : public ::testing::Test {
     vecItems.insert(vecItems.end(), vecRaw.begin(), vecRaw.end());
     std::vector<const char*> vecText;
     for (const std::string& s : vecItems) vecText.push_back(s.c_str());
-    if (!vecText.empty()) EXPECT_EQ(ax_addatr(pzAttr, static_cast<int32_t>(vecText.size()), vecText.data()), 0);
+    if (!vecText.empty()) {
+      EXPECT_EQ(ax_addatr(pzAttr, static_cast<int32_t>(vecText.size()), vecText.data()), 0);
+    }
     return pzAttr;
   }
   void* TSur() const { return sq.pzTSur.GetHeader(); }

@@ -37,7 +37,9 @@ std::array<double, 3> PointAt(_AX_TSUR* pzTSur, double u, double v) {
   EXPECT_EQ(ax_GetTSurGeometryPtr(pzTSur, &pzSurf), 0);
   std::array<double, 3> p{};
   const double adTol[2] = {1e-10, 1e-14};
-  if (pzSurf != nullptr) EXPECT_EQ(nfGtPtVc(adTol, 0, u, v, pzSurf, p.data(), nullptr, nullptr), 0);
+  if (pzSurf != nullptr) {
+    EXPECT_EQ(nfGtPtVc(adTol, 0, u, v, pzSurf, p.data(), nullptr, nullptr), 0);
+  }
   return p;
 }
 

@@ -16,6 +16,7 @@
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
 #include "zuk_element/ax_HandleLoopCheckedInfo.h"
 #include "zuk_element/ax_eginfc.h"
+#include "zuk_env/ax_LockElement.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_free.h"
 
@@ -77,6 +78,9 @@ TEST_F(UvcListInLoop, RemovalDropsMarksOnlyWhenAskedButAlwaysCounts) {
 
   for (const int k : {2, 3}) EXPECT_EQ(ax_RemoveFromListUvc(sq.aUvcs[k].GetHeader(), &bEmpty), 0);
   EXPECT_EQ(bEmpty, 1);
+  // A curve taken out of its loop is held for its caller until it is placed
+  // again or deleted; this test does neither.
+  for (const auto& pzUvc : sq.aUvcs) EXPECT_EQ(ax_UnlockAllElement(kfc::KxmSmartPtr<kfc::KxmObject>(pzUvc)), 0);
 }
 
 TEST_F(UvcListInLoop, InsertionsPlaceTheCurveAndDropTheMarks) {
