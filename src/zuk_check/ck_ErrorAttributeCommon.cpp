@@ -6,6 +6,7 @@
 
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_GetAttributeData.h"
+#include "zuk_check/ax_GetTol.h"
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_GetElementBody.h"
@@ -113,4 +114,27 @@ void ck_GetLogFormat(int iMsgNo, int bKeepLineBreak, const char* acDefault, char
       st_Conversions(acBuffer, &strFound) && strFound == strWanted)
     return;
   kfx_snprintf(acBuffer, kAxMessageFormatSize, "%s", acDefault);
+}
+
+int ck_GetErrorTSurAndItemCount(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                                _AX_TSUR** ppzTSur, int* pnItem) {
+  if (ppzTSur == nullptr) {
+    ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
+    return 1;
+  }
+  double adTol[3] = {0.0, 0.0, 0.0};
+  if (const int iStatus = ax_GetTol(adTol); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetTol", acSrc, __LINE__);
+    return 2;
+  }
+  void* pTSur = nullptr;
+  if (const int iStatus = ck_GetErrorRelatedElement(acName, acSrc, pzAttr, iCategory, AX_TSUR_TYPE, &pTSur);
+      iStatus != 0)
+    return iStatus;
+  *ppzTSur = static_cast<_AX_TSUR*>(pTSur);
+  if (const int iStatus = ax_GetAttrDataLen(pzAttr, pnItem); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetAttrDataLen", acSrc, __LINE__);
+    return 31;
+  }
+  return 0;
 }

@@ -24,6 +24,14 @@ int ck_CreateErrorAttribute(const char* acName, const char* acSrc, void* pElemen
 int ck_GetErrorRelatedElement(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
                               uint8_t eElementType, void** ppElement);
 
+/// The head of a surface-patch error record: the calculation tolerances are
+/// read, the trimmed surface it names goes to *ppzTSur and its number of data
+/// items to *pnItem. Status: 0; 1 "NULL pointer" (no *ppzTSur); 2 "ax_GetTol";
+/// the codes of ck_GetErrorRelatedElement; 31 "ax_GetAttrDataLen". Reported
+/// under acName.
+int ck_GetErrorTSurAndItemCount(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                                _AX_TSUR** ppzTSur, int* pnItem);
+
 /// Fills acBuffer (kAxMessageFormatSize bytes) with the format of message
 /// iMsgNo from the format file, or with acDefault when the file has none. A
 /// file's format is taken only when its conversions are those of acDefault, in

@@ -6,7 +6,6 @@
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_GetAttributeData.h"
-#include "zuk_check/ax_GetTol.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
 #include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -42,25 +41,9 @@ int ck_GetErrorInfoSurfacePatchG2(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, int
                                   double** padParameter, double** padGap) {
   using namespace ck_GetErrorInfoSurfacePatchG2_cpp;
   try {
-    if (ppzTSur == nullptr) {
-      ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
-      return 1;
-    }
-    double adTol[3] = {0.0, 0.0, 0.0};
-    if (const int iStatus = ax_GetTol(adTol); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_GetTol", kSrc, __LINE__);
-      return 2;
-    }
-    void* pTSur = nullptr;
-    if (const int iStatus = ck_GetErrorRelatedElement(kName, kSrc, pzAttr, kCkSurfacePatchG2, AX_TSUR_TYPE, &pTSur);
-        iStatus != 0)
-      return iStatus;
-    *ppzTSur = static_cast<_AX_TSUR*>(pTSur);
     int nItem = 0;
-    if (const int iStatus = ax_GetAttrDataLen(pzAttr, &nItem); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_GetAttrDataLen", kSrc, __LINE__);
-      return 31;
-    }
+    if (const int iCode = ck_GetErrorTSurAndItemCount(kName, kSrc, pzAttr, kCkSurfacePatchG2, ppzTSur, &nItem); iCode != 0)
+      return iCode;
     if (nItem < 1) {
       ax_ReportError(kName, 32, "No Gap error", kSrc, __LINE__);
       return 32;

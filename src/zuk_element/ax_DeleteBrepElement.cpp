@@ -81,6 +81,25 @@ void st_DeleteKfcElement(kfc::KxmObjectHeader* pzHandle, const char* acCondition
   static_cast<kfc::KxmElement*>(pObject)->DeleteElement();
 }
 
+/// The first steps of a parameter curve's deletion: the null check, the common
+/// clean-up and the curve out of its loop (*pbLoopIsEmpty: the loop has no
+/// curve left). Status that ends the deletion, else 0.
+int st_TakeUvcOutOfLoop(const char* acName, _AX_UVCRV* pzUvc, _AX_LOOP** ppzLoop, int* pbLoopIsEmpty) {
+  if (pzUvc == nullptr) {
+    ax_ReportError(acName, 1, "NULL pointer", kSrc, __LINE__);
+    return 1;
+  }
+  int iStatus = ax_CleanElementBeforeDeletion(acName, pzUvc);
+  if (iStatus != 0) return iStatus;
+  iStatus = ax_GetUvcLoop(pzUvc, ppzLoop);
+  if (st_Failed(acName, iStatus, "ax_GetUvcLoop", __LINE__)) return iStatus;
+  if (*ppzLoop != nullptr) {
+    iStatus = ax_RemoveFromListUvc(pzUvc, pbLoopIsEmpty);
+    if (st_Failed(acName, iStatus, "ax_RemoveFromListUvc", __LINE__)) return iStatus;
+  }
+  return 0;
+}
+
 /// Takes the element out of its body's id table; an element not entered there
 /// (-1) is fine and a failure is only reported.
 void st_RemoveFromIdTable(const char* acName, _AX_BODY* pzBody, void* pElement) {
@@ -539,20 +558,10 @@ int ax_dellop(int bKeepFace, _AX_LOOP* pzLoop) {
 int ax_deluvc(int bKeepLoop, _AX_UVCRV* pzUvc) {
   using namespace ax_DeleteBrepElement_cpp;
   constexpr const char* kName = "ax_deluvc";
-  if (pzUvc == nullptr) {
-    ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
-    return 1;
-  }
-  int iStatus = ax_CleanElementBeforeDeletion(kName, pzUvc);
-  if (iStatus != 0) return iStatus;
   _AX_LOOP* pzLoop = nullptr;
-  iStatus = ax_GetUvcLoop(pzUvc, &pzLoop);
-  if (st_Failed(kName, iStatus, "ax_GetUvcLoop", __LINE__)) return iStatus;
   int bLoopIsEmpty = 0;
-  if (pzLoop != nullptr) {
-    iStatus = ax_RemoveFromListUvc(pzUvc, &bLoopIsEmpty);
-    if (st_Failed(kName, iStatus, "ax_RemoveFromListUvc", __LINE__)) return iStatus;
-  }
+  int iStatus = st_TakeUvcOutOfLoop(kName, pzUvc, &pzLoop, &bLoopIsEmpty);
+  if (iStatus != 0) return iStatus;
   if (bLoopIsEmpty != 0 && bKeepLoop == 0) {
     iStatus = ax_dellop(0, pzLoop);
     if (st_Failed(kName, iStatus, "ax_dellop", __LINE__)) return iStatus;
@@ -566,20 +575,10 @@ int ax_deluvc(int bKeepLoop, _AX_UVCRV* pzUvc) {
 int ax_deluv2(int bKeepLoop, int bKeepFace, _AX_UVCRV* pzUvc) {
   using namespace ax_DeleteBrepElement_cpp;
   constexpr const char* kName = "ax_deluv2";
-  if (pzUvc == nullptr) {
-    ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
-    return 1;
-  }
-  int iStatus = ax_CleanElementBeforeDeletion(kName, pzUvc);
-  if (iStatus != 0) return iStatus;
   _AX_LOOP* pzLoop = nullptr;
-  iStatus = ax_GetUvcLoop(pzUvc, &pzLoop);
-  if (st_Failed(kName, iStatus, "ax_GetUvcLoop", __LINE__)) return iStatus;
   int bLoopIsEmpty = 0;
-  if (pzLoop != nullptr) {
-    iStatus = ax_RemoveFromListUvc(pzUvc, &bLoopIsEmpty);
-    if (st_Failed(kName, iStatus, "ax_RemoveFromListUvc", __LINE__)) return iStatus;
-  }
+  int iStatus = st_TakeUvcOutOfLoop(kName, pzUvc, &pzLoop, &bLoopIsEmpty);
+  if (iStatus != 0) return iStatus;
   _AX_EDGE* pzEdge = nullptr;
   iStatus = ax_GetUvcEdge(pzUvc, &pzEdge);
   if (st_Failed(kName, iStatus, "ax_GetUvcEdge", __LINE__)) return iStatus;
