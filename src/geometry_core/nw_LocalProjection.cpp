@@ -498,6 +498,31 @@ int PatchSide(const char* name, const char* isoText, IsoBuilder build, const dou
   return 0;
 }
 
+/// The common start of the projections onto one curve (the caller holds the
+/// tolerance guard): thread tolerances from tol, with the coincident one
+/// raised to the least accepted and the fitting one to at least that, the
+/// curve's polynomial form, and its degeneracy (first point in `first`).
+/// 0; 2 nfSetTol refused the tolerances; 3 the degeneracy test failed.
+int st_StartCvPrp(const char* acName, const double tol[2], double fitTol, NW_CURVE* curve,
+                  bool* degenerate, double first[3]) {
+  // The least coincident tolerance (model length) the thread tolerances accept.
+  constexpr double kMinCoincident = 1e-6;
+  const double work[2] = {std::max(tol[0], kMinCoincident), tol[1]};
+  if (nfSetTol(work, std::max(work[0], fitTol)) != 0) return 2;
+  if (const int rc = ac_PrepareNbcPolynomial(curve); rc != 0) {
+    erPush(acName, rc, "ac_PrepareNbcPolynomial");
+    erPrint();
+    erClear();
+  }
+  return st_CheckDegenCvPrp(tol[1], curve, degenerate, first) != 0 ? 3 : 0;
+}
+
+/// Hands a found foot to the optional outputs of a curve projection.
+void st_PutFoot(const Foot& f, double* param, double foot[3], double* dist) {
+  if (param != nullptr) *param = f.t;
+  Copy3(f.point, foot);
+  if (dist != nullptr) *dist = f.dist;
+}
 }  // namespace nw_LocalProjection_cpp
 
 int32_t nwGetUseNewPrp() {
@@ -617,23 +642,16 @@ int gn_cvprp1_2(const double tol[2], double fitTol, double dtol, NW_CURVE* curve
                 const double pnt[3], double t0, double* param, double foot[3], double* dist) {
   using namespace nw_LocalProjection_cpp;
   constexpr const char* kName = "gn_cvprp1_2";
-  // The least coincident tolerance (model length) the thread tolerances accept.
-  constexpr double kMinCoincident = 1e-6;
   const ToleranceGuard guard;
   if (curve == nullptr || pnt == nullptr || tol == nullptr) {
     return erPushCode(kName, 1, "No input NURBS curve ??\n");
   }
-  const double work[2] = {std::max(tol[0], kMinCoincident), tol[1]};
-  if (nfSetTol(work, std::max(work[0], fitTol)) != 0) return erPushCode(kName, 2, "err in nfSetTol\n");
-  if (const int rc = ac_PrepareNbcPolynomial(curve); rc != 0) {
-    erPush(kName, rc, "ac_PrepareNbcPolynomial");
-    erPrint();
-    erClear();
-  }
   bool degenerate = false;
   double first[3];
-  if (st_CheckDegenCvPrp(tol[1], curve, &degenerate, first) != 0) {
-    return erPushCode(kName, 3, "err in ac_CheckNbcPolynomial\n");
+  switch (st_StartCvPrp(kName, tol, fitTol, curve, &degenerate, first)) {
+    case 0: break;
+    case 2: return erPushCode(kName, 2, "err in nfSetTol\n");
+    default: return erPushCode(kName, 3, "err in ac_CheckNbcPolynomial\n");
   }
   Foot f;
   if (degenerate) {
@@ -651,15 +669,43 @@ int gn_cvprp1_2(const double tol[2], double fitTol, double dtol, NW_CURVE* curve
       }
     }
   }
-  if (param != nullptr) *param = f.t;
-  Copy3(f.point, foot);
-  if (dist != nullptr) *dist = f.dist;
+  st_PutFoot(f, param, foot, dist);
   return 0;
 }
 
 int gn_cvprp1(const double tol[2], double fitTol, NW_CURVE* curve, const double pnt[3], double t0,
               double* param, double foot[3], double* dist) {
   return gn_cvprp1_2(tol, fitTol, -1.0, curve, pnt, t0, param, foot, dist);
+}
+
+int gn_cvprp0(const double tol[2], double prjTol, NW_CURVE* curve, const double pnt[3],
+              double* param, double foot[3], double* dist) {
+  using namespace nw_LocalProjection_cpp;
+  constexpr const char* kName = "gn_cvprp0";
+  const ToleranceGuard guard;
+  if (curve == nullptr || pnt == nullptr || tol == nullptr) {
+    return erPushCode(kName, 1, "/ax_cvprp1/  No input NURBS curve ??   \n");
+  }
+  bool degenerate = false;
+  double first[3];
+  switch (st_StartCvPrp(kName, tol, prjTol, curve, &degenerate, first)) {
+    case 0: break;
+    case 2: return erPushCode(kName, 2, "/ax_cvprp1/  err in nfSetTol() = %d   \n");
+    default: return erPushCode(kName, 4, "/ax_cvprp1/  err in ac_CheckNbcPolynomial() = %d   \n");
+  }
+  Foot f;
+  if (degenerate) {
+    if (const int rc = ac_GetNbcKnot(curve, 1, &f.t); rc != 0) {
+      erPush("st_CheckDegenCvPrp", rc, "ac_GetNbcKnot");
+      return erPushCode(kName, 4, "/ax_cvprp1/  err in ac_CheckNbcPolynomial() = %d   \n");
+    }
+    Copy3(first, f.point);
+    f.dist = Dist(pnt, first);
+  } else if (nwCvPrp0(curve, pnt, f.point, &f.t, &f.dist, nullptr) != 0) {
+    return erPushCode(kName, 5, "/ax_cvprp1/  err in nwCvPrp0() = %d   \n");
+  }
+  st_PutFoot(f, param, foot, dist);
+  return 0;
 }
 
 int ap_cvprp1(const double pnt[3], NF_SURFACE* surface, int32_t edgflg, double umin, double umax,

@@ -59,6 +59,15 @@ int nwPrpSrch2(const double tol[2], double dtol, const NW_CURVE* curve, const do
 /// searches failed.
 int gn_cvprp1_2(const double tol[2], double fitTol, double dtol, NW_CURVE* curve,
                 const double pnt[3], double t0, double* param, double foot[3], double* dist);
+/// Nearest point of the whole curve (nwCvPrp0) under the caller's tolerances:
+/// the thread's tolerances are set to coincident max(tol[0], 1e-6), underflow
+/// tol[1] and fitting max(that coincident value, prjTol) for the call and
+/// restored on every path. A straight two-point curve whose points coincide
+/// answers knot 1 and its first point. Each output may be null.
+/// Status: 0; 1 no curve (or point, tol); 2 nfSetTol; 4 reading the degenerate
+/// line; 5 nwCvPrp0.
+int gn_cvprp0(const double tol[2], double prjTol, NW_CURVE* curve, const double pnt[3],
+              double* param, double foot[3], double* dist);
 /// gn_cvprp1_2 without a distance tolerance.
 int gn_cvprp1(const double tol[2], double fitTol, NW_CURVE* curve, const double pnt[3], double t0,
               double* param, double foot[3], double* dist);

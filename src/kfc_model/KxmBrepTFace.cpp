@@ -1,6 +1,7 @@
 // The use of a face in a shell.
 #include "kfc_model/KxmBrepTFace.h"
 
+#include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepFace.h"
 #include "kfc_model/KxmBrepShell.h"
@@ -19,6 +20,32 @@ KXM_IMPLEMENT_KFC_RUNTIME_CLASS(KxmBrepTFace, KxmElement, &KfxNewObjectOfClass<K
 KxmBrepTFace::KxmBrepTFace() = default;
 
 KxmBrepTFace::~KxmBrepTFace() = default;
+
+void KxmBrepTFace::SerializeContents(KxmArchive& ar) {
+  using namespace KxmBrepTFace_cpp;
+  try {
+    KxmElement::SerializeContents(ar);
+    // A negative direction travels as its 32-bit pattern (the long form).
+    if (ar.IsStoring())
+      ar.WriteCompactCount(static_cast<uint32_t>(m_iDirection));
+    else
+      m_iDirection = static_cast<int32_t>(ar.ReadCompactCount());
+  }
+  KXU_CATCH_RETHROW("KxmBrepTFace::SerializeContents", kSrc)
+}
+
+void KxmBrepTFace::SetDirection(int32_t iValue) {
+  NotifyChanged();
+  m_iDirection = iValue;
+}
+
+int32_t KxmBrepTFace::GetReservedValue(int32_t iIndex) const {
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepTFace_cpp::kSrc, __LINE__);
+}
+
+void KxmBrepTFace::SetReservedValue(int32_t iIndex, int32_t iValue) {
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepTFace_cpp::kSrc, __LINE__) = iValue;
+}
 
 void KxmBrepTFace::SerializeRelations(KxmArchive& ar) {
   using namespace KxmBrepTFace_cpp;

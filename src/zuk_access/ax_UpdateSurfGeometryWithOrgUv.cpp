@@ -51,10 +51,13 @@ void KeepOldFlags(NF_SURFACE* pzNbf, const Flags& aOld) {
 void CountFacesModified(_AX_SURFACE* pzSurface) {
   _AX_TSUR* pzTSur = nullptr;
   if (ax_GetSurfTSur(pzSurface, &pzTSur) != 0 || pzTSur == nullptr) return;
-  void* pFace = nullptr;
-  for (int rc = ax_GetFirstElement(pzTSur, kTSurFaceList, &pFace); rc == 0 && pFace != nullptr;
-       rc = ax_GetNextElement(pFace, kTSurFaceList, &pFace))
+  void* pFirst = nullptr;
+  if (ax_GetFirstElement(pzTSur, kTSurFaceList, &pFirst) != 0 || pFirst == nullptr) return;
+  // The face list is a ring: the walk ends when it comes round to its start.
+  void* pFace = pFirst;
+  do {
     (void)ax_IncrementFaceModification(static_cast<_AX_FACE*>(pFace));
+  } while (ax_GetNextElement(pFace, kTSurFaceList, &pFace) == 0 && pFace != nullptr && pFace != pFirst);
 }
 }  // namespace ax_UpdateSurfGeometryWithOrgUv_cpp
 

@@ -83,20 +83,6 @@ struct ElementArray {
   ElementArray& operator=(const ElementArray&) = delete;
   ~ElementArray() { ax_free(&ap); }
 };
-
-/// The geometry core's tolerances of the calling thread, put back when the
-/// holder goes; the measurements run with the model's in between.
-class CoreToleranceRestorer {
- public:
-  CoreToleranceRestorer() { nfGetTol(m_adTol, &m_dFit); }
-  ~CoreToleranceRestorer() { nfSetTol(m_adTol, m_dFit); }
-  CoreToleranceRestorer(const CoreToleranceRestorer&) = delete;
-  CoreToleranceRestorer& operator=(const CoreToleranceRestorer&) = delete;
-
- private:
-  double m_adTol[2] = {0.0, 0.0};
-  double m_dFit = 0.0;
-};
 }  // namespace ax_MarkVtxSurfGap_cpp
 
 int ax_MarkVtxSurfGap(_AX_VERTEX* pzVertex, _AX_FACE* pzFace, double dGap, const double adUv[2],
@@ -200,7 +186,8 @@ int ax_GetVertexSurfGap(_AX_VERTEX* pzVertex, _AX_FACE* pzFace, int* pbFound, do
 int st_UpdateVtxSrfGapAttribute(_AX_VERTEX* pzVertex, void* pzAtu, _AX_ATTRIBUTE** ppzAttr) {
   using namespace ax_MarkVtxSurfGap_cpp;
   constexpr const char* kName = "st_UpdateVtxSrfGapAttribute";
-  const CoreToleranceRestorer zRestore;
+  // The measurements run with the model's tolerances; the caller's come back.
+  const NfTolRestore zRestore;
   double adTol[3] = {0.0, 0.0, 0.0};
   if (ax_GetTol(adTol) != 0) {
     ax_ReportCalleeError(kName, 1, "ax_GetTol", kSrc, __LINE__);

@@ -3,12 +3,18 @@
 #include "zuk_element/ax_TrimSurfaceByParameter.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
+#include "geometry_core/ac_CurveAccessor.h"
 #include "geometry_core/ac_SurfaceAccessor.h"
+#include "geometry_core/bf_Memory.h"
 #include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nf_Surface.h"
 #include "geometry_core/nw_Curve.h"
 #include "geometry_core/nw_ExtremeBox.h"
+#include "gr_geometry/ax_gtptvc.h"
+#include "gr_geometry/gr_GetNbcTerminals.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ac_SetNbfData.h"
 #include "zuk_access/ax_GetFaceData.h"
@@ -40,6 +46,8 @@
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_ShowMessageString.h"
 #include "zuk_utility/ax_free.h"
+#include "zuk_uv/gm_GetVectorsOnSrf.h"
+#include "zuk_uv/gm_SamplePointsOnCurve.h"
 
 namespace ax_TrimSurfaceByParameter_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_TrimSurfaceByParameter";
@@ -64,11 +72,6 @@ int st_Fail(const char* acName, int iCode, const char* acMessage, int iLine) {
   ax_ReportError(acName, iCode, acMessage, kSrc, iLine);
   return iCode;
 }
-
-struct NfFree {
-  void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
-};
-using NfPtr = std::unique_ptr<NF_SURFACE, NfFree>;
 
 /// The model tolerance of index 0 (point coincidence in model space).
 int st_GetModelTolerance0(double* pdTol) {
@@ -277,6 +280,91 @@ int st_ClearSeamFlagsOfOuterLoop(_AX_FACE* pzFace) {
   return 0;
 }
 
+using Uv = std::array<double, 2>;
+
+/// Points of the 2D curve to test: kind 1 its two ends, kind 2 samples along
+/// it (the order per span, three times that for a rational curve).
+int st_GetSampleUvOnUvc(const double* pdTol, const NW_CURVE* pzCurve, int iKind, std::vector<Uv>* pvecUv) {
+  constexpr const char* kName = "st_GetSampleUvOnUvc";
+  if (pzCurve == nullptr || pvecUv == nullptr) return st_Fail(kName, 1, "NULL pointer", __LINE__);
+  pvecUv->clear();
+  if (iKind == 1) {
+    double adStart[3];
+    double adEnd[3];
+    if (gr_GetNbcTerminals(pdTol, pzCurve, 0, adStart, adEnd, nullptr, nullptr) != 0)
+      return st_Fail(kName, 12, "gm_GetNbcTerminals", __LINE__);
+    pvecUv->push_back({adStart[0], adStart[1]});
+    pvecUv->push_back({adEnd[0], adEnd[1]});
+    return 0;
+  }
+  if (iKind != 2) return st_Fail(kName, 2, "invalid input", __LINE__);
+  int32_t iOrder = 0;
+  if (ac_GetNbcOrder(pzCurve, &iOrder) != 0) return st_Fail(kName, 21, "ac_GetNbcOrder", __LINE__);
+  int32_t iRational = 0;
+  if (ac_GetNbcRational(pzCurve, &iRational) != 0) return st_Fail(kName, 22, "gm_CheckNbcRational", __LINE__);
+  int32_t nParam = 0;
+  double* pdParam = nullptr;
+  if (gm_SamplePointsOnCurve(pdTol[1], pzCurve, iRational > 0 ? 3 * iOrder : iOrder, &nParam, &pdParam) != 0) {
+    bfFreeMem(&pdParam);
+    return st_Fail(kName, 23, "gm_SamplePointsOnCurve", __LINE__);
+  }
+  const std::vector<double> vecParam(pdParam, pdParam + nParam);
+  bfFreeMem(&pdParam);
+  for (const double t : vecParam) {
+    double adPnt[3];
+    if (ax_gtptvc(pdTol, 0, t, pzCurve, adPnt, nullptr, nullptr) != 0)
+      return st_Fail(kName, 27, "ax_gtptvc", __LINE__);
+    pvecUv->push_back({adPnt[0], adPnt[1]});
+  }
+  return 0;
+}
+
+/// Whether the point (u, v) lies off the box in 3D: the way on the surface
+/// from the point to its clamp into the box, as a two-leg polyline, is longer
+/// than model tolerance 0. A curve end barely outside the box in parameter
+/// space may still be on the trimmed piece for all practical purposes.
+int st_Check3DOutOfSurface(const double* pdTol, const NF_SURFACE* pzSurf, const Uv& zUv, double dUmin,
+                           double dUmax, double dVmin, double dVmax, int32_t* pbOutside) {
+  constexpr const char* kName = "st_Check3DOutOfSurface";
+  *pbOutside = 0;
+  double dTol0 = 0.0;
+  if (st_GetModelTolerance0(&dTol0) != 0) return st_Fail(kName, 1, "ax_GetModelTolerance", __LINE__);
+  const Uv zClamp = {zUv[0] < dUmin ? dUmin : (zUv[0] > dUmax ? dUmax : zUv[0]),
+                     zUv[1] < dVmin ? dVmin : (zUv[1] > dVmax ? dVmax : zUv[1])};
+  if (std::fabs(zUv[0] - zClamp[0]) < pdTol[1] && std::fabs(zUv[1] - zClamp[1]) < pdTol[1]) return 0;
+  const Uv aUv[3] = {zUv, {0.5 * (zUv[0] + zClamp[0]), 0.5 * (zUv[1] + zClamp[1])}, zClamp};
+  double aadPnt[3][3];
+  for (int i = 0; i < 3; ++i)
+    if (gm_GetVectorsOnSrf(pdTol, pzSurf, aUv[i].data(), aadPnt[i], nullptr, nullptr, nullptr) != 0)
+      return st_Fail(kName, 2 + i, "gm_GetVectorsOnSrf", __LINE__);
+  double dLength = 0.0;
+  for (int i = 0; i < 2; ++i)
+    dLength += std::hypot(aadPnt[i + 1][0] - aadPnt[i][0], aadPnt[i + 1][1] - aadPnt[i][1],
+                          aadPnt[i + 1][2] - aadPnt[i][2]);
+  *pbOutside = dLength > dTol0 ? 1 : 0;
+  return 0;
+}
+
+/// Whether an end of the curve lies off the box in 3D.
+int st_CurveEndsOutside3D(_AX_FACE* pzFace, const NW_CURVE* pzCurve, double dUmin, double dUmax, double dVmin,
+                          double dVmax, int32_t* pbOutside) {
+  constexpr const char* kName = "ax_CheckUVMinMax";
+  double adTol[3] = {0.0, 0.0, 0.0};
+  if (const int rc = ax_GetTol(adTol); rc != 0) return st_Fail(kName, rc, "ax_GetTol", __LINE__);
+  NF_SURFACE* pzSurf = nullptr;
+  if (const int rc = ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf); rc != 0)
+    return st_Fail(kName, rc, "ax_GetFaceSurfGeometryPtr", __LINE__);
+  std::vector<Uv> vecUv;
+  if (const int rc = st_GetSampleUvOnUvc(adTol, pzCurve, 1, &vecUv); rc != 0)
+    return st_Fail(kName, rc, "st_GetSampleUvOnUvc", __LINE__);
+  for (const Uv& zUv : vecUv) {
+    if (const int rc = st_Check3DOutOfSurface(adTol, pzSurf, zUv, dUmin, dUmax, dVmin, dVmax, pbOutside); rc != 0)
+      return st_Fail(kName, rc, "st_Check3DOutOfSurface", __LINE__);
+    if (*pbOutside != 0) return 0;
+  }
+  return 0;
+}
+
 void st_ListTrimming(_AX_FACE* pzFace, double dUmin, double dUmax, double dVmin, double dVmax) {
   int iId = 0;
   (void)ax_getidx(pzFace, &iId);
@@ -298,7 +386,7 @@ int ax_GetTrimmedSurface(const double* pdTol, const NF_SURFACE* pzSurf, double d
     nfFreNbf(&pzRaw);
     return st_Fail(kName, rc, "gm_TrimSurface", __LINE__);
   }
-  NfPtr pzPiece(pzRaw);
+  NfSurfacePtr pzPiece(pzRaw);
   if (const int rc = ax_NormalizeSurface(pzPiece.get()); rc != 0) return st_Fail(kName, rc, "ax_NormalizeSurface", __LINE__);
   int32_t iType = 0;
   if (const int rc = ac_GetNbfType(pzSurf, &iType); rc != 0) return st_Fail(kName, rc, "ac_GetNbfType", __LINE__);
@@ -311,7 +399,6 @@ int ax_CheckUVMinMax(_AX_FACE* pzFace, double dUmin, double dUmax, double dVmin,
                      int32_t* pbOutside) {
   using namespace ax_TrimSurfaceByParameter_cpp;
   constexpr const char* kName = "ax_CheckUVMinMax";
-  (void)bCheck3D;  // the 3D measure is not available: a curve outside stays outside
   if (pbOutside == nullptr) return st_Fail(kName, 1, "NULL pointer", __LINE__);
   *pbOutside = 0;
   const _AX_MODEL* const pzModel = ax_GetModel();
@@ -348,8 +435,13 @@ int ax_CheckUVMinMax(_AX_FACE* pzFace, double dUmin, double dUmax, double dVmin,
       const bool bInside = dUmin - t <= adMin[0] && dVmin - t <= adMin[1] && adMax[0] <= dUmax + t &&
                            adMax[1] <= dVmax + t;
       if (bInside) continue;
-      *pbOutside = 1;
-      return 0;
+      if (bCheck3D == 0) {
+        *pbOutside = 1;
+        return 0;
+      }
+      if (const int rc = st_CurveEndsOutside3D(pzFace, pzCurve, dUmin, dUmax, dVmin, dVmax, pbOutside); rc != 0)
+        return rc;
+      if (*pbOutside != 0) return 0;
     }
   }
   return 0;
@@ -419,7 +511,7 @@ int ax_TrimSurfaceByParameter(const double* pdTol, _AX_FACE* pzFace, double dUmi
   NF_SURFACE* pzRaw = nullptr;
   if (const int rc = ax_GetTrimmedSurface(pdTol, pzSurf, dUmin, dUmax, dVmin, dVmax, &pzRaw); rc != 0)
     return st_Fail(kName, rc, "ax_GetTrimmedSurface", __LINE__);
-  const NfPtr pzTrimmed(pzRaw);
+  const NfSurfacePtr pzTrimmed(pzRaw);
   if (const int rc = ax_ReplaceSurfaceOfFace(pzFace, pzTrimmed.get(), 1, dUmin, dUmax, dVmin, dVmax); rc != 0)
     return st_Fail(kName, rc, "ax_ReplaceSurfaceOfFace", __LINE__);
   if (ax_GetDebugLevel() > kListingDebugLevel) st_ListTrimming(pzFace, dUmin, dUmax, dVmin, dVmax);

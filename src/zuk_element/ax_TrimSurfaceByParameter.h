@@ -32,22 +32,22 @@ int ax_GetTrimmedSurface(const double* pdTol, const NF_SURFACE* pzSurf, double d
 /// Moves the face onto a new trimmed surface carrying a copy of pzNew (whose
 /// flags are set from the face's old surface) and maps its parameter curves
 /// from the box onto [0, 1]. The caller keeps pzNew. iMode 2 and 3 check
-/// first that no parameter curve leaves the box (ax_CheckUVMinMax); one that
-/// does gives -1 "Parameter is out of range" and nothing changes; any other
-/// mode checks nothing.
+/// first that no parameter curve leaves the box (ax_CheckUVMinMax, in 3D for
+/// mode 3); one that does gives -1 "Parameter is out of range" and nothing
+/// changes; any other mode checks nothing.
 /// Status: 0; -1 out of range; 11 tolerances; 12 trimmed surface; 13 surface element;
 /// 21 range check; 22 face surface; 25 closed flags; 31 pole flags;
 /// 32 copying flags; 33 new trimmed surface; 41 list removal; 42 deleting
 /// the old trimmed surface; 43 appending the face; 51 rescaling;
 /// 53 keeping degenerate control points or the outer loop; 54 seam flags.
+int ax_ReplaceSurfaceOfFace(_AX_FACE* pzFace, NF_SURFACE* pzNew, int32_t iMode, double dUmin, double dUmax,
+                            double dVmin, double dVmax);
+
 /// *pbOutside := 1 when the 2D box of some parameter curve of the face leaves
 /// the box by more than the model's UV tolerance of index 0, else 0. A curve
-/// whose box cannot be computed is passed over. With bCheck3D a curve would be
-/// forgiven when its end points lie within the model tolerance in 3D; that
-/// measure is not available, so bCheck3D answers as without it.
+/// whose box cannot be computed is passed over. With bCheck3D such a curve is
+/// forgiven when both its end points lie within model tolerance 0 of the box
+/// in 3D (measured on the face's surface from the point to its clamp into the box).
 /// Status: 0; 1 "NULL pointer"; else the failed call's code.
 int ax_CheckUVMinMax(_AX_FACE* pzFace, double dUmin, double dUmax, double dVmin, double dVmax, int32_t bCheck3D,
                      int32_t* pbOutside);
-
-int ax_ReplaceSurfaceOfFace(_AX_FACE* pzFace, NF_SURFACE* pzNew, int32_t iMode, double dUmin, double dUmax,
-                            double dVmin, double dVmax);

@@ -23,25 +23,29 @@ int st_Fail(const char* acName, int iCode, const char* acCallee, const char* acP
   return iCode;
 }
 
-// Every parameter curve of every face on the trimmed surface; first failure ends it.
-int st_ResetBoundaryFlags(_AX_TSUR* pzTSur) {
-  void* pFace = nullptr;
-  for (int rcF = ax_GetFirstElement(pzTSur, kTSurFaceList, &pFace); pFace != nullptr;
-       rcF = ax_GetNextElement(pFace, kTSurFaceList, &pFace)) {
-    if (rcF != 0) return rcF;
-    void* pLoop = nullptr;
-    for (int rcL = ax_GetFirstElement(pFace, kFaceLoopList, &pLoop); pLoop != nullptr;
-         rcL = ax_GetNextElement(pLoop, kFaceLoopList, &pLoop)) {
-      if (rcL != 0) return rcL;
-      void* pUvc = nullptr;
-      for (int rcU = ax_GetFirstElement(pLoop, kLoopUvcList, &pUvc); pUvc != nullptr;
-           rcU = ax_GetNextElement(pUvc, kLoopUvcList, &pUvc)) {
-        if (rcU != 0) return rcU;
-        if (const int rc = ax_SetUvcBndFlag(static_cast<_AX_UVCRV*>(pUvc), kNoBoundary); rc != 0) return rc;
-      }
-    }
+// Calls fStep on every member of pOwner's list, a ring that ends where it began;
+// the first failure ends the walk.
+template <typename Step>
+int st_ForEachInRing(void* pOwner, int iListType, Step fStep) {
+  void* pFirst = nullptr;
+  if (const int rc = ax_GetFirstElement(pOwner, iListType, &pFirst); rc != 0) return rc;
+  for (void* pMember = pFirst; pMember != nullptr;) {
+    if (const int rc = fStep(pMember); rc != 0) return rc;
+    if (const int rc = ax_GetNextElement(pMember, iListType, &pMember); rc != 0) return rc;
+    if (pMember == pFirst) break;
   }
   return 0;
+}
+
+// Every parameter curve of every face on the trimmed surface; first failure ends it.
+int st_ResetBoundaryFlags(_AX_TSUR* pzTSur) {
+  return st_ForEachInRing(pzTSur, kTSurFaceList, [](void* pFace) {
+    return st_ForEachInRing(pFace, kFaceLoopList, [](void* pLoop) {
+      return st_ForEachInRing(pLoop, kLoopUvcList, [](void* pUvc) {
+        return ax_SetUvcBndFlag(static_cast<_AX_UVCRV*>(pUvc), kNoBoundary);
+      });
+    });
+  });
 }
 }  // namespace ax_UpdateSurfGeometry_cpp
 

@@ -17,6 +17,13 @@ namespace ax_BreakFace_cpp {
 /// geometry; 15 "NO UV CURVE"; 21 curve range; 22, 23 evaluation.
 int st_CheckArea(_AX_FACE* pzFace, int32_t iDirection, double t, int32_t* pbLower);
 
+/// *pbOutOfRange := 1 when some UV curve of the face leaves the box of the
+/// lower (st_CheckLower) or upper (st_CheckUpper) side of t in the unit
+/// square: fUv 0 cuts u, fUv 1 cuts v. Status: 0; 99 a null argument or a
+/// failed range check (reported).
+int st_CheckLower(_AX_FACE* pzFace, int32_t fUv, double t, int32_t* pbOutOfRange);
+int st_CheckUpper(_AX_FACE* pzFace, int32_t fUv, double t, int32_t* pbOutOfRange);
+
 /// Walk steps: -1 at the first UV curve whose geometry status is not 1.
 int st_IsUVCWithout2DGeom(void* pUvc, void* pUserData);
 int st_IsFaceWithUVCWithout2DGeom(void* pLoop, void* pUserData);

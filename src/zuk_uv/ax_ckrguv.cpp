@@ -37,21 +37,6 @@ int Fail(const char* acName, int iCode, const char* acMessage, int iLine) {
   return iCode;
 }
 
-struct CurveFree {
-  void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
-/// Puts the core's tolerances back when the check leaves.
-struct CoreTolRestore {
-  double adPair[2] = {0.0, 0.0};
-  double dFit = 0.0;
-  CoreTolRestore() { nfGetTol(adPair, &dFit); }
-  CoreTolRestore(const CoreTolRestore&) = delete;
-  CoreTolRestore& operator=(const CoreTolRestore&) = delete;
-  ~CoreTolRestore() { nfSetTol(adPair, dFit); }
-};
-
 /// What one loop check needs of the model and the surface.
 struct Setting {
   double adTol[3];
@@ -115,7 +100,7 @@ int st_GetMiddleParameter(const Setting& z, const NW_CURVE* pzCurve3d, const NW_
 int st_CheckPointLocation(const Setting& z, const NW_CURVE* pzCurve3d, double dParam, const double adUv0[2],
                           bool* pbOutside) {
   constexpr const char* kName = "st_CheckPointLocation";
-  const CoreTolRestore zRestore;
+  const NfTolRestore zRestore;
   if (ac_PrepareNbfPolynomial(z.pzSurf) != 0)
     ax_ReportCalleeError(kName, 0, "ac_PrepareNbfPolynomial", kSrc, __LINE__);
   double adPnt[3] = {0.0, 0.0, 0.0};
@@ -171,7 +156,7 @@ int st_CheckUVCrv(const Setting& z, _AX_UVCRV* pzUvc, bool* pbNeed) {
   // The probes build caches on the 2D curve; the model's curve stays as it is.
   NW_CURVE* pzRaw = nullptr;
   iStatus = nwCpyNbs(pzShared2d, &pzRaw);
-  const CurvePtr pzCurve2d(pzRaw);
+  const NwCurvePtr pzCurve2d(pzRaw);
   if (iStatus != 0) return Fail(kName, iStatus, "nwCpyNbs", __LINE__);
   NW_CURVE* pzCurve3d = nullptr;
   iStatus = ax_GetUvc3DCurveGeometryPtr(pzUvc, &pzCurve3d);

@@ -8,14 +8,17 @@
 
 namespace test {
 
-/// S(u, v) = (u, v, 0) over [0, 1]², bilinear, v fastest in the net.
-inline NF_SURFACE* UnitPlaneSurface() {
-  const double adCpnt[16] = {0, 0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1};
+/// S(u, v) = (side·u, side·v, 0) over [0, 1]², bilinear, v fastest in the net.
+inline NF_SURFACE* SquarePlaneSurface(double dSide) {
+  const double adCpnt[16] = {0, 0, 0, 1, 0, dSide, 0, 1, dSide, 0, 0, 1, dSide, dSide, 0, 1};
   const double adKnot[4] = {0, 0, 1, 1};
   NF_SURFACE* pzSurface = nullptr;
   EXPECT_EQ(nfStNURB(2, 2, 2, 2, adCpnt, adKnot, adKnot, &pzSurface), 0);
   return pzSurface;
 }
+
+/// S(u, v) = (u, v, 0) over [0, 1]².
+inline NF_SURFACE* UnitPlaneSurface() { return SquarePlaneSurface(1.0); }
 
 /// S(u, v) = (u, v, 2u(1 - u)) over [0, 1]²: a parabolic arch curved in u,
 /// whose nearest point to (1/2, y, z > 1/2) is (1/2, y, 1/2).

@@ -4,68 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-
-#include "geometry_core/nf_SurfEval.h"
-#include "support/BrepWorld.h"
-#include "zuk_access/ax_GetTSurData.h"
+#include "support/PlaneTSurWorld.h"
 #include "zuk_element/ax_MappingArray.h"
-#include "zuk_list/ax_DoForAll.h"
 #include "zuk_list/ax_ElementListCalls.h"
-#include "zuk_list/ax_GetAllElement.h"
-#include "zuk_utility/ax_free.h"
 
 namespace ax_GeometryForwarders_test {
 
-using test::BrepWorld;
-
 // Model length: points agree to rounding after a copy and a translation.
 constexpr double kPointTol = 1e-9;
-constexpr int kTSursOfBody = 10;
 
-/// S(u, v) = (10u, 10v, 0) over [0, 1]².
-NF_SURFACE* Plane() {
-  const double adCpnt[16] = {0, 0, 0, 1, 0, 10, 0, 1, 10, 0, 0, 1, 10, 10, 0, 1};
-  const double adKnot[4] = {0, 0, 1, 1};
-  NF_SURFACE* p = nullptr;
-  EXPECT_EQ(nfStNURB(2, 2, 2, 2, adCpnt, adKnot, adKnot, &p), 0);
-  return p;
-}
-
-std::array<double, 3> PointAt(_AX_TSUR* pzTSur, double u, double v) {
-  NF_SURFACE* pzSurf = nullptr;
-  EXPECT_EQ(ax_GetTSurGeometryPtr(pzTSur, &pzSurf), 0);
-  std::array<double, 3> p{};
-  const double adTol[2] = {1e-10, 1e-14};
-  if (pzSurf != nullptr) {
-    EXPECT_EQ(nfGtPtVc(adTol, 0, u, v, pzSurf, p.data(), nullptr, nullptr), 0);
-  }
-  return p;
-}
-
-class TSurCopy : public ::testing::Test {
+class TSurCopy : public test::PlaneTSurWorld {
  protected:
-  void SetUp() override {
-    w.zWorld.pzModel->adTolerance[0] = 0.01;
-    w.zWorld.pzModel->adTolerance[1] = 1e-12;
-    w.zWorld.pzModel->adTolerance[2] = 0.005;
-    ASSERT_EQ(ax_SetCurrentBody(w.pzBody), 0);
-    pzTSur = w.AddTSur();
-    pzTSur->GetSurface()->ModifySurface().Attach(Plane());
-    // The body lists its trimmed surfaces through its faces.
-    w.AddFace(pzTSur);
-  }
-  void TearDown() override { ax_ClearCurrentBody(); }
-  int TSurCount() {
-    int n = -1;
-    void** ap = nullptr;
-    EXPECT_EQ(ax_GetAllElement(w.pzBody, kTSursOfBody, &n, &ap), 0);
-    ax_free(&ap);
-    return n;
-  }
   _AX_TSUR* Source() const { return pzTSur.GetHeader(); }
-  BrepWorld w;
-  BrepWorld::Ptr<kfc::KxmBrepTSurface> pzTSur;
 };
 
 TEST_F(TSurCopy, CopiesIntoTheCurrentBodyMovedOrNot) {
@@ -133,7 +83,7 @@ TEST(RotationDirection, CodesOfTheKernelAsTheCoresCodes) {
 }
 
 TEST(CachedSurface, ReleasedAndNulled) {
-  NF_SURFACE* pzSurf = Plane();
+  NF_SURFACE* pzSurf = test::SquarePlaneSurface(10.0);
   nfFreeCachedDataOnExit(&pzSurf);
   EXPECT_EQ(pzSurf, nullptr);
   nfFreeCachedDataOnExit(&pzSurf);

@@ -258,6 +258,33 @@ TEST_F(Trim, RangeCheckRefusesCurvesOutsideTheBoxBeyondTheUvTolerance) {
   nfFreNbf(&pzPiece);
 }
 
+TEST_F(Trim, ThreeDCheckForgivesEndsWithinTheModelTolerance) {
+  w.zWorld.pzModel->adUVTolerance[0] = 1e-6;
+  w.zWorld.pzModel->adUVTolerance[1] = 1e-12;
+  const BrepWorld::Square sq = Face({{{0.2, 0.3}, {0.6, 0.3}, {0.6, 0.7}, {0.2, 0.7}}}, TSurOn(Plane()));
+  // The curves at u = 0.6 overshoot u-max by 1e-4 in parameter space, 1e-3 on
+  // the 10-wide plane: outside in 2D, within model tolerance 0 (0.01) in 3D.
+  const double dUmax = 0.6 - 1e-4;
+  struct Case {
+    int32_t b3D;
+    int32_t bOutside;
+  };
+  for (const Case& c : {Case{0, 1}, Case{1, 0}}) {
+    SCOPED_TRACE(c.b3D);
+    int32_t bOutside = -1;
+    EXPECT_EQ(ax_CheckUVMinMax(F(sq), 0.1, dUmax, 0.2, 0.9, c.b3D, &bOutside), 0);
+    EXPECT_EQ(bOutside, c.bOutside);
+  }
+  _AX_TSUR* const pzOld = TSurOf(sq);
+  NF_SURFACE* pzPiece = nullptr;
+  ASSERT_EQ(ax_GetTrimmedSurface(adTol, SurfOf(pzOld), 0.1, dUmax, 0.2, 0.9, &pzPiece), 0);
+  EXPECT_EQ(ax_ReplaceSurfaceOfFace(F(sq), pzPiece, 2, 0.1, dUmax, 0.2, 0.9), -1);
+  EXPECT_EQ(TSurOf(sq), pzOld);
+  EXPECT_EQ(ax_ReplaceSurfaceOfFace(F(sq), pzPiece, 3, 0.1, dUmax, 0.2, 0.9), 0);
+  EXPECT_NE(TSurOf(sq), pzOld);
+  nfFreNbf(&pzPiece);
+}
+
 TEST_F(Trim, TooNarrowBoxChangesNothing) {
   const BrepWorld::Square sq = Face({{{0.2, 0.3}, {0.6, 0.3}, {0.6, 0.7}, {0.2, 0.7}}}, TSurOn(Plane()));
   _AX_TSUR* const pzOld = TSurOf(sq);

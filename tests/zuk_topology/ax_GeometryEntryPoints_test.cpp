@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nf_Tolerance.h"
+#include "support/BrepWorld.h"
 #include "support/ModelRecordFixture.h"
+#include "support/SurfaceFixtures.h"
 #include "zuk_access/ax_SpecialTolerances.h"
+#include "zuk_check/st_SetModelTolerance.h"
+#include "zuk_env/ax_GetModel.h"
 
 namespace ax_GeometryEntryPoints_test {
 
@@ -73,6 +79,58 @@ TEST_F(gm_SfPrp1Test, FailureKeepsItsCode) {
   double u = 7.0;
   EXPECT_EQ(gm_SfPrp1(nullptr, P, 0.5, 0.5, nullptr, &u, nullptr, nullptr, nullptr), 1);
   EXPECT_EQ(u, 7.0);
+}
+
+using test::BrepWorld;
+
+struct MapUVToCurve : ::testing::Test {
+  void SetUp() override { ax_InitializeModelTolerance(ax_GetModel()); }
+  void TearDown() override {
+    erClear();
+    nwFreNbs(&pzCurve);
+    nfFreNbf(&pzPlane);
+  }
+  BrepWorld w;  // the model whose tolerances the mapping reads
+  NF_SURFACE* pzPlane = test::UnitPlaneSurface();  // z = 0, u = x, v = y over [0, 1]^2
+  NW_CURVE* pzCurve = BrepWorld::Line({0, 0, 0}, {1, 0.5, 0});
+};
+
+TEST_F(MapUVToCurve, ParameterAndPoints) {
+  struct Case {
+    const char* what;
+    BrepWorld::Xyz uv0;
+    BrepWorld::Xyz uv1;
+    double t;
+    double param;
+    std::array<double, 3> surf;
+  };
+  const Case cases[] = {
+      {"inside the surface", {0, 0, 0}, {1, 0.5, 0}, 0.3, 0.3, {0.3, 0.15, 0}},
+      // (1.002, 0.501) lies beyond u = 1: clamped before the surface is evaluated.
+      {"beyond the range", {0, 0, 0}, {1.002, 0.501, 0}, 1.0, 1.0, {1.0, 0.501, 0}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    NW_CURVE* pzUv = BrepWorld::Line(k.uv0, k.uv1);
+    double s = -1.0;
+    double adPoint[3];
+    double adSurf[3];
+    EXPECT_EQ(ax_MapUVToCurve(k.t, pzUv, pzPlane, pzCurve, &s, adPoint, adSurf), 0);
+    nwFreNbs(&pzUv);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(adSurf[i], k.surf[i], 1e-9);
+    EXPECT_NEAR(s, k.param, 1e-3);
+    EXPECT_NEAR(adPoint[0], k.param, 1e-3);
+  }
+}
+
+TEST_F(MapUVToCurve, EvaluationFailures) {
+  double s = -1.0;
+  double adPoint[3];
+  double adSurf[3];
+  EXPECT_EQ(ax_MapUVToCurve(0.5, nullptr, pzPlane, pzCurve, &s, adPoint, adSurf), 1);
+  NW_CURVE* pzUv = BrepWorld::Line({0, 0, 0}, {1, 1, 0});
+  EXPECT_EQ(ax_MapUVToCurve(0.5, pzUv, nullptr, pzCurve, &s, adPoint, adSurf), 2);
+  nwFreNbs(&pzUv);
 }
 
 }  // namespace ax_GeometryEntryPoints_test

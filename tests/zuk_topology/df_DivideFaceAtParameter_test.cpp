@@ -13,9 +13,14 @@
 #include "support/RecordTestSupport.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetFaceTopology.h"
+#include "zuk_access/ax_GetTFaceData.h"
+#include "zuk_access/ax_SetTFaceData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
+#include "zuk_list/ax_DoForAll.h"
+#include "zuk_list/ax_ElementNeighbour.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_topology/ax_brkedg.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_ShowMessageString.h"
 #include "zuk_utility/ax_free.h"
@@ -25,7 +30,15 @@ namespace df_DivideFaceAtParameter_test {
 using test::BrepWorld;
 
 struct UnitSquare : test::FaceDivisionWorld {
-  void SetUp() override { MakeFace({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}}); }
+  // The dividing edges are made in the current body.
+  void SetUp() override {
+    MakeFace({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+    ASSERT_EQ(ax_SetCurrentBody(w.pzBody), 0);
+  }
+  void TearDown() override {
+    ax_ClearCurrentBody();
+    test::FaceDivisionWorld::TearDown();
+  }
 
   /// The face is as the fixture made it: one loop of the four UV curves, each
   /// the only use of its edge, and the face used by the world's shell.
@@ -98,7 +111,8 @@ std::string LastStep() {
 
 TEST_F(UnitSquare, EdgeUsedByTwoLoopsOfTheFace) {
   // An edge of the outer loop used again by another face is no obstacle; used
-  // again by a loop of the same face it stops the division before the cut.
+  // again by a loop of the same face, the two loops are merged first, and the
+  // merged loop with its slit is no region the line can be cut through.
   const auto pzOther = w.AddFace(w.AddTSur());
   w.AddUvc(w.AddLoop(pzOther, kfc::KxmBrepLoop::kOuterLoop), sq.aEdges[0], -1);
   test::ScopedErrorRecord zErrors;
@@ -106,17 +120,14 @@ TEST_F(UnitSquare, EdgeUsedByTwoLoopsOfTheFace) {
   int32_t iCount = 7;
   _AX_FACE* pzFace1 = nullptr;
   _AX_FACE* pzFace2 = nullptr;
-  EXPECT_EQ(df_DivideFaceAtParameter(Face(), 1, 0.5, &iCount, &pzFace1, &pzFace2), 2002);
-  EXPECT_EQ(LastStep(), "df_SetIsoCrv");
-
   const auto pzHole = w.AddLoop(sq.pzFace, kfc::KxmBrepLoop::kInnerLoop);
   w.AddUvc(pzHole, sq.aEdges[2], -1);
-  EXPECT_EQ(df_DivideFaceAtParameter(Face(), 1, 0.5, &iCount, &pzFace1, &pzFace2), 2002);
-  EXPECT_EQ(LastStep(), "ax_CleanAllTouchingLoopsInFace");
+  EXPECT_EQ(df_DivideFaceAtParameter(Face(), 1, 0.5, &iCount, &pzFace1, &pzFace2), 16);
+  EXPECT_EQ(LastStep(), "Parameter is not suitable");
   erSetLogMode(0);
   EXPECT_EQ(iCount, 7);
   EXPECT_EQ(pzFace1, nullptr);
-  EXPECT_EQ(sq.pzFace->GetLoopCount(), 2u);
+  EXPECT_EQ(sq.pzFace->GetLoopCount(), 1u);
 }
 
 std::vector<std::string> g_vecShown;
@@ -130,22 +141,25 @@ TEST_F(UnitSquare, TraceOfTheCallAboveDebugLevelFive) {
   int32_t iCount = 7;
   _AX_FACE* pzFace1 = nullptr;
   _AX_FACE* pzFace2 = nullptr;
+  // Above level 5 the steps add their own dumps between the two lines of the call.
   struct Case {
     int32_t iLevel;
-    size_t nLines;
+    size_t nMinLines, nMaxLines;
   };
-  for (const Case& k : {Case{6, 2}, Case{2, 1}, Case{1, 0}}) {
+  for (const Case& k : {Case{6, 2, 100}, Case{2, 1, 1}, Case{1, 0, 0}}) {
     SCOPED_TRACE(k.iLevel);
     g_vecShown.clear();
     ax_SetDebugLevel(k.iLevel);
-    EXPECT_NE(df_DivideFaceByParameter2(Face(), 2, 0.25, 1, &iCount, &pzFace1, &pzFace2), 0);
+    // A parameter beyond the surface: refused, so every level sees the same face.
+    EXPECT_EQ(df_DivideFaceByParameter2(Face(), 2, 1.5, 1, &iCount, &pzFace1, &pzFace2), 2002);
     ax_SetDebugLevel(iSavedLevel);
-    ASSERT_EQ(g_vecShown.size(), k.nLines);
-    if (k.nLines == 0) continue;
+    ASSERT_GE(g_vecShown.size(), k.nMinLines);
+    ASSERT_LE(g_vecShown.size(), k.nMaxLines);
+    if (k.nMinLines == 0) continue;
     EXPECT_EQ(g_vecShown.back(),
-              "1/2 (df_DivideFaceByParameter3) Face index=(1)->(0,0),dir=(2),par=(0.250000),END rc=(2002)"
+              "1/2 (df_DivideFaceByParameter3) Face index=(1)->(0,0),dir=(2),par=(1.500000),END rc=(2002)"
               "*************************************");
-    if (k.nLines == 2) {
+    if (k.nMinLines == 2) {
       EXPECT_EQ(g_vecShown[0], "1/6 (df_DivideFaceByParameter3) ***** Start to Divide ***** index =(1)");
     }
   }
@@ -153,22 +167,27 @@ TEST_F(UnitSquare, TraceOfTheCallAboveDebugLevelFive) {
   erClear();
 }
 
-// The two tests below need the iso-line intersections, the loop separation and
-// the assembly of the divided faces, which the kernel does not have yet.
+/// A face over [0.2, 0.7] x [0.3, 0.6] of the unit plane.
+struct SmallSquare : UnitSquare {
+  void SetUp() override {
+    MakeFace({{{0.2, 0.3, 0}, {0.7, 0.3, 0}, {0.7, 0.6, 0}, {0.2, 0.6, 0}}});
+    ASSERT_EQ(ax_SetCurrentBody(w.pzBody), 0);
+  }
+};
 
-TEST_F(UnitSquare, DISABLED_ParameterOutsideTheFace) {
+TEST_F(SmallSquare, ParameterOutsideTheFace) {
   int32_t iCount = 7;
   _AX_FACE* pzFace1 = nullptr;
   _AX_FACE* pzFace2 = nullptr;
   int32_t bUnsuitable = 0;
-  EXPECT_EQ(df_DivideFaceByParameter3(Face(), 1, 1.5, 0, 0, &iCount, &pzFace1, &pzFace2, nullptr, &bUnsuitable), 11);
+  EXPECT_EQ(df_DivideFaceByParameter3(Face(), 1, 0.9, 0, 0, &iCount, &pzFace1, &pzFace2, nullptr, &bUnsuitable), 11);
   EXPECT_EQ(bUnsuitable, 1);
   EXPECT_EQ(iCount, 7);
   EXPECT_EQ(pzFace1, nullptr);
   ExpectUnchanged();
 }
 
-TEST_F(UnitSquare, DISABLED_CutInTheMiddle) {
+TEST_F(UnitSquare, CutInTheMiddle) {
   int32_t iCount = 0;
   _AX_FACE* apFace[2] = {};
   ASSERT_EQ(df_DivideFaceByParameter3(Face(), 1, 0.5, 0, 0, &iCount, &apFace[0], &apFace[1], nullptr, nullptr), 0);
@@ -216,6 +235,93 @@ TEST_F(UnitSquare, DISABLED_CutInTheMiddle) {
   EXPECT_NEAR(adLow[1], 0.0, 1e-9);
   EXPECT_NEAR(adHigh[0], 0.5, 1e-9);
   EXPECT_NEAR(adHigh[1], 1.0, 1e-9);
+}
+
+// The new faces are used by the old face's shell in the old use's direction.
+TEST_F(UnitSquare, NewFacesKeepTheUsesDirection) {
+  void* pOldUse = nullptr;
+  ASSERT_EQ(ax_GetFirstElement(Face(), 5, &pOldUse), 0);
+  ASSERT_EQ(ax_SetTFaceDirection(static_cast<_AX_TFACE*>(pOldUse), -1), 0);
+  int32_t iCount = 0;
+  _AX_FACE* apFace[2] = {};
+  ASSERT_EQ(df_DivideFaceByParameter3(Face(), 1, 0.5, 0, 0, &iCount, &apFace[0], &apFace[1], nullptr, nullptr), 0);
+  for (_AX_FACE* const pzFace : apFace) {
+    void* pUse = nullptr;
+    ASSERT_EQ(ax_GetFirstElement(pzFace, 5, &pUse), 0);
+    ASSERT_NE(pUse, nullptr);
+    int32_t iDirection = 0;
+    ASSERT_EQ(ax_GetTFaceDirection(static_cast<_AX_TFACE*>(pUse), &iDirection), 0);
+    EXPECT_EQ(iDirection, -1);
+  }
+}
+
+/// The unit square with a hole: a clockwise inner loop of line edges through
+/// the given corners (each UV curve carrying its 2D line).
+struct HoledUnitSquare : UnitSquare {
+  void AddHole(const std::vector<BrepWorld::Xyz>& vecCorner) {
+    const auto pzLoop = w.AddLoop(sq.pzFace, kfc::KxmBrepLoop::kInnerLoop);
+    std::vector<BrepWorld::Ptr<kfc::KxmBrepVertex>> vecV;
+    for (const auto& xyz : vecCorner) vecV.push_back(w.AddVertex(xyz));
+    const size_t n = vecCorner.size();
+    for (size_t k = 0; k < n; ++k) {
+      const auto pzEdge = w.AddEdge(vecV[k], vecV[(k + 1) % n]);
+      vecHoleEdge.push_back(BrepWorld::Handle(pzEdge));
+      const auto pzUvc = w.AddUvc(pzLoop, pzEdge, 1);
+      const auto pzUvg = w.Make<kfc::KxmBrepUVGeom>();
+      pzUvg->ModifyCurve(0).Attach(BrepWorld::Line(vecCorner[k], vecCorner[(k + 1) % n]));
+      pzUvc->SetUVGeom(pzUvg);
+      pzUvc->SetGeometryStatus(1);
+    }
+  }
+
+  /// Per new face: its loop count and the UV curve count of its first loop.
+  static std::pair<int, int> Shape(_AX_FACE* pzFace) {
+    int nLoop = 0;
+    void** apLoop = nullptr;
+    EXPECT_EQ(ax_GetAllElement(pzFace, 4, &nLoop, &apLoop), 0);
+    int nUvc = 0;
+    if (nLoop > 0) {
+      EXPECT_EQ(ax_GetAllElement(apLoop[0], 3, &nUvc, nullptr), 0);
+    }
+    ax_free(&apLoop);
+    return {nLoop, nUvc};
+  }
+
+  std::vector<_AX_EDGE*> vecHoleEdge;
+};
+
+TEST_F(HoledUnitSquare, HoleMissedGoesToTheFaceHoldingIt) {
+  AddHole({{0.6, 0.4, 0}, {0.6, 0.6, 0}, {0.8, 0.6, 0}, {0.8, 0.4, 0}});
+  int32_t iCount = 0;
+  _AX_FACE* apFace[2] = {};
+  ASSERT_EQ(df_DivideFaceByParameter3(Face(), 1, 0.3, 0, 0, &iCount, &apFace[0], &apFace[1], nullptr, nullptr), 0);
+  EXPECT_EQ(iCount, 1);
+  const int nLoops = Shape(apFace[0]).first + Shape(apFace[1]).first;
+  EXPECT_EQ(nLoops, 3);  // one face keeps the hole
+}
+
+TEST_F(HoledUnitSquare, HoleCrossedIsSplitBetweenTheOuterLoops) {
+  AddHole({{0.4, 0.4, 0}, {0.4, 0.6, 0}, {0.6, 0.6, 0}, {0.6, 0.4, 0}});
+  int32_t iCount = 0;
+  _AX_FACE* apFace[2] = {};
+  ASSERT_EQ(df_DivideFaceByParameter3(Face(), 1, 0.5, 0, 0, &iCount, &apFace[0], &apFace[1], nullptr, nullptr), 0);
+  EXPECT_EQ(iCount, 1);
+  // Each half: three pieces of the outer square, two dividing edges and three
+  // pieces of the hole, all in one loop.
+  for (_AX_FACE* pzFace : apFace) EXPECT_EQ(Shape(pzFace), std::make_pair(1, 8));
+}
+
+TEST_F(HoledUnitSquare, CrossingAtAnExistingVertexEndsTheDividingEdgeThere) {
+  // The bottom side in two edges meeting at (0.5, 0).
+  _AX_EDGE* pzBottom = BrepWorld::Handle(sq.aEdges[0]);
+  double dHalf = 0.5;
+  ASSERT_EQ(ax_brkedg(pzBottom, 1, &dHalf), 0);
+  int32_t iCount = 0;
+  _AX_FACE* apFace[2] = {};
+  ASSERT_EQ(df_DivideFaceByParameter3(Face(), 1, 0.5, 0, 0, &iCount, &apFace[0], &apFace[1], nullptr, nullptr), 0);
+  // Each half: its piece of the bottom, its side, its piece of the top and the
+  // dividing edge; the bottom was not broken again at the vertex.
+  for (_AX_FACE* pzFace : apFace) EXPECT_EQ(Shape(pzFace), std::make_pair(1, 4));
 }
 
 }  // namespace df_DivideFaceAtParameter_test

@@ -1,0 +1,24 @@
+// Curvature of a NURBS surface at local parameters of one polynomial patch,
+// from its first and second partial derivatives by the fundamental forms.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry_core/nf_Surface.h"
+
+// Sign convention: a curvature is positive when the normal section bends
+// towards n = Su × Sv / |Su × Sv|. The underflow tolerance tol[1] is the zero
+// threshold. Direction kind of the normal-curvature request: 1 dir holds the
+// parameter increments (du, dv); 2 dir is a 3-D tangent vector; 3 the
+// direction used is dir × n; 0 no normal curvature.
+
+/// Unit normal, principal curvatures (kmin <= kmax), mean and Gaussian
+/// curvature and, when kn is given and kind is not 0, the normal curvature in
+/// the requested direction, at local (st[0], st[1]) of patch (patch[0],
+/// patch[1]) of the polynomial form (prepared first; a failure to prepare it
+/// is cleared). Every output may be null; none is written on failure.
+/// Status: 0; -1 a singular point (a vanishing Su or Sv, or Su × Sv), no
+/// report; 1 null surface or tol; 11 nfSfDiffPatch; 21 an invalid kind.
+int nfPatchCurvat(const double tol[2], NF_SURFACE* surface, const int32_t patch[2],
+                  const double st[2], int32_t kind, const double dir[3], double normal[3],
+                  double* kmin, double* kmax, double* H, double* K, double* kn);

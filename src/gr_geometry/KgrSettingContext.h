@@ -1,0 +1,66 @@
+// Snapshot of the model settings that geometry work depends on, taken once per
+// public call and handed down to the context-taking gr_ routines.
+#pragma once
+
+#include <cstdint>
+
+#include "geometry_core/nf_Surface.h"
+#include "geometry_core/nw_Curve.h"
+
+struct _AX_MODEL;
+
+/// Parameter-curve maker (nextCall, surface, 3D curve, boundary index, UV curve
+/// out, accuracy out, deviation out, pole summary out, seam summary out) ->
+/// status: 0; -1 no curve or a retried one; positive failure.
+using KgrFncUvCalc = int (*)(int32_t lNextCall, NF_SURFACE* pzSurf, NW_CURVE* pzCurve, int32_t lBnd,
+                             NW_CURVE** ppzUvc, double* pdAccuracy, double* pdDeviation, int32_t* plPole,
+                             int32_t* plSeam);
+
+/// Six switches of the curve-intersection checks (slot 5 is the check mode).
+struct KgrIntersectionCheckOptions {
+  int32_t alOption[6];
+};
+
+/// Flat record built on the caller's stack; owns nothing.
+struct KgrSettingContext {
+  int32_t lDebugLevel;
+  int32_t lDivideClosedFace;
+  int32_t lTrimSurface;
+  int32_t lKeepG1Continuity;
+  int32_t lCheckSelfIntCurveIntensive;
+  int32_t lApproximateCrvLimit;
+  int32_t lApproximateSrfLimit;
+  int32_t lNoChkApxSelfInt;
+  int32_t lCheckOverlapAtConnectionInLoop;
+  int32_t lAppSurfaceIntoAnalytic;
+  double dTolCoincOrg2;
+  double dTol4ConnectingShortEdge;
+  double dTolFactor4ApproximatingSurface;
+  double dUnderBoundTol4ApxCrv;
+  double dUnderBoundTol4ApxSrf;
+  int32_t lAvoidCreatingSmallElement;
+  int32_t lCallingProcess;
+  int32_t lConvertFromProeToProe;
+  int32_t lConvertToNX;
+  int32_t lParasolidConversionType2;
+  KgrIntersectionCheckOptions zIntersectionCheckOptions;
+  double dSelfIntSurfFactor;
+  int32_t lMaxPointForCheckSelfIntSurf;
+  KgrFncUvCalc pfnUvCalc;
+};
+
+/// The process-wide current record of the intersection check options.
+KgrIntersectionCheckOptions& gr_GetCurrentIntersectionCheckOptions();
+
+/// The values a reader uses when handed no context at all.
+KgrSettingContext gr_DefaultSettingContext();
+
+/// Fills *pzCtx from the environment and pzModel (the model's special values;
+/// a null model keeps their defaults). Returns pzCtx.
+KgrSettingContext* gr_InitContextFromEnv(KgrSettingContext* pzCtx, const _AX_MODEL* pzModel);
+
+/// Release of a context; there is nothing to free.
+void gm_NoOperation(KgrSettingContext* pzCtx);
+
+/// Debug level of a context, 0 without one.
+int32_t gr_GetDebugLevel(const KgrSettingContext* pzCtx);

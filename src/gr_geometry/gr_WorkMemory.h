@@ -1,0 +1,32 @@
+// Work memory of the geometric test and construction module: zeroed blocks
+// that every function of the module allocates and releases the same way.
+#pragma once
+
+#include <cstddef>
+
+/// *ppOut := a zeroed block of nCount × nSize bytes (null when either is 0).
+/// Status: 0; 1 ppOut null; 2 no memory (or the product overflows).
+int ts_calloc(std::size_t nCount, std::size_t nSize, void** ppOut);
+
+/// Frees the block held in *ppBlock (null is fine) and clears it.
+/// Status: 0; 1 ppBlock itself null.
+int ts_free(void** ppBlock);
+
+// Typed forms, so that callers need not write a T* through a void* lvalue.
+template <class T>
+int ts_calloc(std::size_t nCount, std::size_t nSize, T** ppOut) {
+  if (ppOut == nullptr) return 1;
+  void* pBlock = nullptr;
+  const int iStatus = ts_calloc(nCount, nSize, &pBlock);
+  *ppOut = static_cast<T*>(pBlock);
+  return iStatus;
+}
+
+template <class T>
+int ts_free(T** ppBlock) {
+  if (ppBlock == nullptr) return 1;
+  void* pBlock = *ppBlock;
+  const int iStatus = ts_free(&pBlock);
+  *ppBlock = nullptr;
+  return iStatus;
+}
