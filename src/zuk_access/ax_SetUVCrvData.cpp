@@ -1,4 +1,5 @@
-// Setters of a UV curve: boundary flag, geometry status and trimmed surface.
+// Setters of a UV curve: boundary and direction flags, geometry status and
+// trimmed surface.
 #include "zuk_access/ax_SetUVCrvData.h"
 
 #include "kfc_model/KxmBrepTEdge.h"
@@ -20,6 +21,16 @@ int ax_SetUvcBndFlag(_AX_UVCRV* pzUvc, int32_t iFlag) {
   constexpr const char* kName = "ax_SetUvcBndFlag";
   try {
     UvcOf(pzUvc, __LINE__).SetBoundaryFlag(iFlag);
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_SetUvcDirectionFlag(_AX_UVCRV* pzUvc, int32_t iFlag) {
+  using namespace ax_SetUVCrvData_cpp;
+  constexpr const char* kName = "ax_SetUvcDirectionFlag";
+  try {
+    UvcOf(pzUvc, __LINE__).SetDirectionFlag(iFlag);
     return 0;
   }
   KXU_CATCH_STATUS(kName, kSrc)

@@ -10,7 +10,7 @@
 #include "zuk_access/ax_GetTFaceData.h"
 #include "zuk_access/ax_SetTFaceData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_access/ax_SetUvcDirectionFlag.h"
+#include "zuk_access/ax_SetUVCrvData.h"
 #include "zuk_check/ax_GetTol.h"
 #include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_element/ax_ModifyUvcListInLoop.h"

@@ -9,7 +9,6 @@
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_SetUVCrvData.h"
-#include "zuk_access/ax_SetUvcDirectionFlag.h"
 #include "zuk_element/ax_MarkEdgeSurfGap.h"
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"

@@ -5,7 +5,7 @@
 #include "geometry_core/nw_Curve.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_access/ax_SetUvcDirectionFlag.h"
+#include "zuk_access/ax_SetUVCrvData.h"
 #include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_utility/ax_ErrorUtil.h"
