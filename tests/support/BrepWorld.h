@@ -27,6 +27,7 @@
 #include "support/AssemblyWorld.h"
 #include "support/BrepBody.h"
 #include "zuk_access/ax_GetBodyData.h"
+#include "zuk_access/ax_IndexTable.h"
 #include "zuk_element/ax_clrall.h"
 #include "zuk_env/ax_BodyListData.h"
 #include "zuk_env/ax_ElementHandle.h"
@@ -169,6 +170,17 @@ struct BrepWorld {
     zSquare.pzLoop = AddLoop(zSquare.pzFace, kfc::KxmBrepLoop::kOuterLoop);
     for (int k = 0; k < 4; ++k) zSquare.aUvcs[k] = AddUvc(zSquare.pzLoop, zSquare.aEdges[k], 1);
     return zSquare;
+  }
+
+  /// Enters the square's elements in the body's id tables, where the passes
+  /// that find elements again by id look.
+  void IndexSquare(const Square& zSquare) {
+    std::vector<void*> vecElement = {Handle(zSquare.pzFace), Handle(zSquare.pzTSur), Handle(zSquare.pzLoop)};
+    for (int k = 0; k < 4; ++k) {
+      vecElement.push_back(Handle(zSquare.aEdges[k]));
+      vecElement.push_back(Handle(zSquare.aVertices[k]));
+    }
+    for (void* pElement : vecElement) ASSERT_EQ(ax_AddElementToIndexTable(pzBody, pElement), 0);
   }
 
   static Xyz PointOf(const Ptr<kfc::KxmBrepVertex>& pzVertex) {

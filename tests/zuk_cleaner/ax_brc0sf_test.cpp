@@ -13,7 +13,6 @@
 #include "support/SurfaceFixtures.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetTSurData.h"
-#include "zuk_access/ax_IndexTable.h"
 #include "zuk_apx/ax_CheckSurfaceCrease.h"
 #include "zuk_check/ax_BreakCreaseSrf.h"
 #include "zuk_check/ax_GetTol.h"
@@ -37,18 +36,6 @@ using test::BrepWorld;
 constexpr int kFacesOfBody = 12;
 constexpr int kTSursOfBody = 10;
 
-/// The pass walks trimmed surfaces and finds faces again by id through the
-/// body's tables: the world's own elements are entered there.
-void IndexSquare(BrepWorld& w, const BrepWorld::Square& sq) {
-  std::vector<void*> vecElement = {BrepWorld::Handle(sq.pzFace), BrepWorld::Handle(sq.pzTSur),
-                                   BrepWorld::Handle(sq.pzLoop)};
-  for (int k = 0; k < 4; ++k) {
-    vecElement.push_back(BrepWorld::Handle(sq.aEdges[k]));
-    vecElement.push_back(BrepWorld::Handle(sq.aVertices[k]));
-  }
-  for (void* pElement : vecElement) ASSERT_EQ(ax_AddElementToIndexTable(w.pzBody, pElement), 0);
-}
-
 /// Two square faces on smooth surfaces (a plane and an arch) and one trimmed
 /// surface without faces, in the current body.
 class SmoothBody : public ::testing::Test {
@@ -61,8 +48,8 @@ class SmoothBody : public ::testing::Test {
     sqArch = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
     sqArch.pzTSur->GetSurface()->ModifySurface().Attach(test::ArchSurface());
     ASSERT_EQ(ax_CopyTSur(sqPlane.pzTSur.GetHeader(), 0, nullptr, nullptr, &pzIsolated), 0);
-    IndexSquare(w, sqPlane);
-    IndexSquare(w, sqArch);
+    w.IndexSquare(sqPlane);
+    w.IndexSquare(sqArch);
   }
   void TearDown() override { ax_ClearCurrentBody(); }
   std::vector<void*> All(int iList) {
@@ -173,7 +160,7 @@ class ProfileBody : public ::testing::Test {
       sq.aUvcs[k]->SetUVGeom(pzUvg);
       sq.aUvcs[k]->SetGeometryStatus(1);
     }
-    IndexSquare(w, sq);
+    w.IndexSquare(sq);
   }
   void TearDown() override { ax_ClearCurrentBody(); }
   /// The body's faces after a pass: two, each on a surface that the test finds

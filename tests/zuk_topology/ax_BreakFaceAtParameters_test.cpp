@@ -13,7 +13,6 @@
 #include "geometry_core/nf_SurfEval.h"
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_GetFaceData.h"
-#include "zuk_access/ax_IndexTable.h"
 #include "zuk_list/ax_DoForAll.h"
 #include "zuk_topology/ax_BreakTSur.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -41,7 +40,7 @@ struct BoxFaceBreak : test::FaceDivisionWorld {
   void SetUp() override {
     ASSERT_EQ(ax_SetCurrentBody(w.pzBody), 0);
     MakeFace({{{0.2, 0.3, 0}, {0.7, 0.3, 0}, {0.7, 0.6, 0}, {0.2, 0.6, 0}}});
-    IndexElements();
+    w.IndexSquare(sq);
     erSetLogMode(1);
   }
   void TearDown() override {
@@ -50,17 +49,6 @@ struct BoxFaceBreak : test::FaceDivisionWorld {
     ax_ClearCurrentBody();
   }
   test::ScopedErrorRecord zErrors;
-  /// The breaks find pieces again by id through the body's tables.
-  void IndexElements() {
-    using test::BrepWorld;
-    std::vector<void*> vecElement = {BrepWorld::Handle(sq.pzFace), BrepWorld::Handle(sq.pzTSur),
-                                     BrepWorld::Handle(sq.pzLoop)};
-    for (int k = 0; k < 4; ++k) {
-      vecElement.push_back(BrepWorld::Handle(sq.aEdges[k]));
-      vecElement.push_back(BrepWorld::Handle(sq.aVertices[k]));
-    }
-    for (void* pElement : vecElement) ASSERT_EQ(ax_AddElementToIndexTable(w.pzBody, pElement), 0);
-  }
   /// The 3D point of the face's surface at (u, v).
   static std::array<double, 3> SurfacePoint(_AX_FACE* pzFace, double u, double v) {
     NF_SURFACE* pzSurf = nullptr;
@@ -172,7 +160,7 @@ struct SquareFaceBreak : BoxFaceBreak {
   void SetUp() override {
     ASSERT_EQ(ax_SetCurrentBody(w.pzBody), 0);
     MakeFace({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
-    IndexElements();
+    w.IndexSquare(sq);
     erSetLogMode(1);
   }
 };
