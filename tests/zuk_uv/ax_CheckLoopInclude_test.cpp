@@ -15,10 +15,12 @@
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "support/BrepWorld.h"
 #include "support/SurfaceFixtures.h"
+#include "support/TestUvMaker.h"
 #include "zuk_access/ac_FreeNbcArray.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/ax_GetModel.h"
+#include "zuk_env/ax_ModelRecord.h"
 #include "zuk_topology/ax_DumpFaceTopology.h"
 #include "zuk_uv/ax_CheckLoopIncludeUVPnt.h"
 #include "zuk_uv/ax_ClassifyLoopsInFace.h"
@@ -367,9 +369,17 @@ TEST_F(LoopWorld, RoughCurvesThatDoNotCrossGiveTheirArea) {
   EXPECT_EQ(vecUvc[0]->GetGeometryStatus(), 2);
 }
 
-// Waits for the UV-curve calculation of a loop (GrgCalcUvcInLoopCommand) to
-// handle this fixture: it fails with 21 today.
-TEST_F(LoopWorld, DISABLED_RoughCurvesThatCrossAreMadePreciseBeforeTheArea) {
+TEST_F(LoopWorld, RoughCurvesThatCrossAreMadePreciseBeforeTheArea) {
+  // The plane maps (u, v) to (x, y) one to one; the maker projects the edges so.
+  test::Script().Reset();
+  test::Script().dScale = 1.0;
+  ax_SetFncUvCalc(ax_GetModel(), reinterpret_cast<AxFncUvCalc>(reinterpret_cast<void (*)()>(test::UvMakerFunc())));
+  struct Restore {
+    ~Restore() {
+      ax_SetFncUvCalc(ax_GetModel(), nullptr);
+      test::Script().dScale = 10.0;
+    }
+  } zRestore;
   // The edges bound the unit square; the rough UV curves swap two corners.
   const auto pzLoop = AddPolygon(-1, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
   const std::vector<Xyz> vecBowTie = {{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}};
