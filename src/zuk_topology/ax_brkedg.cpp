@@ -76,6 +76,8 @@ constexpr int32_t kNoteDebugLevel = 6;
 constexpr double kTolFloor = 9.999999999999999e-6;
 // The relaxed acceptance of a UV break point: 3 to the power 3 times the fitting tolerance.
 constexpr double kRelaxedFactor = 27.0;
+// A break that found a parameter curve in no loop and lost the edge with it.
+constexpr int kBrokenData = 2;
 
 double st_Dist(const double a[3], const double b[3]) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
@@ -697,10 +699,13 @@ int ax_rpledg0(const double adCalc[3], _AX_EDGE* pzOld, _AX_EDGE* pzNew0, _AX_ED
   return ax_rpledg(adCalc, pzOld, pzNew0, pzNew1, adPoint, t, 0);
 }
 
-int ax_Break1EdgeTo2_3(_AX_EDGE* pzEdge, double t, double dTol, int32_t bUvFlag, _AX_EDGE** ppzFirst,
-                       _AX_EDGE** ppzSecond) {
-  using namespace ax_brkedg_cpp;
+namespace ax_brkedg_cpp {
+/// ax_Break1EdgeTo2_3; *pbEdgeGone tells whether the edge was deleted although
+/// the break did not succeed.
+int st_Break1EdgeTo2(_AX_EDGE* pzEdge, double t, double dTol, int32_t bUvFlag, _AX_EDGE** ppzFirst,
+                     _AX_EDGE** ppzSecond, bool* pbEdgeGone) {
   constexpr const char* kName = "ax_Break1EdgeTo2_3";
+  *pbEdgeGone = false;
   const auto callee = [kName](int rc, const char* acCallee, int iLine) {
     ax_ReportCalleeError(kName, rc, acCallee, kSrc, iLine);
     return rc;
@@ -861,7 +866,12 @@ int ax_Break1EdgeTo2_3(_AX_EDGE* pzEdge, double t, double dTol, int32_t bUvFlag,
       }
     }
     const int rcReplace = ax_rpledg(adCalc, pzEdge, apNew[0], apNew[1], iDegen == 1 ? nullptr : adP, t, bUvFlag);
-    if (rcReplace < 0) return -1;
+    if (rcReplace < 0) {
+      // A parameter curve in no loop: the edge and both pieces are deleted, so
+      // this is no refusal that leaves the edge for a further break.
+      *pbEdgeGone = true;
+      return callee(kBrokenData, "ax_rpledg", __LINE__);
+    }
     if (rcReplace > 0) {
       dropNew();
       return callee(rcReplace, "ax_rpledg", __LINE__);
@@ -871,6 +881,13 @@ int ax_Break1EdgeTo2_3(_AX_EDGE* pzEdge, double t, double dTol, int32_t bUvFlag,
     return 0;
   }
   KXU_CATCH_STATUS(kName, kSrc)
+}
+}  // namespace ax_brkedg_cpp
+
+int ax_Break1EdgeTo2_3(_AX_EDGE* pzEdge, double t, double dTol, int32_t bUvFlag, _AX_EDGE** ppzFirst,
+                       _AX_EDGE** ppzSecond) {
+  bool bEdgeGone = false;
+  return ax_brkedg_cpp::st_Break1EdgeTo2(pzEdge, t, dTol, bUvFlag, ppzFirst, ppzSecond, &bEdgeGone);
 }
 
 int ax_Break1EdgeTo2_2(_AX_EDGE* pzEdge, double t, double dTol, _AX_EDGE** ppzFirst, _AX_EDGE** ppzSecond) {
@@ -905,8 +922,10 @@ int ax_brkedg3(_AX_EDGE** ppzEdge, int32_t n, double* adParam, double dTol, int3
       const double t = k == 0 ? adParam[0] : (adParam[k] - dPrev) / (1.0 - dPrev);
       _AX_EDGE* pzFirst = nullptr;
       _AX_EDGE* pzSecond = nullptr;
-      const int rc = ax_Break1EdgeTo2_3(pzWork, t, dTol, bUvFlag, &pzFirst, &pzSecond);
+      bool bEdgeGone = false;
+      const int rc = st_Break1EdgeTo2(pzWork, t, dTol, bUvFlag, &pzFirst, &pzSecond, &bEdgeGone);
       if (rc > 0) {
+        if (bEdgeGone) *ppzEdge = nullptr;
         ax_ReportCalleeError(kName, rc, "ax_Break1EdgeTo2_3", kSrc, __LINE__);
         return rc;
       }

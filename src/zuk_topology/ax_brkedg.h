@@ -30,8 +30,9 @@ int ax_brkedg(_AX_EDGE* pzEdge, int32_t n, double* adParam);
 
 /// One break at t: the two new edges go to *ppzFirst and *ppzSecond.
 /// Status: 0; -1 refused; 1 break point weight below the underflow tolerance;
-/// 10 the edge may not be changed (forbid-change mark of kind 1); else the
-/// failing step's code.
+/// 10 the edge may not be changed (forbid-change mark of kind 1); 2 a UV curve
+/// of the edge lies in no loop (broken data: the edge and both pieces are
+/// deleted; ax_brkedg3 then nulls *ppzEdge too); else the failing step's code.
 int ax_Break1EdgeTo2_3(_AX_EDGE* pzEdge, double t, double dTol, int32_t bUvFlag, _AX_EDGE** ppzFirst,
                        _AX_EDGE** ppzSecond);
 int ax_Break1EdgeTo2_2(_AX_EDGE* pzEdge, double t, double dTol, _AX_EDGE** ppzFirst, _AX_EDGE** ppzSecond);

@@ -24,6 +24,7 @@
 #include "zuk_element/ax_SearchElementById.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_list/ax_DoForAll.h"
+#include "zuk_list/ax_RemoveFromList.h"
 #include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_free.h"
 
@@ -36,6 +37,7 @@ using Ptr = BrepWorld::Ptr<T>;
 
 // Model length: the plane's and the lines' points are exact up to rounding.
 constexpr double kTol = 1e-9;
+constexpr int kLoopUvcList = 3;
 constexpr double kCoord[2] = {1e-10, 1e-14};
 
 Xyz PointOf(_AX_VERTEX* pzVertex) {
@@ -349,6 +351,17 @@ TEST_F(BreakWorld, ForbidChangeMarks) {
   EXPECT_EQ(ax_VertexIsForbidChange(End(e0), &bForbid), 0);
   EXPECT_EQ(bForbid, 1);
   EXPECT_FALSE(ax_VertexIsForbidChangeType1(End(e0)));
+}
+
+TEST_F(BreakWorld, UvCurveInNoLoopFailsTheBreakAndTheEdgeIsNotUsedAgain) {
+  const auto sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+  sq.pzTSur->GetSurface()->ModifySurface().Attach(test::UnitPlaneSurface());
+  int bEmpty = 0;
+  ASSERT_EQ(ax_RemoveFromList(BrepWorld::Handle(sq.aUvcs[0]), kLoopUvcList, &bEmpty), 0);
+  _AX_EDGE* pzEdge = BrepWorld::Handle(sq.aEdges[0]);
+  double adParam[2] = {0.25, 0.5};
+  EXPECT_EQ(ax_brkedg3(&pzEdge, 2, adParam, -1.0, 0, nullptr, nullptr), 2);
+  EXPECT_EQ(pzEdge, nullptr);  // deleted with its pieces
 }
 
 }  // namespace ax_brkedg_test
