@@ -61,9 +61,16 @@ function(zuk_add_test folder)
   endif()
   zuk_link_kernel(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "ZUK_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  if(ZUK_SANITIZE)
+    # A sanitized process takes most of a second to start, far longer than a
+    # test: the sanitizer run starts each program once for all its tests.
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "ZUK_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                         PROPERTIES ENVIRONMENT "ZUK_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  endif()
 endfunction()
 
 # zuk_add_benchmark(<folder> <libs>...): one Google Benchmark program per folder.
