@@ -2,11 +2,17 @@
 // copies made beforehand, so that it can run on a worker thread.
 #include "gr_geometry/GrgCalcUvcInLoopCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "geometry_core/ac_CurveAccessor.h"
 #include "geometry_core/ac_SurfaceAccessor.h"
+#include "geometry_core/ac_SurfaceCache.h"
 #include "geometry_core/er_ErrorStack.h"
+#include "gr_geometry/gr_CalcDistBetweenTwoNbc.h"
+#include "gr_geometry/gr_CheckDistancePointAndSurface.h"
+#include "gr_geometry/gr_CheckNbfOpnClsForDiv.h"
+#include "gr_geometry/gr_CheckNbfOpnClsKeepPeriodic.h"
 #include "gr_geometry/gr_Log.h"
 #include "gr_geometry/gr_ThinEntries.h"
 #include "gr_geometry/gr_mkuvc2.h"
@@ -71,6 +77,52 @@ int MakeAsPlainNurbs(const KgrSettingContext* pzCtx, const double* pdTol, double
     return *piKind;
   }
   return iStatus;
+}
+
+// Factor on the larger coincidence tolerance that gives the seam proximity
+// distance when the seam's own gap cannot be measured (model length).
+constexpr double kProximityFactor = 2.5;
+
+bool IsClosed(int32_t lFlag) { return lFlag == 1 || lFlag == 2; }
+
+/// Twice the largest distance between the two boundary curves that meet at
+/// the seam of direction lDir (0: u-start and u-end, 1: v-start and v-end),
+/// plus dTolCoinc. -1 when either boundary curve is collapsed.
+int st_GetTolerance2CheckProximityWithSeam(const double* pdTol, double dTolCoinc, NF_SURFACE* pzSurf, int32_t lDir,
+                                           double* pdTolOut) {
+  constexpr const char* kName = "st_GetTolerance2CheckProximityWithSeam";
+  const int iBase = lDir == 0 ? 11 : 21;
+  NW_CURVE* apzBnd[2] = {nullptr, nullptr};
+  for (int k = 0; k < 2; ++k) {
+    if (ac_GetNbfBndCrv(pzSurf, 2 * lDir + 1 + k, &apzBnd[k]) != 0)
+      return Fail(kName, iBase + k, "ac_GetNbfBndCrv", __LINE__);
+    if (gr_IsNbcCollapsed(pdTol[0], pdTol[1], apzBnd[k])) return -1;
+  }
+  double dDist = 0.0;
+  if (gr_CalcDistBetweenTwoNbc3(pdTol, -1.0, 0, apzBnd[0], apzBnd[1], 1, &dDist, nullptr, nullptr, nullptr) != 0)
+    return Fail(kName, 21, "gr_CalcDistBetweenTwoNbc", __LINE__);
+  *pdTolOut = 2.0 * dDist + dTolCoinc;
+  return 0;
+}
+
+/// Proximity test of the new curve with the seam of direction lDir; the
+/// distance comes from the seam's gap unless the periodic flag of that
+/// direction is set. *pbNear only on success.
+int st_IsNearSeam(const KgrSettingContext* pzCtx, const double* pdTol, double dTolCoinc, double dTolAngle,
+                  double dMax, bool bMeasureGap, NF_SURFACE* pzSurf, const NW_CURVE* pzUvc, int32_t lDir,
+                  bool* pbNear) {
+  double dProx = kProximityFactor * dMax;
+  if (bMeasureGap) {
+    if (const int rc = st_GetTolerance2CheckProximityWithSeam(pdTol, dTolCoinc, pzSurf, lDir, &dProx); rc != 0) {
+      grLogAndFlush(kPrecise, rc, "st_GetTolerance2CheckProximityWithSeam", kSrc, __LINE__);
+      dProx = kProximityFactor * dMax;
+    }
+  }
+  int32_t bNear = 0;
+  const int rc =
+      ax_CheckDistancePointAndSurface(pzCtx, pdTol, dTolCoinc, dTolAngle, dProx, pzSurf, pzUvc, lDir, &bNear);
+  *pbNear = rc == 0 && bNear == 1;
+  return rc;
 }
 
 void PrintFailed(const KgrSettingContext* pzCtx, int32_t lEdgeId, int32_t lFaceId) {
@@ -189,10 +241,10 @@ int GrgCalcUvcInLoopCommand::Execute() {
   return iResult;
 }
 
-int st_CalculateAPreciseUVC(const KgrSettingContext* pzCtx, const double* pdTol, double /*dTolCoinc*/,
-                            double /*dTolCoincOrg*/, double /*dTolAngle*/, double /*dTol11*/, double /*dTolUv*/,
+int st_CalculateAPreciseUVC(const KgrSettingContext* pzCtx, const double* pdTol, double dTolCoinc,
+                            double dTolCoincOrg, double dTolAngle, double /*dTol11*/, double /*dTolUv*/,
                             double dTolUvc, int32_t lMode, int32_t /*bSeamOption*/, NF_SURFACE* pzSurf,
-                            const NW_CURVE* pzCrv3D, int32_t lSense, int32_t* plBndFlag, int32_t /*bOnSeam*/,
+                            const NW_CURVE* pzCrv3D, int32_t lSense, int32_t* plBndFlag, int32_t bOnSeam,
                             int32_t lEdgeId, NW_CURVE** ppzUvc, int32_t* plClass) {
   using namespace GrgCalcUvcInLoopCommand_cpp;
   if (plBndFlag == nullptr || ppzUvc == nullptr || plClass == nullptr)
@@ -221,12 +273,48 @@ int st_CalculateAPreciseUVC(const KgrSettingContext* pzCtx, const double* pdTol,
     if (iStatus != 0) return Fail(kPrecise, iFirst, "gr_mkuvc2", __LINE__);
     *plBndFlag = 0;
   }
+  NwCurvePtr pzHold(pzUvc);
+  // The test whether a curve far from its 3D curve lies wrongly on a seam
+  // needs the curve/curve intersection and the curve/surface gap, which are
+  // not in this kernel yet; such a curve is kept.
+  int32_t lCu = 0, lCv = 0, lPu = 0, lPv = 0;
+  if (const int rc = gr_CheckNbfOpnClsForDiv_opt(pzCtx, pdTol, dTolCoinc, dTolAngle, pzSurf, 1, &lCu, &lCv); rc != 0)
+    return Fail(kPrecise, rc, "gr_CheckNbfOpnClsForDiv_opt", __LINE__);
+  if (const int rc = gr_CheckNbfOpnClsKeepPeriodic(pdTol, pdTol[2], pzSurf, &lPu, &lPv); rc != 0)
+    return Fail(kPrecise, rc, "gr_CheckNbfOpnClsKeepPeriodic", __LINE__);
+  const double dMax = std::max(dTolCoinc, dTolCoincOrg);
+  const int32_t lFlag = *plBndFlag;
+  int iLast = 0;
+  bool bNear = false;
   // A curve flagged on a seam keeps its seam class whatever the maker said.
-  if (*plBndFlag == 6) lClass = kClassSeamFirst;
-  else if (*plBndFlag == 5) lClass = kClassSeamSecond;
-  *ppzUvc = pzUvc;
+  if (lFlag == 6) {
+    lClass = kClassSeamFirst;
+  } else if (IsClosed(lCu) && lFlag != 5) {
+    if (bOnSeam != 0) {
+      iLast = st_IsNearSeam(pzCtx, pdTol, dTolCoinc, dTolAngle, dMax, !IsClosed(lPu), pzSurf, pzUvc, 0, &bNear);
+      if (bNear) lClass = kClassSeamFirst;
+    }
+    if (!bNear && (lClass == 11 || lClass == 12)) {
+      iLast = st_IsNearSeam(pzCtx, pdTol, dTolCoinc, dTolAngle, dMax, false, pzSurf, pzUvc, 0, &bNear);
+      if (bNear) lClass = kClassSeamFirst;
+    }
+  }
+  bNear = false;
+  if (lFlag == 5) {
+    lClass = kClassSeamSecond;
+  } else if (IsClosed(lCv) && lFlag != 6) {
+    if (bOnSeam != 0 && lClass != kClassSeamFirst) {
+      iLast = st_IsNearSeam(pzCtx, pdTol, dTolCoinc, dTolAngle, dMax, !IsClosed(lPv), pzSurf, pzUvc, 1, &bNear);
+      if (bNear) lClass = kClassSeamSecond;
+    }
+    if (!bNear && (lClass == kClassSeamFirst || lClass == 21 || lClass == 22)) {
+      iLast = st_IsNearSeam(pzCtx, pdTol, dTolCoinc, dTolAngle, dMax, false, pzSurf, pzUvc, 1, &bNear);
+      if (bNear) lClass = kClassSeamSecond;
+    }
+  }
+  *ppzUvc = pzHold.release();
   *plClass = lClass;
-  return 0;
+  return iLast;
 }
 
 int gr_SetUvReferenceParamForNext(const double* pdTol, int32_t lBndFlag, int32_t lSense, NF_SURFACE* pzSurf,

@@ -71,9 +71,12 @@ class GrgCalcUvcInLoopCommand {
 
 /// One precise UV curve of an edge: ax_mkuvc2, with the sphere/torus and
 /// boundary-free retries, and the seam class of the result in *plClass (13 on
-/// the seam of the closed first direction, 23 of the second). *ppzUvc and
-/// *plClass are handed out whenever the classification was reached.
-/// Status: 0; 1 plBndFlag null; the failing callee's code.
+/// the seam of the closed first direction, 23 of the second): on a surface
+/// closed for division a seam edge (bOnSeam), or a curve of class 11, 12 (13,
+/// 21, 22 for the second direction), near the seam gets that seam's class.
+/// *ppzUvc and *plClass are handed out whenever the classification was
+/// reached. Status: 0; 1 plBndFlag null; the failing callee's code (the
+/// closed-flag checks, the last seam proximity test).
 int st_CalculateAPreciseUVC(const KgrSettingContext* pzCtx, const double* pdTol, double dTolCoinc,
                             double dTolCoincOrg, double dTolAngle, double dTol11, double dTolUv, double dTolUvc,
                             int32_t lMode, int32_t bSeamOption, NF_SURFACE* pzSurf, const NW_CURVE* pzCrv3D,

@@ -1,5 +1,7 @@
-// Whether one NURBS curve lies on another: orientation from the terminals, a
-// box rejection, then samples per knot span projected onto the reference.
+// Whether one NURBS curve lies on another, and whether two curves are
+// duplicates: shortcuts for identical definitions and straight segments, then
+// orientation from the terminals, a box rejection, and samples per knot span
+// projected onto the reference.
 #include "gr_geometry/gr_CheckDuplicateNbs.h"
 
 #include <algorithm>
@@ -10,9 +12,11 @@
 #include "geometry_core/ac_CurveAccessor.h"
 #include "geometry_core/nw_CurveBox.h"
 #include "geometry_core/nw_CurveEval.h"
+#include "geometry_core/nw_LinearCurve.h"
 #include "geometry_core/nw_LocalProjection.h"
 #include "gr_geometry/gr_CalculateCurveLengthByPassPoints.h"
 #include "gr_geometry/gr_CheckNbcOpnCls.h"
+#include "gr_geometry/gr_Compare2NbcArray.h"
 #include "gr_geometry/gr_CurveEntries.h"
 #include "gr_geometry/gr_GetNbcKnots.h"
 #include "gr_geometry/gr_Log.h"
@@ -96,6 +100,67 @@ int st_CalcTerminalMovement(const double* pdTol, double dTol, NW_CURVE* pzCrv0, 
   return 0;
 }
 
+/// *pbDup := 1 when both curves are straight within dTol and their ends match
+/// (in either order) so closely that the end gap plus both deviations stays
+/// within dTol.
+int st_CheckCurvesDuplicate(const double* pdTol, double dTol, const NW_CURVE* pzCrv0, const NW_CURVE* pzCrv1,
+                            int32_t* pbDup) {
+  constexpr const char* kName = "st_CheckCurvesDuplicate";
+  if (pbDup == nullptr) return st_Fail(kName, 1, "null pointer", __LINE__);
+  *pbDup = 0;
+  double a[2][3] = {}, b[2][3] = {}, adDir[3] = {};
+  double dDevA = 0.0, dDevB = 0.0;
+  int32_t bLinear = 0;
+  if (nwIsLinearCurveWithCpt(pdTol, dTol, pzCrv0, &bLinear, a, adDir, &dDevA) != 0)
+    return st_Fail(kName, 2, "nwIsLinearCurveWithCpt", __LINE__);
+  if (bLinear != 1) return 0;
+  if (nwIsLinearCurveWithCpt(pdTol, dTol, pzCrv1, &bLinear, b, adDir, &dDevB) != 0)
+    return st_Fail(kName, 2, "nwIsLinearCurveWithCpt", __LINE__);
+  if (bLinear != 1) return 0;
+  double m = 0.0;
+  if (st_Dist(a[0], b[0]) < dTol && st_Dist(a[1], b[1]) < dTol) {
+    m = std::max(st_Dist(a[0], b[0]), st_Dist(a[1], b[1]));
+  } else if (st_Dist(a[0], b[1]) < dTol && st_Dist(a[1], b[0]) < dTol) {
+    m = std::max(st_Dist(a[0], b[1]), st_Dist(a[1], b[0]));
+  } else {
+    return 0;
+  }
+  *pbDup = m + dDevA + dDevB <= dTol ? 1 : 0;
+  return 0;
+}
+
+/// Whether the curve's knot vector reads the same from either end (spacing
+/// within dTolParam). Unreadable knots count as not symmetric.
+bool st_IsKnotVectorSymmetric(double dTolParam, const NW_CURVE* pzCrv) {
+  int32_t nKnot = 0;
+  if (nwGetInt(pzCrv, nullptr, nullptr, &nKnot) != 0 || nKnot < 2) return false;
+  double k0 = 0.0, kN = 0.0;
+  if (ac_GetNbcKnot(pzCrv, 0, &k0) != 0 || ac_GetNbcKnot(pzCrv, nKnot - 1, &kN) != 0) return false;
+  for (int32_t i = 1; i < nKnot - 1; ++i) {
+    double ki = 0.0, kj = 0.0;
+    if (ac_GetNbcKnot(pzCrv, i, &ki) != 0 || ac_GetNbcKnot(pzCrv, nKnot - 1 - i, &kj) != 0) return false;
+    if (std::fabs((ki - k0) - (kN - kj)) > dTolParam) return false;
+  }
+  return true;
+}
+
+/// The shortcuts of the full test: identical definitions (also reversed) and
+/// two matching straight segments. *pbSame := 1 when either decides.
+int st_CheckByDefinition(const double* pdTol, double dTol, const NW_CURVE* pzCrv0, const NW_CURVE* pzCrv1,
+                         int32_t* pbSame) {
+  int32_t lOrient = 0;
+  if (const int rc = gr_AreCompletelySameNbc(pdTol, dTol, 1, pzCrv0, pzCrv1, pbSame, &lOrient); rc != 0)
+    return st_Fail(kSame, rc, "gr_AreCompletelySameNbc2", __LINE__);
+  // The definitions compare knots index by index also for a reversed pair,
+  // which is the reversed curve only when the knots read the same both ways;
+  // any other pair is left to the sampling.
+  if (*pbSame == 1 && lOrient == -1 && !st_IsKnotVectorSymmetric(pdTol[1], pzCrv0)) *pbSame = 0;
+  if (*pbSame == 1) return 0;
+  if (const int rc = st_CheckCurvesDuplicate(pdTol, dTol, pzCrv0, pzCrv1, pbSame); rc != 0)
+    return st_Fail(kSame, rc, "st_CheckCurvesDuplicate", __LINE__);
+  return 0;
+}
+
 /// *pbPossible := 0 when an end of A (of pdRange) lies outside B's control
 /// box grown by dTol.
 int st_CheckDuplicateRoughly(const double* pdTol, double dTol, const NW_CURVE* pzCrv0, const NW_CURVE* pzCrv1,
@@ -156,9 +221,10 @@ struct Outputs {
   double* pdFailParam;
 };
 
-/// The on-curve test without the duplicate shortcuts.
+/// The on-curve test; bFull adds the duplicate shortcuts and refuses a pair
+/// whose matching terminals lie farther than dTol apart.
 int st_CheckSameNbs(const double* pdTol, double dTol, NW_CURVE* pzCrv0, NW_CURVE* pzCrv1, const double* pdRange,
-                    const Outputs& z) {
+                    bool bFull, const Outputs& z) {
   if (z.pbSame == nullptr || pdTol == nullptr || pzCrv0 == nullptr || pzCrv1 == nullptr)
     return st_Fail(kSame, 1, "NULL pointer", __LINE__);
   *z.pbSame = 0;
@@ -166,6 +232,10 @@ int st_CheckSameNbs(const double* pdTol, double dTol, NW_CURVE* pzCrv0, NW_CURVE
   if (z.pdParamRange != nullptr) {
     z.pdParamRange[0] = std::numeric_limits<double>::infinity();
     z.pdParamRange[1] = -std::numeric_limits<double>::infinity();
+  }
+  if (bFull) {
+    if (const int rc = st_CheckByDefinition(pdTol, dTol, pzCrv0, pzCrv1, z.pbSame); rc != 0) return rc;
+    if (*z.pbSame == 1) return 0;
   }
   for (NW_CURVE* pzCrv : {pzCrv0, pzCrv1})
     if (const int rc = ac_PrepareNbcPolynomial(pzCrv); rc != 0)
@@ -175,6 +245,7 @@ int st_CheckSameNbs(const double* pdTol, double dTol, NW_CURVE* pzCrv0, NW_CURVE
   double dMoveStart = 0.0, dMoveEnd = 0.0;
   if (const int rc = st_CalcTerminalMovement(pdTol, dTol, pzCrv0, pzCrv1, &bReversed, &dMoveStart, &dMoveEnd); rc != 0)
     return st_Fail(kSame, rc, "st_CalcTerminalMovement", __LINE__);
+  if (bFull && (dMoveStart > dTol || dMoveEnd > dTol)) return 0;
   bool bPossible = true;
   if (const int rc = st_CheckDuplicateRoughly(pdTol, dTol, pzCrv0, pzCrv1, pdRange, &bPossible, z.pdFailParam);
       rc != 0)
@@ -255,5 +326,34 @@ int gm_CheckOnNbs4(const double* pdTol, double dTol, NW_CURVE* pzCrv0, NW_CURVE*
                    double* pdParamRange, double* pdFailParam) {
   using namespace gr_CheckDuplicateNbs_cpp;
   const Outputs z{pbSame, pdStartParam, pdEndParam, pdMaxDist, pdParamRange, pdFailParam};
-  return st_CheckSameNbs(pdTol, dTol, pzCrv0, pzCrv1, pdRange, z);
+  return st_CheckSameNbs(pdTol, dTol, pzCrv0, pzCrv1, pdRange, false, z);
+}
+
+int gr_CheckDuplicateNbs2(const double* pdTol, double dTol, NW_CURVE* pzCrv0, NW_CURVE* pzCrv1, int32_t* pbDup) {
+  using namespace gr_CheckDuplicateNbs_cpp;
+  constexpr const char* kName = "gr_CheckDuplicateNbs2";
+  const Outputs z{pbDup, nullptr, nullptr, nullptr, nullptr, nullptr};
+  if (const int rc = st_CheckSameNbs(pdTol, dTol, pzCrv0, pzCrv1, nullptr, true, z); rc != 0)
+    return st_Fail(kName, rc, "gr_CheckDuplicateNbs", __LINE__);
+  if (*pbDup == 0) return 0;
+  if (const int rc = st_CheckSameNbs(pdTol, dTol, pzCrv1, pzCrv0, nullptr, true, z); rc != 0)
+    return st_Fail(kName, rc, "gr_CheckDuplicateNbs", __LINE__);
+  return 0;
+}
+
+int gm_CheckDuplicateNbs2(const double* pdTol, double dTol, NW_CURVE* pzCrv0, NW_CURVE* pzCrv1, int32_t* pbDup) {
+  return gr_CheckDuplicateNbs2(pdTol, dTol, pzCrv0, pzCrv1, pbDup);
+}
+
+int gr_CheckDuplicateNbs(const double* pdTol, double dTol, NW_CURVE* pzCrv0, NW_CURVE* pzCrv1, int32_t* pbDup) {
+  using namespace gr_CheckDuplicateNbs_cpp;
+  const Outputs z{pbDup, nullptr, nullptr, nullptr, nullptr, nullptr};
+  return st_CheckSameNbs(pdTol, dTol, pzCrv0, pzCrv1, nullptr, true, z);
+}
+
+int gr_CheckOnNbs2(const double* pdTol, double dTol, NW_CURVE* pzCrv0, NW_CURVE* pzCrv1, int32_t* pbOn,
+                   double* pdStartParam, double* pdEndParam) {
+  using namespace gr_CheckDuplicateNbs_cpp;
+  const Outputs z{pbOn, pdStartParam, pdEndParam, nullptr, nullptr, nullptr};
+  return st_CheckSameNbs(pdTol, dTol, pzCrv0, pzCrv1, nullptr, false, z);
 }

@@ -421,6 +421,12 @@ int ax_GetFaceDispAttr(_AX_FACE* pzFace, int32_t iIndex, int32_t* piValue) {
                                           ax_GetFaceLayer, iIndex, piValue);
 }
 
+int ax_GetSurfDispAttr(_AX_SURFACE* pzSurface, int32_t iIndex, int32_t* piValue) {
+  using namespace ax_GetDisplayData_cpp;
+  return st_GetDispAttr<kfc::KxmBrepSurface>("ax_GetSurfDispAttr", "ax_GetSurfLayer", DispKind::kFace, pzSurface,
+                                             ax_GetSurfLayer, iIndex, piValue);
+}
+
 int ax_GetVolDispAttr(_AX_VOLUME* pzVolume, int32_t iIndex, int32_t* piValue) {
   using namespace ax_GetDisplayData_cpp;
   return st_GetDispAttr<kfc::KxmBrepVolume>("ax_GetVolDispAttr", "ax_GetVolLayer", DispKind::kVolume, pzVolume,

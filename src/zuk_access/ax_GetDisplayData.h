@@ -44,6 +44,9 @@ int ax_GetTSurLayerText(_AX_TSUR* pzTSur, char** pacText);
 int ax_GetCurveDispAttr(_AX_CURVE* pzCurve, int32_t iIndex, int32_t* piValue);
 int ax_GetFaceDispAttr(_AX_FACE* pzFace, int32_t iIndex, int32_t* piValue);
 int ax_GetVolDispAttr(_AX_VOLUME* pzVolume, int32_t iIndex, int32_t* piValue);
+/// As the face form: layer, display, pick, line type, transparency, colour id.
+/// Guarded.
+int ax_GetSurfDispAttr(_AX_SURFACE* pzSurface, int32_t iIndex, int32_t* piValue);
 
 /// *pbOk 1 and the record copied when the element has a colour, else 0.
 /// Guarded: "NULL pointer", "pzColor != 0", "pbOk != 0".

@@ -49,3 +49,12 @@ int ax_GetSurfTSur(_AX_SURFACE* pzSurface, _AX_TSUR** ppzTSur) {
   }
   KXU_CATCH_STATUS("ax_GetSurfTSur", kSrc)
 }
+
+int ax_GetSurfModifyNum(_AX_SURFACE* pzSurface, int32_t* piValue) {
+  using namespace ax_GetSurfaceData_cpp;
+  try {
+    *piValue = RequireSurface(pzSurface, piValue, __LINE__).GetModifyNumber();
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_GetSurfModifyNum", kSrc)
+}

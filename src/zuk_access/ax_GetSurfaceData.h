@@ -2,6 +2,8 @@
 // surface record, lent or copied, and its TSur.
 #pragma once
 
+#include <cstdint>
+
 #include "geometry_core/nf_Surface.h"
 #include "zuk_env/ax_ElementHandle.h"
 
@@ -16,3 +18,6 @@ int ax_CopySurfGeometry(_AX_SURFACE* pzSurface, NF_SURFACE** ppzGeometry);
 /// The handle of the TSur that uses the surface, null when none. Status: 0; 99
 /// "NULL pointer" (null surface or output) or a handle of another kind.
 int ax_GetSurfTSur(_AX_SURFACE* pzSurface, _AX_TSUR** ppzTSur);
+/// The surface's own modification number. Status: 0; 99 "NULL pointer" (null
+/// surface or output) or a handle of another kind.
+int ax_GetSurfModifyNum(_AX_SURFACE* pzSurface, int32_t* piValue);

@@ -81,6 +81,17 @@ int ax_GetVertexGeometry(const _AX_VERTEX* pzVertex, double adCoord[3]) {
 
 int ax_gtcdvx(const _AX_VERTEX* pzVertex, double adCoord[3]) { return ax_GetVertexGeometry(pzVertex, adCoord); }
 
+int ax_GetVertexModifyNum(const _AX_VERTEX* pzVertex, int32_t* piValue) {
+  using namespace ax_GetVertexData_cpp;
+  try {
+    const kfc::KxmBrepVertex* const pVertex = VertexOf(pzVertex);
+    if (pVertex == nullptr || piValue == nullptr) return 1;
+    *piValue = pVertex->GetModifyNumber();
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_GetVertexModifyNum", kSrc)
+}
+
 int ax_GetVertexAllModifyNum(const _AX_VERTEX* pzVertex, int32_t* piValue) {
   using namespace ax_GetVertexData_cpp;
   try {

@@ -16,6 +16,8 @@ int ax_GetVertexPoint(const _AX_VERTEX* pzVertex, _AX_POINT** ppzPoint);
 int ax_GetVertexGeometry(const _AX_VERTEX* pzVertex, double adCoord[3]);
 /// The older terse name of ax_GetVertexGeometry.
 int ax_gtcdvx(const _AX_VERTEX* pzVertex, double adCoord[3]);
+/// The modification number. Status: 0; 1; 99.
+int ax_GetVertexModifyNum(const _AX_VERTEX* pzVertex, int32_t* piValue);
 /// The all-modification number. Status: 0; 1; 99.
 int ax_GetVertexAllModifyNum(const _AX_VERTEX* pzVertex, int32_t* piValue);
 /// Reserve slot 0 or 1. Status: 0; 1; 2 index; 99.

@@ -18,6 +18,10 @@ int ax_GetAllUvcInLoop(void* pzLoop, int* pnUvc, void*** papzUvc) {
   return ax_GetAllElement(pzLoop, 3, pnUvc, papzUvc);
 }
 
+int ax_GetTSurAllFace(void* pzTSur, int* pnFace, void*** papzFace) {
+  return ax_GetAllElement(pzTSur, 2, pnFace, papzFace);
+}
+
 int ax_GetAllVertexInBody(void* pzBody, int* pnVertex, void*** papzVertex) {
   return ax_GetAllElement(pzBody, 8, pnVertex, papzVertex);
 }

@@ -13,5 +13,7 @@ int ax_GetAllFaceInBody(void* pzBody, int* pnFace, void*** papzFace);
 int ax_GetAllLoopInFace(void* pzFace, int* pnLoop, void*** papzLoop);
 /// List type 3.
 int ax_GetAllUvcInLoop(void* pzLoop, int* pnUvc, void*** papzUvc);
+/// List type 2: the faces of a trimmed surface.
+int ax_GetTSurAllFace(void* pzTSur, int* pnFace, void*** papzFace);
 /// List type 8.
 int ax_GetAllVertexInBody(void* pzBody, int* pnVertex, void*** papzVertex);

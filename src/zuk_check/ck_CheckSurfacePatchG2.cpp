@@ -6,6 +6,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_check/ax_GetTol.h"
+#include "zuk_check/ck_ElementMustBeChecked.h"
 #include "zuk_check/ck_SetErrorSurfacePatchG2.h"
 #include "zuk_geometry/gm_CheckSurfaceG2.h"
 #include "zuk_utility/KutAutoPtr.h"
@@ -16,6 +17,7 @@ constexpr const char* kSrc = "src/zuk_check/ck_CheckSurfacePatchG2";
 // A measure above this is a tangent break (gm_CheckSurfaceG2 gives 10 there),
 // which another check reports; the G2 check keeps only true curvature jumps.
 constexpr double kMaxG2Measure = 3.0;
+constexpr int kCategory = 138;
 
 /// The knot lines and largest measures of one direction, owned until released.
 struct DirectionLines {
@@ -41,6 +43,12 @@ int st_CheckSurfacePatchG2Range(_AX_TSUR* pzTSur, const double adThreshold[4], i
       return 11;
     }
     adTol[2] = adThreshold[0];
+    int bMust = 0;
+    if (ck_ElementMustBeChecked2(pzTSur, kCategory, 0, &bMust) != 0) {
+      ax_ReportError(kName, 12, "ck_ElementMustBeChecked2", kSrc, __LINE__);
+      return 12;
+    }
+    if (bMust == 0) return 0;
     NF_SURFACE* pzSurf = nullptr;
     if (ax_GetTSurGeometryPtr(pzTSur, &pzSurf) != 0 || pzSurf == nullptr) {
       ax_ReportError(kName, 13, "ax_GetTSurGeometryPtr", kSrc, __LINE__);

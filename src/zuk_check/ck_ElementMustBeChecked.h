@@ -1,8 +1,23 @@
-// The modification baseline of the checks: an element counts as modified, and is
-// checked again, when its modification number is above it.
+// Whether a check looks at an element: the restriction flags, the modification
+// baseline and the error records the element already carries.
 #pragma once
 
 /// The baseline; -1 (everything counts as modified) after kernel start-up.
 int ax_GetCheckedModifyNum();
 /// Sets the baseline; repair passes set the current number to re-check only what they change.
 void ax_SetCheckedModifyNum(int iModifyNum);
+
+/// *pbMust := 1 when the restriction flags of iCategory (0: none in
+/// particular) admit pElement and its modification number is above the
+/// baseline; with bUseCategory != 0 and a category of 100 or more, also only
+/// when neither the element nor, for a parameter curve, its edge and face, nor,
+/// for a loop, its face carries an error record of the category. *pbMust is 0
+/// first and on every failure, which the caller must not read as an answer.
+/// The modification number is known for vertices, edges, parameter curves,
+/// trimmed surfaces, loops and faces; other kinds fail with 21.
+/// Status: 0; 1 "NULL pointer" (pbMust); 11
+/// "ck_ElementMustBeCheckedByRestriction"; 21
+/// "st_ElementMustBeCheckedByWhetherAlreadyChecked".
+int ck_ElementMustBeChecked2(void* pElement, int iCategory, int bUseCategory, int* pbMust);
+/// ck_ElementMustBeChecked2 for no particular category.
+int ck_ElementMustBeChecked(void* pElement, int* pbMust);

@@ -20,3 +20,13 @@ int ch_GetFlagRestrictionForSurface();
 /// CheckOnlyElemWithGeomOrigin: 0..1 ("illegal value").
 int ch_SetFlagCheckOnlyElemWithGeomOrigin(int iValue);
 int ch_GetFlagCheckOnlyElemWithGeomOrigin();
+
+/// Whether the restriction flags let a check of category iCategory (0: none in
+/// particular) look at pElement. *pbMust := 1 first, then 0 when a restriction
+/// excludes the element; on failure it stays 1 and the caller must not use it.
+/// Status: 0; 1 "NULL pointer" (pbMust) or "ax_GetElementType"; 11
+/// "st_CheckRestrictionForCurve"; 21 "st_CheckRestrictionForSurface"; 31
+/// "st_CheckElementIsShow"; 40 "st_CheckTSurTargetGeomOrigin"; 41
+/// "st_CheckEdgeTargetGeomOrigin"; 42 "st_CheckLoopTargetGeomOrigin"; 43
+/// "st_CheckUvcTargetGeomOrigin"; 44 "st_CheckVertexTargetGeomOrigin".
+int ck_ElementMustBeCheckedByRestriction(void* pElement, int iCategory, int* pbMust);

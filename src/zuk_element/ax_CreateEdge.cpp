@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "geometry_core/ac_CurveAccessor.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_Tolerance.h"
 #include "geometry_core/nf_TolerancePair.h"
@@ -31,6 +32,8 @@
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_LockElement.h"
+#include "zuk_geometry/gm_AttachAnalyticCurve.h"
+#include "zuk_geometry/gm_PrepareNbcDuplicatedTerminalKnot.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
 #include "zuk_list/ax_DoForAll.h"
 #include "zuk_list/ax_ListEditCalls.h"
@@ -79,6 +82,43 @@ int st_SetDisplayAttribute(_AX_CURVE* pzHandle, int32_t iLayer, int32_t iDisplay
   if (pzColor != nullptr)
     if (const int rc = ax_SetCurveMaterialColor(pzHandle, pzColor); rc != 0) return rc;
   return ax_SetCurveDispAttr(pzHandle, 4, iLineWidth);
+}
+
+/// *ppzNew := pzCurve rebuilt with clamped ends when its end knots are not of
+/// full multiplicity (*pbDuplicated 1; the caller frees it), else nothing
+/// (*pbDuplicated 0). Status: 0; 1 "NULL pointer"; 2 tolerances; 11 the
+/// clamping failed.
+int st_DuplicateKnotTerminal(const NW_CURVE* pzCurve, int32_t* pbDuplicated, NW_CURVE** ppzNew) {
+  constexpr const char* kStep = "st_DuplicateKnotTerminal";
+  if (pbDuplicated == nullptr || ppzNew == nullptr) {
+    ax_ReportError(kStep, 1, "NULL pointer", kSrc, __LINE__);
+    return 1;
+  }
+  *pbDuplicated = 0;
+  double adCalc[3];
+  if (ax_GetTol(adCalc) != 0) {
+    ax_ReportCalleeError(kStep, 2, "ax_GetTol", kSrc, __LINE__);
+    return 2;
+  }
+  if (gm_PrepareNbcDuplicatedTerminalKnot(adCalc, pzCurve, pbDuplicated, ppzNew) != 0) {
+    ax_ReportCalleeError(kStep, 11, "gm_PrepareNbcDuplicatedTerminalKnot", kSrc, __LINE__);
+    return 11;
+  }
+  return 0;
+}
+
+/// The analytic record of the type the curve element's record declares, when
+/// the curve has that shape (else type 0). A failure of the recognition itself
+/// is no failure of the creation: the type becomes 0 under option 2 and stays
+/// the requested one under any other option.
+void st_RecogniseAnalytic(_AX_CURVE* pzHandle, int32_t iAnalytic, int32_t iCurveType) {
+  kfc::KxmBrepCurve& zCurve = ax_BrepHandle_h::st_BrepElementOf<kfc::KxmBrepCurve>(pzHandle, kSrc, __LINE__);
+  NW_CURVE* const pzHeld = zCurve.ModifyCurve().Get();
+  if (pzHeld == nullptr) return;
+  double adCalc[3];
+  if (ax_GetTol(adCalc) == 0 && gm_AttachAnalyticCurve(adCalc, pzHeld) == 0) return;
+  erClear();
+  ax_SetNbcType(pzHeld, iAnalytic == 2 ? 0 : iCurveType);
 }
 
 /// Core code of an element-layer curve type.
@@ -249,14 +289,26 @@ int ax_CreateCurve2(int32_t iLayer, int32_t iDisplay, int32_t iPick,
       return rc;
     }
     _AX_CURVE* const pzHandle = ax_BrepHandle_h::st_HandleOf(pzKfcCurve);
-    // The element keeps a copy; the caller's record gets the standard knots too.
-    if (const int rc = nwStdKnt(adCalc, pzCurve); rc != 0) {
+    int32_t bDuplicated = 0;
+    NW_CURVE* pzClampedRaw = nullptr;
+    if (const int rc = st_DuplicateKnotTerminal(pzCurve, &bDuplicated, &pzClampedRaw); rc != 0) {
+      ax_UnlockElement(pzKfcCurve);
+      ax_ReportCalleeError(kName, rc, "st_DuplicateKnotTerminal", kSrc, __LINE__);
+      return rc;
+    }
+    NwCurvePtr pzClamped(pzClampedRaw);
+    // The element keeps a copy; without clamping, the caller's record gets the
+    // standard knots too.
+    NW_CURVE* const pzSource = bDuplicated != 0 ? pzClamped.get() : pzCurve;
+    if (const int rc = nwStdKnt(adCalc, pzSource); rc != 0) {
       ax_UnlockElement(pzKfcCurve);
       ax_ReportCalleeError(kName, rc, "ax_NormalizeCurve", kSrc, __LINE__);
       return rc;
     }
     NW_CURVE* pzCopy = nullptr;
-    if (const int rc = nwCpyNbs(pzCurve, &pzCopy); rc != 0) {
+    if (pzClamped != nullptr) {
+      pzCopy = pzClamped.release();
+    } else if (const int rc = nwCpyNbs(pzCurve, &pzCopy); rc != 0) {
       ax_UnlockElement(pzKfcCurve);
       ax_ReportCalleeError(kName, rc, "ax_UpdateCurveGeometry", kSrc, __LINE__);
       return rc;
@@ -476,13 +528,7 @@ int ax_CreateEdgeOpt(int32_t iId, int32_t iLayer, int32_t iDisplay, int32_t iPic
         ax_ReportCalleeError(kName, rc, iScale != 0 ? "ax_crecrv2" : "ax_CreateCurve2", kSrc, __LINE__);
         return rc;
       }
-      if (iAnalytic != 0 && iDegenFlag != 1) {
-        // Without the recognition of analytic forms the requested type cannot
-        // be confirmed: treated as a failed recognition.
-        kfc::KxmBrepCurve& zCurve = ax_BrepHandle_h::st_BrepElementOf<kfc::KxmBrepCurve>(pzKCurve, kSrc, __LINE__);
-        NW_CURVE* const pzHeld = zCurve.ModifyCurve().Get();
-        if (pzHeld != nullptr) pzHeld->type = iAnalytic == 2 ? 0 : iCurveType;
-      }
+      if (iAnalytic != 0 && iDegenFlag != 1) st_RecogniseAnalytic(pzKCurve, iAnalytic, iCurveType);
     }
     _AX_EDGE* pzEdge = nullptr;
     if (const int rc = ax_creedg(iId, pzKCurve, &pzEdge); rc != 0) {
@@ -494,6 +540,8 @@ int ax_CreateEdgeOpt(int32_t iId, int32_t iLayer, int32_t iDisplay, int32_t iPic
       ax_ReportCalleeError(kName, rc, "ax_SetEdgeLayer", kSrc, __LINE__);
       return rc;
     }
+    // The geometry data-file mode (curves moved out to the body's curve data
+    // file) is not in this kernel yet: the curve stays in memory.
     if (ppzEdge != nullptr) *ppzEdge = pzEdge;
     return 0;
   }

@@ -63,11 +63,12 @@ int ax_creedg(int32_t iId, _AX_CURVE* pzCurve, _AX_EDGE** ppzEdge);
 /// An edge with its curve: the record pzCurve, or one built from the control
 /// points when it is null (with no record and fewer than one control point the
 /// edge has no curve). The flags are written into the record. iScale 1 scales
-/// by the model unit; iAnalytic not 0 runs the analytic recognition (2 sets
-/// type 0 when the recognition itself fails, 1 keeps the requested type).
+/// by the model unit. iAnalytic not 0 (and iDegenFlag not 1) runs the analytic
+/// recognition: a line or circle gets its record when the curve has that
+/// shape, else type 0 (an ellipse is typed 0 too); when the recognition itself
+/// fails, 2 sets type 0 and any other option keeps the requested type.
 /// Status: 0; 1 no current body (or no record); the code of ap_SetNurbsCurve
-/// (1 memory, 2 values per point, 3 record); 10 curve data file; the failing
-/// creation step's code.
+/// (1 memory, 2 values per point, 3 record); the failing creation step's code.
 int ax_CreateEdgeOpt(int32_t iId, int32_t iLayer, int32_t iDisplay, int32_t iPick,
                      const kfc::KxmMaterialColorDefinition* pzColor, int32_t iLineType,
                      int32_t iLineWidth, int32_t iCurveType, int32_t iDegenFlag, int32_t iClosure,

@@ -11,23 +11,31 @@
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetFaceTopology.h"
 #include "zuk_access/ax_GetSurfaceData.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_SetFaceData.h"
 #include "zuk_element/KelAttributeRemover.h"
 #include "zuk_element/ax_CheckUvcDegen.h"
+#include "zuk_element/ax_ClearFaceGapAttr.h"
+#include "zuk_element/ax_CollectAllEdgeInFace.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
+#include "zuk_element/ax_HandleSurfaceCheckInfo.h"
+#include "zuk_element/ax_HandleUvcFailToRecalcIntAttr.h"
 #include "zuk_element/ax_UpdateSurfGeometry.h"
 #include "zuk_element/ax_dlegal.h"
 #include "zuk_env/ax_GetModel.h"
+#include "zuk_geometry/gm_FitSurfaceToConstraintCurves.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_list/ax_ElementNeighbour.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_utility/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_ReplaceSurfaceGeometry4_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_ReplaceSurfaceGeometry4";
 constexpr int kTSurFaceList = 2;
+constexpr int kEdgeUvcList = 1;
 constexpr int kLoopUvcList = 3;
 constexpr int kFaceLoopList = 4;
 // Gap marks between a face and the surfaces around it.
@@ -65,8 +73,28 @@ int st_ClearFaceMesh(_AX_FACE* pzFace) {
 }
 
 int st_ClearFaceGapAttr(_AX_FACE* pzFace) {
+  if (ax_ClearFaceGapAttr(pzFace) != 0) return st_Fail("st_ClearFaceGapAttr", 1, "ax_ClearFaceGapAttr", __LINE__);
   if (ax_RemoveRelatedAttribute(pzFace, kFaceGapAttrType) != 0)
     return st_Fail("st_ClearFaceGapAttr", 2, "ax_RemoveRelatedAttribute", __LINE__);
+  return 0;
+}
+
+/// The failure marks of the intersection recalculation of every parameter
+/// curve of the face's edges, also those in the neighbouring faces: the edge's
+/// fit to this surface is what they were about.
+int st_DeleteEdgeFailToRecalcIntAttrInFace(_AX_FACE* pzFace) {
+  constexpr const char* kName = "st_DeleteEdgeFailToRecalcIntAttrInFace";
+  int32_t nEdge = 0;
+  KutAutoPtr<_AX_EDGE*> zEdges;
+  if (ax_CollectAllEdgeInFace(pzFace, &nEdge, &zEdges.Ref()) != 0)
+    return st_Fail(kName, 1, "ax_CollectAllEdgeInFace", __LINE__);
+  for (int32_t i = 0; i < nEdge; ++i) {
+    std::vector<void*> vecUvc;
+    if (st_Members(zEdges[i], kEdgeUvcList, &vecUvc) != 0) return st_Fail(kName, 2, "ax_GetAllElement", __LINE__);
+    for (void* pUvc : vecUvc)
+      if (ax_DeleteUvcFailToRecalcIntAttr(static_cast<_AX_UVCRV*>(pUvc)) != 0)
+        return st_Fail(kName, 2, "ax_DeleteUvcFailToRecalcIntAttr", __LINE__);
+  }
   return 0;
 }
 
@@ -133,8 +161,13 @@ int st_ClearStaleMarks(_AX_TSUR* pzTSur) {
   for (void* pFace : vecFace)
     if (const int rc = st_ClearFaceGapAttr(static_cast<_AX_FACE*>(pFace)); rc != 0)
       return st_Fail(kName, rc, "st_ClearFaceGapAttr", __LINE__);
+  for (void* pFace : vecFace)
+    if (const int rc = st_DeleteEdgeFailToRecalcIntAttrInFace(static_cast<_AX_FACE*>(pFace)); rc != 0)
+      return st_Fail(kName, rc, "st_DeleteEdgeFailToRecalcIntAttrInFace", __LINE__);
   if (const int rc = ax_RemoveRelatedAttribute(pzTSur, kSelfIntSurfAttrType); rc != 0)
     return st_Fail(kName, rc, "ax_RemoveRelatedAttribute", __LINE__);
+  if (const int rc = ax_RemoveCheckedInfoOfSelfIntSurface(pzTSur); rc != 0)
+    return st_Fail(kName, rc, "ax_RemoveCheckedInfoOfSelfIntSurface", __LINE__);
   return 0;
 }
 }  // namespace ax_ReplaceSurfaceGeometry4_cpp
@@ -143,8 +176,11 @@ int ax_ReplaceSurfaceGeometry4(_AX_SURFACE* pzSurface, const NF_SURFACE* pzNew, 
                                int32_t iContinuityMode, int32_t bNarrowPatchCheck, int32_t bCurvatureCheck) {
   using namespace ax_ReplaceSurfaceGeometry4_cpp;
   constexpr const char* kName = "ax_ReplaceSurfaceGeometry4";
-  (void)bNarrowPatchCheck;  // the narrow-patch counter is not available: never refuses
-  (void)bCurvatureCheck;    // the curvature comparison is not available: never refuses
+  // The narrow-patch count (mkCheckNarrowPatch2) and the curvature comparison
+  // (gm_IsWorseSurfaceInCurvature) are not in this kernel yet; their failure
+  // never refuses a surface, so neither check refuses one.
+  (void)bNarrowPatchCheck;
+  (void)bCurvatureCheck;
   try {
     if (pzSurface == nullptr || pzNew == nullptr) {
       ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
@@ -153,8 +189,10 @@ int ax_ReplaceSurfaceGeometry4(_AX_SURFACE* pzSurface, const NF_SURFACE* pzNew, 
     _AX_TSUR* pzTSur = nullptr;
     if (const int rc = ax_GetSurfTSur(pzSurface, &pzTSur); rc != 0) return st_Fail(kName, rc, "ax_GetSurfTSur", __LINE__);
     if (iContinuityMode == 1 || iContinuityMode == 3) {
-      // Installing without the asked-for test could break the continuity the
-      // edges are marked with; refuse rather than pretend it passed.
+      // The continuity test (ax_CheckNewNbfKeepContinuity) is not in this
+      // kernel yet. Installing without the asked-for test could break the
+      // continuity the edges are marked with; refuse rather than pretend it
+      // passed.
       ax_ReportError(kName, 2, "ax_CheckNewNbfKeepContinuity", kSrc, __LINE__);
       return 2;
     }
@@ -177,9 +215,21 @@ int ax_ReplaceSurfaceGeometry4(_AX_SURFACE* pzSurface, const NF_SURFACE* pzNew, 
     if (const int rc = ac_GetNbfType(pzOld, &iOldType); rc != 0) return st_Fail(kName, rc, "ac_GetNbfType", __LINE__);
     if (const int rc = ac_GetNbfType(pzCopy.get(), &iNewType); rc != 0)
       return st_Fail(kName, rc, "ac_GetNbfType", __LINE__);
+    double adCalcTol[3] = {0, 0, 0};
+    if (const int rc = ax_GetModelCalcTolerances(ax_GetModel(), adCalcTol); rc != 0)
+      return st_Fail(kName, rc, "ax_GetModelCalcTolerances", __LINE__);
+    double dModelTol = 0;
+    if (const int rc = ax_GetModelTolerance(ax_GetModel(), 0, &dModelTol); rc != 0)
+      return st_Fail(kName, rc, "ax_GetModelTolerance", __LINE__);
+    // Undecided flags are settled on the copy before it is installed; a copy
+    // whose flags cannot be decided is still installed as it is.
+    if (const int rc = gm_CheckNbfFlagAll(adCalcTol, dModelTol, pzCopy.get()); rc != 0)
+      ax_ReportCalleeError(kName, rc, "gm_CheckNbfFlagAll", kSrc, __LINE__);
     if (iNewType == kUnclassifiedType) {
-      // The analytic recognition is not available; its failure installs the
-      // surface as free-form.
+      if (const int rc = ac_PrepareNbfPolynomial(pzCopy.get()); rc != 0)
+        ax_ReportCalleeError(kName, rc, "ac_PrepareNbfPolynomial", kSrc, __LINE__);
+      // The analytic recognition (gm_ApNfAn) is not in this kernel yet; its
+      // failure installs the surface as free-form.
       iNewType = kFreeFormType;
       if (const int rc = ac_SetNbfType(pzCopy.get(), iNewType); rc != 0)
         return st_Fail(kName, rc, "ac_SetNbfType", __LINE__);

@@ -6,6 +6,9 @@
 
 #include "geometry_core/nf_Surface.h"
 
+/// Forwards to gr_CheckNbfFlagAll (pdTol, dTol, pzSurf).
+/// Status: that of gr_CheckNbfFlagAll.
+int gm_CheckNbfFlagAll(const double* pdTol, double dTol, NF_SURFACE* pzSurf);
 /// Forwards to gr_MaintainDegenCpt (pdTol, lPoleU, lPoleV, no reference
 /// surface, pzSurf, no changed output). Status: that of gr_MaintainDegenCpt.
 int gm_MaintainDegenCpt(const double* pdTol, int32_t lPoleU, int32_t lPoleV, NF_SURFACE* pzSurf);

@@ -10,6 +10,7 @@
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_element/ax_ModifyUvcListInLoop.h"
+#include "zuk_topology/ax_MergeVertexInFace.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_uv/ax_ListNavigation.h"
@@ -311,6 +312,8 @@ int ax_CleanTouchingLoop(_AX_FACE* pzFace) {
   constexpr const char* kName = "ax_CleanTouchingLoop";
   try {
     if (pzFace == nullptr) Raise("null pointer", __LINE__);
+    // Loops that meet at two coincident vertices only touch once these are one.
+    if (ax_MergeVertexInFace(pzFace) != 0) Raise("ax_MergeVertexInFace", __LINE__);
     std::vector<_AX_LOOP*> vecLoop = FaceLoops(pzFace);
     if (vecLoop.size() < 2) return 0;
     std::vector<std::vector<_AX_VERTEX*>> vecSet;
@@ -340,6 +343,7 @@ int ax_CleanAllTouchingLoopsInFace2(int32_t bSecondVertex, _AX_FACE* pzFace, int
       *pnVertex = 0;
       *papVertex = nullptr;
     }
+    if (ax_MergeVertexInFace(pzFace) != 0) Raise("ax_MergeVertexInFace", __LINE__);
     std::vector<_AX_LOOP*> vecLoop = FaceLoops(pzFace);
     if (vecLoop.size() < 2) return 0;
     std::vector<std::vector<_AX_VERTEX*>> vecSet;

@@ -24,12 +24,13 @@ int ax_AreTouchingLoop2(int32_t bSecondVertex, _AX_LOOP* pzLoop1, _AX_LOOP* pzLo
 int ax_AreTouchingLoop(_AX_LOOP* pzLoop1, _AX_LOOP* pzLoop2, int32_t* pbTouching, _AX_VERTEX** ppzVertex,
                        AX_TOUCHING_PAIR* pPair1, AX_TOUCHING_PAIR* pPair2);
 
-/// Merges every loop of pzFace that touches the first loop into it.
+/// Merges the face's coincident vertices (ax_MergeVertexInFace), then every
+/// loop of pzFace that touches the first loop into it.
 /// Status: 0; 99 (failure reported).
 int ax_CleanTouchingLoop(_AX_FACE* pzFace);
 
-/// Merges every pair of touching loops of pzFace, later loops into earlier
-/// ones. With bSecondVertex set, *pnVertex and *papVertex (required then)
+/// Merges the face's coincident vertices (ax_MergeVertexInFace), then every
+/// pair of touching loops of pzFace, later loops into earlier ones. With bSecondVertex set, *pnVertex and *papVertex (required then)
 /// receive the second common vertices of the merged pairs (an array the
 /// caller frees with ax_free; null for none). Status: 0; 99 (failure reported).
 int ax_CleanAllTouchingLoopsInFace2(int32_t bSecondVertex, _AX_FACE* pzFace, int32_t* pnVertex,

@@ -38,6 +38,7 @@
 #include "zuk_element/ax_mrgvtx.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_geometry/gm_CheckResultOfBreakingNbc.h"
+#include "zuk_geometry/gm_CheckUnKnownCurve.h"
 #include "zuk_geometry/gm_UnrationalizeNbcWithSameWeights.h"
 #include "zuk_list/ax_DoForAll.h"
 #include "zuk_list/ax_ElementListCalls.h"
@@ -1075,6 +1076,21 @@ int st_MakeSingleEdge(Division* pD) {
     if (ax_mrgvtx(pD->apzVertex[0], &pzOther) != 0) return Fail(22, "Error in ax_mrgvtx", __LINE__);
     pD->apzVertex[1] = pD->apzVertex[0];
   } else {
+    // A stretch that is exactly a line or a circle becomes that exact curve,
+    // and the edge gets its type; a failed recognition keeps the stretch.
+    constexpr int32_t kGeneralCurve = 0;
+    constexpr int32_t kRationalUnknown = -1;
+    int32_t iCurveType = kGeneralCurve;
+    int32_t iRational = kRationalUnknown;
+    NW_CURVE* pzExact = nullptr;
+    const int iVerdict = gm_CheckUnKnownCurve(pD->zTol.adCalc, zWork.z3D.curves[0], &pzExact);
+    if (iVerdict > 0 && iVerdict != 2) ax_ReportCalleeError(kName, iVerdict, "gm_CheckUnKnownCurve", kSrc, __LINE__);
+    const bool bRecognised = iVerdict == 0 && pzExact != nullptr;
+    if (bRecognised) {
+      const NwCurvePtr pzOld(zWork.z3D.curves[0]);
+      zWork.z3D.curves[0] = pzExact;
+      if (ax_GetNbcType(pzExact, &iCurveType) != 0) iCurveType = kGeneralCurve;
+    }
     // Equal weights make a rational stretch a polynomial one; a failure keeps
     // the stretch as it is.
     int32_t bPolynomial = 0;
@@ -1089,17 +1105,15 @@ int st_MakeSingleEdge(Division* pD) {
     }
     NW_CURVE* const pz3D = zWork.z3D.curves[0];
     NW_CURVE* const pzUv = zWork.zUv.curves[0];
-    // The stretch keeps the general form: the recognition of analytic forms is
-    // not in this build.
-    constexpr int32_t kGeneralCurve = 0;
-    constexpr int32_t kRationalUnknown = -1;
+    // Read from the curve the edge takes: a polynomial copy is no longer rational.
+    if (bRecognised && ac_GetNbcRational(pz3D, &iRational) != 0) iRational = kRationalUnknown;
     constexpr int32_t kPlanarUnknown = -1;
     int iMaxId = 0;
     if (ax_mxegid2(&iMaxId) != 0) return Fail(54, "ax_mxegid2", __LINE__);
     const DisplaySet& zSet = pD->zDisplay;
     _AX_EDGE* pzEdge = nullptr;
     if (ax_addedg(iMaxId + 1, zSet.iLayer, zSet.iAttr1, zSet.iAttr2, &zSet.zColor, zSet.iAttr3, zSet.iAttr4,
-                  kGeneralCurve, 0, zWork.bClosed, kPlanarUnknown, kRationalUnknown, 0, 0, 0, nullptr, nullptr, pz3D,
+                  iCurveType, 0, zWork.bClosed, kPlanarUnknown, iRational, 0, 0, 0, nullptr, nullptr, pz3D,
                   &pzEdge) != 0)
       return Fail(54, "ax_addedg", __LINE__);
     zWork.iSingleEdgeId = static_cast<int32_t>(IdOf(pzEdge));

@@ -10,6 +10,7 @@
 #include "zuk_apx/gm_CheckNbfPole2.h"
 #include "zuk_check/ax_GetTol.h"
 #include "zuk_env/ax_GetModel.h"
+#include "zuk_geometry/ax_CheckDuplicateNbs.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_CheckIfCurveIsSeam_cpp {
@@ -41,13 +42,23 @@ int st_IsEdgeUsedAgainInLoop(_AX_UVCRV* pzUvc, bool* pbUsed) {
   return 0;
 }
 
-// A UV curve on another edge counts only when its curve duplicates this one,
-// which needs the curve comparison of the duplicate checks.
-int st_IsDuplicateEdge(_AX_EDGE* pzEdge, _AX_EDGE* pzOther, bool* pbHit) {
-  (void)pzEdge;
-  (void)pzOther;
+// A UV curve on another edge is a hit when that edge's curve duplicates this
+// one's. A degenerate curve duplicates no curve that is not degenerate.
+int st_IsDuplicateEdge(NW_CURVE* pzGeom, _AX_EDGE* pzOther, bool* pbHit) {
   *pbHit = false;
-  return Fail(kSeamName, 43, "ax_CheckDuplicateNbs is not available", __LINE__);
+  _AX_CURVE* pzCurve = nullptr;
+  int32_t iDegen = 0;
+  if (ax_GetEdgeCurve(pzOther, &pzCurve) != 0 || ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
+    return Fail(kSeamName, 41, "ax_GetEdgeCurve", __LINE__);
+  if (iDegen == 1) return 0;
+  NW_CURVE* pzOtherGeom = nullptr;
+  if (ax_GetCurveGeometryPtr(pzCurve, &pzOtherGeom) != 0 || pzOtherGeom == nullptr)
+    return Fail(kSeamName, 42, "ax_GetCurveGeometryPtr", __LINE__);
+  int32_t bDup = 0;
+  if (ax_CheckDuplicateNbs(pzGeom, pzOtherGeom, &bDup) != 0)
+    return Fail(kSeamName, 43, "ax_CheckDuplicateNbs", __LINE__);
+  *pbHit = bDup == 1;
+  return 0;
 }
 }  // namespace ax_CheckIfCurveIsSeam_cpp
 
@@ -63,10 +74,13 @@ int ax_CheckIfCurveIsSeam(_AX_UVCRV* pzUvc, int32_t bAllowNeighbours, int32_t bC
     return Fail(kSeamName, 11, "ax_GetEdgeCurve", __LINE__);
   if (iDegen == 1) return 0;
   int iRc = 0;
+  NW_CURVE* pzGeom = nullptr;
   if (bCompareGeometry == 0) {
     bool bUsed = false;
     if ((iRc = st_IsEdgeUsedAgainInLoop(pzUvc, &bUsed)) != 0) return iRc;
     if (!bUsed) return 0;
+  } else if (ax_GetCurveGeometryPtr(pzCurve, &pzGeom) != 0 || pzGeom == nullptr) {
+    return Fail(kSeamName, 42, "ax_GetCurveGeometryPtr", __LINE__);
   }
   _AX_UVCRV* pzPrev = nullptr;
   _AX_UVCRV* pzNext = nullptr;
@@ -76,7 +90,7 @@ int ax_CheckIfCurveIsSeam(_AX_UVCRV* pzUvc, int32_t bAllowNeighbours, int32_t bC
     _AX_EDGE* pzOther = nullptr;
     if (ax_GetUvcEdge(pzWork, &pzOther) != 0) return Fail(kSeamName, 32, "ax_GetUvcEdge", __LINE__);
     bool bHit = pzOther == pzEdge;
-    if (!bHit && bCompareGeometry != 0 && (iRc = st_IsDuplicateEdge(pzEdge, pzOther, &bHit)) != 0) return iRc;
+    if (!bHit && bCompareGeometry != 0 && (iRc = st_IsDuplicateEdge(pzGeom, pzOther, &bHit)) != 0) return iRc;
     if (bHit && (bAllowNeighbours != 0 || (pzWork != pzPrev && pzWork != pzNext))) {
       *pbIsSeam = 1;
       return 0;

@@ -10,9 +10,9 @@
 /// bCompareGeometry: or an edge with a duplicate curve) and is not a direct
 /// neighbour of pzUvc, or is any UV curve when bAllowNeighbours is set. A
 /// degenerate edge curve is no seam. Status: 0; 1 "Invalid arguments."; 3, 11
-/// edge, curve; 21, 22, 31, 32, 50 to 53 a failed walk step; 43 when
-/// bCompareGeometry needs the comparison of two different edges' curves,
-/// which the kernel does not offer yet.
+/// edge, curve; 21, 22, 31, 32, 50 to 53 a failed walk step; with
+/// bCompareGeometry 41 another edge's curve, 42 a curve without record, 43
+/// the duplicate test (ax_CheckDuplicateNbs).
 int ax_CheckIfCurveIsSeam(_AX_UVCRV* pzUvc, int32_t bAllowNeighbours, int32_t bCompareGeometry, int32_t* pbIsSeam);
 
 /// *pbAllowed := 1 when the surface of the loop's face has a pole in either

@@ -340,6 +340,11 @@ int UvCurveGeneratorForLoop::UpdateResult(const UvcLoopEntry& zEntry, GrgCalcUvc
         return iDeg;
       }
     }
+    // Recalculating gapped runs of UV curves from the end of the curve before
+    // them (st_RecalcUvcToFillGap) needs the parameter-curve maker to start at
+    // a given UV point (the per-thread reference point and surface); the
+    // maker's settings here offer no such start, so the step is not in this
+    // kernel yet and a gapped run is left to the closing of UV geometry.
     if (ax_GetModelFlagToSkipSavingVSGap(ax_GetModel()) == 0) {
       const int iGap = ax_SaveVtxSrfGapByUv(zEntry.pzLoop);
       if (iGap != 0) {

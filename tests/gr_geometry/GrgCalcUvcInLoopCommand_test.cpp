@@ -211,3 +211,57 @@ TEST_F(LoopCommand, ExistingCurveHandsItsEndOnUnlessOnASeam) {
 }
 
 }  // namespace GrgCalcUvcInLoopCommand_test
+
+namespace GrgCalcUvcInLoopCommand_test {
+
+/// A square prism closed in u: the u rows run round (1,0), (0,1), (-1,0),
+/// (0,-1) back to (1,0), v goes up from z 0 to 1.
+NF_SURFACE* ClosedPrism() {
+  const double aadRing[5][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+  std::vector<double> vecNet;
+  for (const auto& p : aadRing)
+    for (int j = 0; j < 2; ++j) vecNet.insert(vecNet.end(), {p[0], p[1], double(j), 1.0});
+  const double adKu[7] = {0, 0, 0.25, 0.5, 0.75, 1, 1};
+  const double adKv[4] = {0, 0, 1, 1};
+  NF_SURFACE* pz = nullptr;
+  EXPECT_EQ(nfStNURB(2, 2, 5, 2, vecNet.data(), adKu, adKv, &pz), 0);
+  return pz;
+}
+
+TEST_F(LoopCommand, SeamClassFromProximityOnClosedSurface) {
+  // The maker maps x, y to u, v at scale 10: x = 0 is the seam u = 0.
+  struct Case {
+    const char* what;
+    bool bClosed;
+    double dX;
+    int32_t bOnSeam, lMakerClass, lClass;
+  };
+  const Case cases[] = {
+      {"seam edge along the seam", true, 0.0, 1, 0, 13},
+      {"seam edge along the seam's other side", true, 10.0, 1, 0, 13},
+      {"seam edge away from the seam", true, 5.0, 1, 0, 0},
+      {"plain edge along the seam", true, 0.0, 0, 0, 0},
+      {"plain edge of class 11 along the seam", true, 0.0, 0, 11, 13},
+      {"plain edge of class 12 away from the seam", true, 5.0, 0, 12, 12},
+      {"seam edge on an open surface", false, 0.0, 1, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    test::Script().Reset();
+    test::Script().lSeamClass = k.lMakerClass;
+    const NfSurfacePtr pzUse(k.bClosed ? ClosedPrism()
+                                       : test::Bilinear({0, 0, 0}, {0, 10, 0}, {10, 0, 0}, {10, 10, 0}));
+    NW_CURVE* pzCrv3D = BrepWorld::Line({k.dX, 1, 0}, {k.dX, 9, 0});
+    int32_t lBnd = 0, lClass = -1;
+    NW_CURVE* pzUvc = nullptr;
+    EXPECT_EQ(st_CalculateAPreciseUVC(&zCtx, adTol, 0.01, 0.01, 3.0, 0.01, 1e-5, 0.005, 0, 0, pzUse.get(), pzCrv3D,
+                                      1, &lBnd, k.bOnSeam, 7, &pzUvc, &lClass),
+              0);
+    EXPECT_NE(pzUvc, nullptr);
+    EXPECT_EQ(lClass, k.lClass);
+    nwFreNbs(&pzUvc);
+    nwFreNbs(&pzCrv3D);
+  }
+}
+
+}  // namespace GrgCalcUvcInLoopCommand_test

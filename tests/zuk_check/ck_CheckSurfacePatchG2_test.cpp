@@ -7,6 +7,8 @@
 #include "geometry_core/nf_Surface.h"
 #include "support/BrepWorld.h"
 #include "support/SurfaceFixtures.h"
+#include "zuk_check/ck_ElementMustBeChecked.h"
+#include "zuk_check/ck_ElementMustBeCheckedByRestriction.h"
 #include "zuk_check/ck_GetErrorInfoSurfacePatchG2.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
 #include "zuk_utility/ax_free.h"
@@ -114,6 +116,52 @@ TEST_F(PatchG2, SmoothSurfaceAndRefusals) {
   EXPECT_EQ(ck_CheckSurfacePatchG2(pzTSur, adThreshold, nullptr), 1);
   bFound = -1;
   EXPECT_EQ(ck_CheckSurfacePatchG2(w.AddTSur().GetHeader(), adThreshold, &bFound), 13) << "no geometry";
+  EXPECT_EQ(bFound, 0);
+}
+
+TEST_F(PatchG2, SurfacesTheGateLeavesOutAreNotMeasured) {
+  struct Restore {
+    ~Restore() {
+      ax_SetCheckedModifyNum(-1);
+      ch_SetFlagRestrictionForSurface(0);
+    }
+  } zRestore;
+  const auto pzTSur = w.AddTSur();
+  pzTSur->GetSurface()->ModifySurface().Attach(CurvatureJumpSurface());
+  w.AddFace(pzTSur);
+  pzTSur->SetModifyNumber(2);
+  pzTSur->GetSurface()->SetModifyNumber(3);
+  const double adThreshold[4] = {0.01, 1.0, 0.0, 3.0};
+
+  // Checked since its last modification (own 2 + surface 3).
+  ax_SetCheckedModifyNum(5);
+  int bFound = -1;
+  ASSERT_EQ(ck_CheckSurfacePatchG2(pzTSur.GetHeader(), adThreshold, &bFound), 0);
+  EXPECT_EQ(bFound, 0);
+  EXPECT_EQ(ErrorCount(pzTSur.GetHeader()), 0);
+  ax_SetCheckedModifyNum(-1);
+
+  // Only surfaces without faces are wanted.
+  ASSERT_EQ(ch_SetFlagRestrictionForSurface(1), 0);
+  bFound = -1;
+  ASSERT_EQ(ck_CheckSurfacePatchG2(pzTSur.GetHeader(), adThreshold, &bFound), 0);
+  EXPECT_EQ(bFound, 0);
+  EXPECT_EQ(ErrorCount(pzTSur.GetHeader()), 0);
+  ASSERT_EQ(ch_SetFlagRestrictionForSurface(0), 0);
+
+  // A defect already recorded does not keep the surface out: the check asks
+  // without its category, so a second run records it again.
+  for (int iRun = 1; iRun <= 2; ++iRun) {
+    SCOPED_TRACE(iRun);
+    bFound = -1;
+    ASSERT_EQ(ck_CheckSurfacePatchG2(pzTSur.GetHeader(), adThreshold, &bFound), 0);
+    EXPECT_EQ(bFound, 1);
+    EXPECT_EQ(ErrorCount(pzTSur.GetHeader()), iRun);
+  }
+
+  // The gate cannot decide for a TSur without a surface element.
+  bFound = -1;
+  EXPECT_EQ(ck_CheckSurfacePatchG2(w.Make<kfc::KxmBrepTSurface>().GetHeader(), adThreshold, &bFound), 12);
   EXPECT_EQ(bFound, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "geometry_core/er_ErrorStack.h"
@@ -163,6 +164,74 @@ TEST_F(Creation, AttachFillsOnlyFreeEnds) {
   EXPECT_EQ(t, b);
   EXPECT_EQ(ax_AttachVertexToEdge(nullptr, a, b), 99);
   ASSERT_EQ(ax_AttachVertexToEdge(Edge(2), c, c), 0);
+}
+
+TEST_F(Creation, RequestedAnalyticTypeIsChecked) {
+  // A quarter arc of the unit circle (homogeneous points) and the same polygon
+  // with an equal-weight middle point, which bulges like a parabola.
+  const double w = std::sqrt(0.5);
+  const double knot[6] = {0, 0, 0, 1, 1, 1};
+  const double circle[12] = {1, 0, 0, 1, w, w, 0, w, 0, 1, 0, 1};
+  const double parabola[12] = {1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0, 1};
+  struct Case {
+    const char* what;
+    const double* cpnt;
+    int32_t iType, iAnalytic, iDegen;
+    int32_t iTypeAfter;
+    bool bRecord;
+  };
+  const Case cases[] = {
+      {"circle requested, circle given, option 2", circle, 3, 2, 0, 3, true},
+      {"circle requested, circle given, option 1", circle, 3, 1, 0, 3, true},
+      {"circle requested, parabola given, option 2", parabola, 3, 2, 0, 0, false},
+      {"circle requested, parabola given, option 1", parabola, 3, 1, 0, 0, false},
+      {"no recognition asked", parabola, 3, 0, 0, 3, false},
+      {"degenerate curves are not recognised", parabola, 3, 2, 1, 3, false},
+      // A type the recognition refuses makes it fail: option 1 keeps the request.
+      {"recognition fails, option 2", parabola, 9, 2, 0, 0, false},
+      {"recognition fails, option 1", parabola, 9, 1, 0, 9, false},
+  };
+  int32_t iId = 20;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    _AX_EDGE* e = nullptr;
+    ASSERT_EQ(ax_CreateEdgeOpt(++iId, 0, 1, 1, nullptr, 0, 0, k.iType, k.iDegen, 0, 1, 1, 4, 3, 3, knot, k.cpnt,
+                               nullptr, 0, k.iAnalytic, &e),
+              0);
+    NW_CURVE* g = nullptr;
+    ASSERT_EQ(ax_GetEdgeGeometryPtr(e, &g), 0);
+    EXPECT_EQ(g->type, k.iTypeAfter);
+    EXPECT_EQ(g->cvgeom != nullptr, k.bRecord);
+    erClear();
+  }
+}
+
+TEST_F(Creation, CurveElementGetsClampedKnots) {
+  // A cubic with a uniform, unclamped knot vector.
+  const double cpnt[20] = {0, 0, 0, 1, 1, 2, 0, 1, 3, 3, 0, 1, 5, 1, 0, 1, 6, 4, 0, 1};
+  const double knot[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  NW_CURVE* pzGiven = nullptr;
+  ASSERT_EQ(nwStNURB2(4, 5, cpnt, knot, 3, 0, &pzGiven), 0);
+  const NwCurvePtr pzOwned(pzGiven);
+  _AX_CURVE* c = nullptr;
+  ASSERT_EQ(ax_CreateCurve2(0, 1, 1, nullptr, 0, 0, 0, pzGiven, &c), 0);
+  ASSERT_EQ(ax_creedg(30, c, nullptr), 0);
+  NW_CURVE* g = nullptr;
+  ASSERT_EQ(ax_GetCurveGeometryPtr(c, &g), 0);
+  ASSERT_NE(g, pzGiven);
+  const int32_t nKnot = g->ncpnt + g->mord;
+  for (int32_t i = 1; i < g->mord; ++i) {
+    EXPECT_DOUBLE_EQ(g->knot[i], g->knot[0]);
+    EXPECT_DOUBLE_EQ(g->knot[nKnot - 1 - i], g->knot[nKnot - 1]);
+  }
+  // The element's curve starts where the caller's record starts; that record
+  // keeps its own (open) knot vector.
+  const double adTol[2] = {1e-10, 1e-14};
+  double p[3], q[3];
+  ASSERT_EQ(nwGtPtVc(adTol, 0, g->knot[0], g, p, nullptr, nullptr), 0);
+  ASSERT_EQ(nwGtPtVc(adTol, 0, pzGiven->knot[3], pzGiven, q, nullptr, nullptr), 0);
+  for (int a = 0; a < 3; ++a) EXPECT_NEAR(p[a], q[a], 1e-9);
+  EXPECT_NE(pzGiven->knot[0], pzGiven->knot[1]);
 }
 
 }  // namespace ax_CreateEdge_test

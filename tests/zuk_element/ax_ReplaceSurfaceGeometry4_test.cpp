@@ -7,10 +7,16 @@
 
 #include "geometry_core/ac_SurfaceAccessor.h"
 #include "geometry_core/er_ErrorStack.h"
+#include "kfc_model/KfxElementProperty.h"
 #include "support/BrepWorld.h"
 #include "support/SurfaceFixtures.h"
 #include "zuk_access/ax_GetSurfaceData.h"
 #include "zuk_apx/ax_ReplaceSurfaceGeometry2.h"
+#include "zuk_element/SharedEdgeSquares.h"
+#include "zuk_element/ax_HandleSurfaceCheckInfo.h"
+#include "zuk_element/ax_HandleUvcFailToRecalcIntAttr.h"
+#include "zuk_element/ax_MarkEdgeSurfGap.h"
+#include "zuk_element/ax_MarkVtxSurfGap.h"
 #include "zuk_uv/UvSquareFaces.h"
 
 namespace ax_ReplaceSurfaceGeometry4_test {
@@ -109,6 +115,119 @@ TEST_F(Replace, Refusals) {
   EXPECT_EQ(ax_ReplaceSurfaceGeometry2(pzEmpty->GetSurface().GetHeader(), pzNew, 1), 1)
       << "NULL pointer for original NURBS data";
   EXPECT_EQ(Geometry(), pzOld);
+  nfFreNbf(&pzNew);
+}
+
+/// Marks computed from sq's surface, and the same kinds on the square below,
+/// whose surface is not replaced.
+struct StaleMarks : ::testing::Test, test::SharedEdgeSquares {
+  static constexpr int kHealGap = 1000004;
+  static constexpr int kSelfIntError = 113;
+  static constexpr const char* kChecked = "$CheckedSelfIntSurf";
+
+  void SetUp() override {
+    const double adUv[2] = {0.0, 0.0};
+    for (_AX_FACE* pzFace : {sq.pzFace.GetHeader(), pzFace2.GetHeader()}) {
+      ASSERT_EQ(ax_MarkVtxSurfGap(sq.aVertices[0].GetHeader(), pzFace, 0.5, adUv, nullptr), 0);
+      Attribute(kHealGap, {pzFace, sq.aEdges[0].GetHeader()});
+    }
+    for (const auto& pzUvc : sq.aUvcs) ASSERT_EQ(ax_SetGapUvc(pzUvc.GetHeader(), 1, nullptr), 0);
+    ASSERT_EQ(ax_SetGapUv3d(sq.aEdges[0].GetHeader(), 1), 0);
+    // Both pairs of the shared edge, and one pair of the square below only.
+    ASSERT_EQ(ax_MarkEdgeFailToRecalcIntAttr(sq.aUvcs[0].GetHeader(), nullptr), 0);
+    ASSERT_EQ(ax_MarkEdgeFailToRecalcIntAttr(uvc2Shared.GetHeader(), nullptr), 0);
+    ASSERT_EQ(ax_MarkEdgeFailToRecalcIntAttr(Uvc2(1), nullptr), 0);
+    for (const auto& pzTSur : {sq.pzTSur, pzTSur2}) {
+      Attribute(kSelfIntError, {pzTSur.GetHeader()});
+      kfc::KfxSetElementIntegerProperty(pzTSur, kChecked, 1);
+    }
+  }
+  void TearDown() override { erClear(); }
+
+  _AX_UVCRV* Uvc2(int k) const { return aUvcs2[k].GetHeader(); }
+  static int Checked(const test::BrepWorld::Ptr<kfc::KxmBrepTSurface>& pzTSur) {
+    int bExist = -1, iStatus = 0;
+    EXPECT_EQ(ax_CheckedInfoOfSelfIntSurfaceIsMarked(pzTSur.GetHeader(), &bExist, &iStatus), 0);
+    return bExist;
+  }
+  static int FailMarked(_AX_UVCRV* pzUvc) {
+    int bMarked = -1;
+    EXPECT_EQ(ax_IsMarkUvcFailToRecalcIntAttr(pzUvc, &bMarked), 0);
+    return bMarked;
+  }
+  static int GapMarked(_AX_UVCRV* pzUvc) {
+    int bMarked = -1;
+    EXPECT_EQ(ax_GapIsMarkedToUvc(pzUvc, &bMarked, nullptr), 0);
+    return bMarked;
+  }
+
+  /// Every mark of sq's surface present (bPresent) or gone; those of the
+  /// square below always present.
+  void ExpectMarks(bool bPresent) {
+    const int n = bPresent ? 1 : 0;
+    EXPECT_EQ(Related(sq.pzFace.GetHeader(), kAxVertexSurfGapAttrType), n);
+    EXPECT_EQ(Related(sq.pzFace.GetHeader(), kHealGap), n);
+    EXPECT_EQ(GapMarked(sq.aUvcs[2].GetHeader()), n);
+    int bUv3d = -1;
+    EXPECT_EQ(ax_GetGapUv3d(sq.aEdges[0].GetHeader(), &bUv3d, nullptr), 0);
+    EXPECT_EQ(bUv3d, n);
+    EXPECT_EQ(FailMarked(sq.aUvcs[0].GetHeader()), n);
+    EXPECT_EQ(FailMarked(uvc2Shared.GetHeader()), n) << "the shared edge's pair in the square below";
+    EXPECT_EQ(Related(sq.pzTSur.GetHeader(), kSelfIntError), n);
+    EXPECT_EQ(Checked(sq.pzTSur), n);
+
+    EXPECT_EQ(Related(pzFace2.GetHeader(), kAxVertexSurfGapAttrType), 1);
+    EXPECT_EQ(Related(pzFace2.GetHeader(), kHealGap), 1);
+    EXPECT_EQ(FailMarked(Uvc2(1)), 1);
+    EXPECT_EQ(Related(pzTSur2.GetHeader(), kSelfIntError), 1);
+    EXPECT_EQ(Checked(pzTSur2), 1);
+  }
+};
+
+TEST_F(StaleMarks, ClearedByAReplacementNotByARefusal) {
+  sq.pzTSur->GetSurface()->ModifySurface().Attach(test::UnitPlaneSurface());
+  NF_SURFACE* pzNew = test::ArchSurface();
+  _AX_SURFACE* const pzSurface = sq.pzTSur->GetSurface().GetHeader();
+  ASSERT_EQ(ax_ReplaceSurfaceGeometry3(pzSurface, pzNew, 0, 1), 2);
+  {
+    SCOPED_TRACE("refused");
+    ExpectMarks(true);
+  }
+  ASSERT_EQ(ax_ReplaceSurfaceGeometry2(pzSurface, pzNew, 0), 0);
+  SCOPED_TRACE("replaced");
+  ExpectMarks(false);
+  nfFreNbf(&pzNew);
+}
+
+TEST_F(StaleMarks, ClearedEvenWithoutCurrentGeometry) {
+  NF_SURFACE* pzNew = test::ArchSurface();
+  EXPECT_EQ(ax_ReplaceSurfaceGeometry2(sq.pzTSur->GetSurface().GetHeader(), pzNew, 0), 1)
+      << "NULL pointer for original NURBS data";
+  ExpectMarks(false);
+  EXPECT_EQ(sq.pzTSur->GetSurface()->GetSurface().Get(), nullptr);
+  nfFreNbf(&pzNew);
+}
+
+TEST_F(Replace, UndecidedFlagsAreDecidedOnTheInstalledCopy) {
+  NF_SURFACE* pzNew = test::ArchSurface();
+  for (int32_t d = 0; d < 2; ++d) {
+    ASSERT_EQ(ac_SetNbfCloseFlag(pzNew, d, -1), 0);
+    ASSERT_EQ(ac_SetNbfPoleFlag(pzNew, d, -1), 0);
+    ASSERT_EQ(ac_SetNbfRationalFlag(pzNew, d, -1), 0);
+  }
+  ASSERT_EQ(ax_ReplaceSurfaceGeometry2(Surface(), pzNew, 0), 0);
+  for (int32_t d = 0; d < 2; ++d) {
+    SCOPED_TRACE(d);
+    int32_t iCls = 9, iPole = 9, iRat = 9;
+    ASSERT_EQ(ac_GetNbfOpnCls(Geometry(), d, &iCls), 0);
+    ASSERT_EQ(ac_GetNbfPoleFlag(Geometry(), d, &iPole), 0);
+    ASSERT_EQ(ac_GetNbfRational(Geometry(), d, &iRat), 0);
+    EXPECT_EQ(iCls, 0) << "the arch is open";
+    EXPECT_EQ(iPole, 0);
+    EXPECT_EQ(iRat, 0);
+    ASSERT_EQ(ac_GetNbfRational(pzNew, d, &iRat), 0);
+    EXPECT_EQ(iRat, -1) << "the caller's record is not touched";
+  }
   nfFreNbf(&pzNew);
 }
 

@@ -9,6 +9,11 @@
 
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
+#include "support/SurfaceFixtures.h"
+#include "zuk_access/ax_IndexTable.h"
+#include "zuk_check/st_SetModelTolerance.h"
+#include "zuk_env/ax_GetModel.h"
+#include "zuk_list/ax_DoForAll.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_utility/ax_free.h"
@@ -21,8 +26,19 @@ template <class T>
 using Ptr = BrepWorld::Ptr<T>;
 
 struct TouchingLoops : ::testing::Test {
-  void SetUp() override { sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}}); }
-  void TearDown() override { erClear(); }
+  // The square lies on a plane and sits in the current body's id tables: the
+  // vertex merge that runs first reads the surface and finds loops by id.
+  void SetUp() override {
+    ASSERT_EQ(ax_InitializeModelTolerance(ax_GetModel()), 0);
+    ASSERT_EQ(ax_SetCurrentBody(w.pzBody), 0);
+    sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+    sq.pzTSur->GetSurface()->ModifySurface().Attach(test::UnitPlaneSurface());
+    w.IndexSquare(sq);
+  }
+  void TearDown() override {
+    ax_ClearCurrentBody();
+    erClear();
+  }
 
   /// A second loop of the face through the given vertices, closing back to
   /// the first; new edges except where aReuse names an edge of the square
@@ -30,6 +46,7 @@ struct TouchingLoops : ::testing::Test {
   Ptr<kfc::KxmBrepLoop> AddLoop(const std::vector<Ptr<kfc::KxmBrepVertex>>& vecVertex,
                                 const std::vector<int>& vecReuse = {}) {
     const auto pzLoop = w.AddLoop(sq.pzFace, kfc::KxmBrepLoop::kInnerLoop);
+    EXPECT_EQ(ax_AddElementToIndexTable(w.pzBody, BrepWorld::Handle(pzLoop)), 0);
     for (std::size_t k = 0; k < vecVertex.size(); ++k) {
       const int iReuse = k < vecReuse.size() ? vecReuse[k] : -1;
       if (iReuse >= 0) {
@@ -94,6 +111,24 @@ TEST_F(TouchingLoops, ALoopThroughACornerIsSplicedInAtThatCorner) {
   ASSERT_EQ(ax_CleanAllTouchingLoopsInFace2(0, Face(), nullptr, nullptr), 0);
   const std::vector<std::vector<_AX_EDGE*>> vecExpected = {
       {Sq(0), Sq(1), New(0), New(1), New(2), Sq(2), Sq(3)}};
+  EXPECT_EQ(Loops(), vecExpected);
+}
+
+// The loops share no vertex object, only a point: the merge that runs first
+// makes them touch at the square's corner c = (1, 1), where they are spliced.
+TEST_F(TouchingLoops, ALoopThroughAPointOnACornerIsMergedThenSplicedIn) {
+  AddLoop({w.AddVertex({1, 1, 0}), w.AddVertex({0.5, 0.8, 0}), w.AddVertex({0.8, 0.5, 0})});
+  ASSERT_EQ(ax_CleanTouchingLoop(Face()), 0);
+  const std::vector<std::vector<_AX_EDGE*>> vecExpected = {{Sq(0), Sq(1), New(0), New(1), New(2), Sq(2), Sq(3)}};
+  EXPECT_EQ(Loops(), vecExpected);
+  EXPECT_EQ(ax_CleanAllTouchingLoopsInFace2(0, Face(), nullptr, nullptr), 0);  // nothing left to do
+  EXPECT_EQ(Loops(), vecExpected);
+}
+
+TEST_F(TouchingLoops, AllPairsAreMergedThenSplicedToo) {
+  AddLoop({w.AddVertex({1, 1 - 0.002, 0}), w.AddVertex({0.5, 0.8, 0}), w.AddVertex({0.8, 0.5, 0})});
+  ASSERT_EQ(ax_CleanAllTouchingLoopsInFace2(0, Face(), nullptr, nullptr), 0);
+  const std::vector<std::vector<_AX_EDGE*>> vecExpected = {{Sq(0), Sq(1), New(0), New(1), New(2), Sq(2), Sq(3)}};
   EXPECT_EQ(Loops(), vecExpected);
 }
 

@@ -34,6 +34,7 @@ struct UnitSquare : test::FaceDivisionWorld {
   void SetUp() override {
     MakeFace({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
     ASSERT_EQ(ax_SetCurrentBody(w.pzBody), 0);
+    w.IndexSquare(sq);  // the loop clean-up finds the face's loops again by id
   }
   void TearDown() override {
     ax_ClearCurrentBody();
