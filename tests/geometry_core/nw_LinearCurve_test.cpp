@@ -9,6 +9,7 @@
 
 #include "geometry_core/bf_Distance.h"
 #include "geometry_core/er_ErrorStack.h"
+#include "support/CurveFixtures.h"
 
 namespace nw_LinearCurve_test {
 
@@ -18,18 +19,7 @@ constexpr double kLinTol = 0.01;
 
 using Pnt = std::array<double, 3>;
 
-/// A clamped curve through the polygon with uniform inner knots.
-NwCurvePtr Polygon(int32_t lOrder, const std::vector<Pnt>& vecPnts) {
-  const auto n = static_cast<int32_t>(vecPnts.size());
-  std::vector<double> vecKnots(static_cast<size_t>(lOrder), 0.0);
-  for (int32_t i = 1; i < n - lOrder + 1; ++i) vecKnots.push_back(static_cast<double>(i) / (n - lOrder + 1));
-  vecKnots.insert(vecKnots.end(), static_cast<size_t>(lOrder), 1.0);
-  std::vector<double> vecCpnt;
-  for (const Pnt& p : vecPnts) vecCpnt.insert(vecCpnt.end(), {p[0], p[1], p[2], 1.0});
-  NW_CURVE* pzRaw = nullptr;
-  EXPECT_EQ(nwStNURB2(lOrder, n, vecCpnt.data(), vecKnots.data(), 3, 0, &pzRaw), 0);
-  return NwCurvePtr(pzRaw);
-}
+using test::ClampedCurve;
 
 TEST(nwIsLinearCurveWithCpt, Cases) {
   struct Case {
@@ -48,7 +38,7 @@ TEST(nwIsLinearCurveWithCpt, Cases) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    const NwCurvePtr pz = Polygon(static_cast<int32_t>(k.vecPnts.size()), k.vecPnts);
+    const NwCurvePtr pz = ClampedCurve(static_cast<int32_t>(k.vecPnts.size()), k.vecPnts);
     int32_t bLinear = -1;
     double azEnds[2][3] = {}, adDir[3] = {}, dDev = -1;
     ASSERT_EQ(nwIsLinearCurveWithCpt(kTol, kLinTol, pz.get(), &bLinear, azEnds, adDir, &dDev), 0);
@@ -60,7 +50,7 @@ TEST(nwIsLinearCurveWithCpt, Cases) {
 }
 
 TEST(nwIsLinearCurveWithCpt, Failures) {
-  const NwCurvePtr pz = Polygon(2, {{0, 0, 0}, {1, 0, 0}});
+  const NwCurvePtr pz = ClampedCurve(2, {{0, 0, 0}, {1, 0, 0}});
   int32_t bLinear = -1;
   double azEnds[2][3] = {}, adDir[3] = {}, dDev = 0;
   EXPECT_EQ(nwIsLinearCurveWithCpt(kTol, kLinTol, pz.get(), &bLinear, azEnds, adDir, nullptr), 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry_core/er_ErrorStack.h"
+#include "support/SurfaceFixtures.h"
 #include "support/TestUvMaker.h"
 #include "zuk_uv/UvSquareFaces.h"
 
@@ -214,19 +215,6 @@ TEST_F(LoopCommand, ExistingCurveHandsItsEndOnUnlessOnASeam) {
 
 namespace GrgCalcUvcInLoopCommand_test {
 
-/// A square prism closed in u: the u rows run round (1,0), (0,1), (-1,0),
-/// (0,-1) back to (1,0), v goes up from z 0 to 1.
-NF_SURFACE* ClosedPrism() {
-  const double aadRing[5][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
-  std::vector<double> vecNet;
-  for (const auto& p : aadRing)
-    for (int j = 0; j < 2; ++j) vecNet.insert(vecNet.end(), {p[0], p[1], double(j), 1.0});
-  const double adKu[7] = {0, 0, 0.25, 0.5, 0.75, 1, 1};
-  const double adKv[4] = {0, 0, 1, 1};
-  NF_SURFACE* pz = nullptr;
-  EXPECT_EQ(nfStNURB(2, 2, 5, 2, vecNet.data(), adKu, adKv, &pz), 0);
-  return pz;
-}
 
 TEST_F(LoopCommand, SeamClassFromProximityOnClosedSurface) {
   // The maker maps x, y to u, v at scale 10: x = 0 is the seam u = 0.
@@ -249,7 +237,7 @@ TEST_F(LoopCommand, SeamClassFromProximityOnClosedSurface) {
     SCOPED_TRACE(k.what);
     test::Script().Reset();
     test::Script().lSeamClass = k.lMakerClass;
-    const NfSurfacePtr pzUse(k.bClosed ? ClosedPrism()
+    const NfSurfacePtr pzUse(k.bClosed ? test::ClosedSquarePrism()
                                        : test::Bilinear({0, 0, 0}, {0, 10, 0}, {10, 0, 0}, {10, 10, 0}));
     NW_CURVE* pzCrv3D = BrepWorld::Line({k.dX, 1, 0}, {k.dX, 9, 0});
     int32_t lBnd = 0, lClass = -1;

@@ -13,6 +13,7 @@
 #include "geometry_core/nw_Curve.h"
 #include "geometry_core/nw_KnotInsert.h"
 #include "gr_geometry/gr_Compare2NbcArray.h"
+#include "support/CurveFixtures.h"
 #include "zuk_geometry/gm_CheckOnNbs.h"
 
 namespace gr_CheckDuplicateNbs_test {
@@ -23,28 +24,18 @@ constexpr double kOnTol = 1e-6;
 
 using Pnt = std::array<double, 3>;
 
-NwCurvePtr Curve(int32_t lOrder, const std::vector<Pnt>& vecPnts) {
-  const auto n = static_cast<int32_t>(vecPnts.size());
-  std::vector<double> vecKnots(static_cast<size_t>(lOrder), 0.0);
-  for (int32_t i = 1; i < n - lOrder + 1; ++i) vecKnots.push_back(static_cast<double>(i) / (n - lOrder + 1));
-  vecKnots.insert(vecKnots.end(), static_cast<size_t>(lOrder), 1.0);
-  std::vector<double> vecCpnt;
-  for (const Pnt& p : vecPnts) vecCpnt.insert(vecCpnt.end(), {p[0], p[1], p[2], 1.0});
-  NW_CURVE* pzRaw = nullptr;
-  EXPECT_EQ(nwStNURB2(lOrder, n, vecCpnt.data(), vecKnots.data(), 3, 0, &pzRaw), 0);
-  return NwCurvePtr(pzRaw);
-}
+using test::ClampedCurve;
 
 struct OnCurve : ::testing::Test {
   void TearDown() override { erClear(); }
   // A planar cubic arch from (0,0,0) to (1,0,0) and its middle piece.
-  NwCurvePtr pzArch = Curve(4, {{0, 0, 0}, {0.3, 0.6, 0}, {0.7, 0.6, 0}, {1, 0, 0}});
+  NwCurvePtr pzArch = ClampedCurve(4, {{0, 0, 0}, {0.3, 0.6, 0}, {0.7, 0.6, 0}, {1, 0, 0}});
 };
 
 TEST_F(OnCurve, PieceLiesOnTheWholeButNotTheReverse) {
   // The piece of the line (0,0,0)-(1,0,0) over x in [0.25, 0.75].
-  const NwCurvePtr pzLine = Curve(2, {{0, 0, 0}, {1, 0, 0}});
-  const NwCurvePtr pzPiece = Curve(2, {{0.25, 0, 0}, {0.75, 0, 0}});
+  const NwCurvePtr pzLine = ClampedCurve(2, {{0, 0, 0}, {1, 0, 0}});
+  const NwCurvePtr pzPiece = ClampedCurve(2, {{0.25, 0, 0}, {0.75, 0, 0}});
   int32_t bOn = -1;
   double dStart = 0, dEnd = 0, dMax = 0, adRange[2] = {};
   ASSERT_EQ(gm_CheckOnNbs4(kTol, kOnTol, pzPiece.get(), pzLine.get(), nullptr, &bOn, &dStart, &dEnd, &dMax, adRange,
@@ -66,7 +57,7 @@ TEST_F(OnCurve, PieceLiesOnTheWholeButNotTheReverse) {
 }
 
 TEST_F(OnCurve, ReversedCopyLiesOnTheCurve) {
-  const NwCurvePtr pzReversed = Curve(4, {{1, 0, 0}, {0.7, 0.6, 0}, {0.3, 0.6, 0}, {0, 0, 0}});
+  const NwCurvePtr pzReversed = ClampedCurve(4, {{1, 0, 0}, {0.7, 0.6, 0}, {0.3, 0.6, 0}, {0, 0, 0}});
   int32_t bOn = -1;
   double dStart = -1, dEnd = -1;
   ASSERT_EQ(gm_CheckOnNbs4(kTol, kOnTol, pzReversed.get(), pzArch.get(), nullptr, &bOn, &dStart, &dEnd, nullptr,
@@ -79,7 +70,7 @@ TEST_F(OnCurve, ReversedCopyLiesOnTheCurve) {
 
 TEST_F(OnCurve, NearMissAndRefusals) {
   // Same ends and box, but the arch bulges less: the middle samples miss.
-  const NwCurvePtr pzFlatter = Curve(4, {{0, 0, 0}, {0.3, 0.5, 0}, {0.7, 0.5, 0}, {1, 0, 0}});
+  const NwCurvePtr pzFlatter = ClampedCurve(4, {{0, 0, 0}, {0.3, 0.5, 0}, {0.7, 0.5, 0}, {1, 0, 0}});
   int32_t bOn = -1;
   double dFail = -1;
   ASSERT_EQ(gm_CheckOnNbs4(kTol, kOnTol, pzFlatter.get(), pzArch.get(), nullptr, &bOn, nullptr, nullptr, nullptr,
@@ -94,7 +85,7 @@ TEST_F(OnCurve, NearMissAndRefusals) {
   EXPECT_EQ(gm_CheckOnNbs(kTol, kOnTol, pzFlatter.get(), pzArch.get(), nullptr), 1);
 }
 
-NwCurvePtr Curve(int32_t lOrder, const std::vector<Pnt>& vecPnts, const std::vector<double>& vecKnots) {
+NwCurvePtr ClampedCurve(int32_t lOrder, const std::vector<Pnt>& vecPnts, const std::vector<double>& vecKnots) {
   std::vector<double> vecCpnt;
   for (const Pnt& p : vecPnts) vecCpnt.insert(vecCpnt.end(), {p[0], p[1], p[2], 1.0});
   NW_CURVE* pzRaw = nullptr;
@@ -113,7 +104,7 @@ NwCurvePtr Reverse(const NW_CURVE* pzCrv) {
   for (int32_t i = n - 1; i >= 0; --i) vecPnts.push_back({vecCpnt[4 * i], vecCpnt[4 * i + 1], vecCpnt[4 * i + 2]});
   std::vector<double> vecMirror;
   for (int32_t i = nKnot - 1; i >= 0; --i) vecMirror.push_back(vecKnot[0] + vecKnot[nKnot - 1] - vecKnot[i]);
-  return Curve(lOrder, vecPnts, vecMirror);
+  return ClampedCurve(lOrder, vecPnts, vecMirror);
 }
 
 TEST_F(OnCurve, DuplicatesBothWays) {
@@ -126,7 +117,7 @@ TEST_F(OnCurve, DuplicatesBothWays) {
   // over the same knots: index by index the definitions match reversed, yet
   // the curves differ (the true reverse has its short span at the end).
   const std::vector<Pnt> vecHook = {{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 0}};
-  const NwCurvePtr pzHook = Curve(3, vecHook, {0, 0, 0, 0.2, 1, 1, 1});
+  const NwCurvePtr pzHook = ClampedCurve(3, vecHook, {0, 0, 0, 0.2, 1, 1, 1});
   struct Case {
     const char* what;
     NwCurvePtr pzOther;
@@ -134,12 +125,12 @@ TEST_F(OnCurve, DuplicatesBothWays) {
     int32_t bDup;
   };
   Case cases[] = {
-      {"equal", Curve(4, vecArch), kOnTol, 1},
-      {"reversed", Curve(4, vecArchReversed), kOnTol, 1},
-      {"reparametrised to [0, 2]", Curve(4, vecArch, {0, 0, 0, 0, 2, 2, 2, 2}), kOnTol, 1},
+      {"equal", ClampedCurve(4, vecArch), kOnTol, 1},
+      {"reversed", ClampedCurve(4, vecArchReversed), kOnTol, 1},
+      {"reparametrised to [0, 2]", ClampedCurve(4, vecArch, {0, 0, 0, 0, 2, 2, 2, 2}), kOnTol, 1},
       {"extra knot, reversed", Reverse(pzRefined.get()), kOnTol, 1},
-      {"flatter arch, same ends", Curve(4, {{0, 0, 0}, {0.3, 0.5, 0}, {0.7, 0.5, 0}, {1, 0, 0}}), kOnTol, 0},
-      {"a straight chord", Curve(2, {{0, 0, 0}, {1, 0, 0}}), kOnTol, 0},
+      {"flatter arch, same ends", ClampedCurve(4, {{0, 0, 0}, {0.3, 0.5, 0}, {0.7, 0.5, 0}, {1, 0, 0}}), kOnTol, 0},
+      {"a straight chord", ClampedCurve(2, {{0, 0, 0}, {1, 0, 0}}), kOnTol, 0},
   };
   for (Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -161,7 +152,7 @@ TEST_F(OnCurve, DuplicatesBothWays) {
   }
   {
     SCOPED_TRACE("polygon reversed over asymmetric knots");
-    const NwCurvePtr pzBackwards = Curve(3, {vecHook.rbegin(), vecHook.rend()}, {0, 0, 0, 0.2, 1, 1, 1});
+    const NwCurvePtr pzBackwards = ClampedCurve(3, {vecHook.rbegin(), vecHook.rend()}, {0, 0, 0, 0.2, 1, 1, 1});
     int32_t bSame = -1, lOrient = 0;
     ASSERT_EQ(gr_AreCompletelySameNbc(kTol, kOnTol, 1, pzHook.get(), pzBackwards.get(), &bSame, &lOrient), 0);
     ASSERT_EQ(bSame, 1);  // the definitions alone would call them duplicates
@@ -170,7 +161,7 @@ TEST_F(OnCurve, DuplicatesBothWays) {
     ASSERT_EQ(gr_CheckDuplicateNbs2(kTol, kOnTol, pzHook.get(), pzBackwards.get(), &bDup), 0);
     EXPECT_EQ(bDup, 0);
     // Its true reverse mirrors the knots too.
-    const NwCurvePtr pzTrueReverse = Curve(3, {vecHook.rbegin(), vecHook.rend()}, {0, 0, 0, 0.8, 1, 1, 1});
+    const NwCurvePtr pzTrueReverse = ClampedCurve(3, {vecHook.rbegin(), vecHook.rend()}, {0, 0, 0, 0.8, 1, 1, 1});
     ASSERT_EQ(gr_CheckDuplicateNbs2(kTol, kOnTol, pzHook.get(), pzTrueReverse.get(), &bDup), 0);
     EXPECT_EQ(bDup, 1);
   }
@@ -181,17 +172,17 @@ TEST_F(OnCurve, DuplicatesBothWays) {
 TEST_F(OnCurve, StraightSegmentsWithEndGaps) {
   // Model length: the duplicate distance of the segment cases.
   constexpr double kGapTol = 0.01;
-  const NwCurvePtr pzLine = Curve(2, {{0, 0, 0}, {1, 0, 0}});
+  const NwCurvePtr pzLine = ClampedCurve(2, {{0, 0, 0}, {1, 0, 0}});
   struct Case {
     const char* what;
     NwCurvePtr pzOther;
     int32_t bDup;
   };
   Case cases[] = {
-      {"end gaps within the distance", Curve(2, {{0, 0.004, 0}, {1, -0.004, 0}}), 1},
-      {"reversed, bent a little", Curve(3, {{1, 0.003, 0}, {0.5, 0.006, 0}, {0, 0.003, 0}}), 1},
-      {"one end gap beyond the distance", Curve(2, {{0, 0, 0}, {1, 0.02, 0}}), 0},
-      {"a piece of the line", Curve(2, {{0.25, 0, 0}, {0.75, 0, 0}}), 0},
+      {"end gaps within the distance", ClampedCurve(2, {{0, 0.004, 0}, {1, -0.004, 0}}), 1},
+      {"reversed, bent a little", ClampedCurve(3, {{1, 0.003, 0}, {0.5, 0.006, 0}, {0, 0.003, 0}}), 1},
+      {"one end gap beyond the distance", ClampedCurve(2, {{0, 0, 0}, {1, 0.02, 0}}), 0},
+      {"a piece of the line", ClampedCurve(2, {{0.25, 0, 0}, {0.75, 0, 0}}), 0},
   };
   for (Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -204,8 +195,8 @@ TEST_F(OnCurve, StraightSegmentsWithEndGaps) {
 TEST_F(OnCurve, OneDirectionEntries) {
   // A piece lies on the whole, but the full test refuses it: its ends are not
   // the whole's ends.
-  const NwCurvePtr pzLine = Curve(2, {{0, 0, 0}, {1, 0, 0}});
-  const NwCurvePtr pzMiddle = Curve(2, {{0.25, 0, 0}, {0.75, 0, 0}});
+  const NwCurvePtr pzLine = ClampedCurve(2, {{0, 0, 0}, {1, 0, 0}});
+  const NwCurvePtr pzMiddle = ClampedCurve(2, {{0.25, 0, 0}, {0.75, 0, 0}});
   int32_t bOn = -1;
   double dStart = -1, dEnd = -1;
   ASSERT_EQ(gr_CheckOnNbs2(kTol, kOnTol, pzMiddle.get(), pzLine.get(), &bOn, &dStart, &dEnd), 0);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "geometry_core/nf_Surface.h"
 
 namespace test {
@@ -29,6 +31,21 @@ inline NF_SURFACE* ArchSurface() {
   NF_SURFACE* pzSurface = nullptr;
   EXPECT_EQ(nfStNURB(3, 2, 3, 2, adCpnt, adKnotU, adKnotV, &pzSurface), 0);
   return pzSurface;
+}
+
+/// A square prism closed in u: the u rows run round (1,0), (0,1), (-1,0),
+/// (0,-1) back to (1,0) (perimeter 4 sqrt 2), v goes up from z 0 to 1.
+inline NF_SURFACE* ClosedSquarePrism() {
+  const double aadRing[5][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+  std::vector<double> vecNet;
+  for (const auto& p : aadRing) {
+    for (int j = 0; j < 2; ++j) vecNet.insert(vecNet.end(), {p[0], p[1], double(j), 1.0});
+  }
+  const double adKu[7] = {0, 0, 0.25, 0.5, 0.75, 1, 1};
+  const double adKv[4] = {0, 0, 1, 1};
+  NF_SURFACE* pz = nullptr;
+  EXPECT_EQ(nfStNURB(2, 2, 5, 2, vecNet.data(), adKu, adKv, &pz), 0);
+  return pz;
 }
 
 }  // namespace test

@@ -17,6 +17,7 @@
 #include "zuk_check/ax_GetTol.h"
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/ax_GetModel.h"
+#include "zuk_geometry/ModelToleranceTest.h"
 #include "zuk_geometry/gm_CheckUnKnownCurve.h"
 #include "zuk_geometry/gm_EvaluateAnalyticCurve.h"
 
@@ -61,15 +62,7 @@ NwCurvePtr Segment(int32_t iType) {
   return c;
 }
 
-struct Analytic : ::testing::Test {
-  void SetUp() override {
-    ax_InitializeModelTolerance(ax_GetModel());
-    ASSERT_EQ(ax_GetTol(adTol), 0);
-  }
-  void TearDown() override { erClear(); }
-  BrepWorld w;
-  double adTol[3] = {};
-};
+struct Analytic : test::ModelToleranceTest {};
 
 TEST_F(Analytic, RecordOnlyForTheDeclaredShape) {
   struct Case {

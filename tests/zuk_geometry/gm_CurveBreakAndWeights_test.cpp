@@ -10,6 +10,7 @@
 #include "zuk_check/ax_GetTol.h"
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/ax_GetModel.h"
+#include "zuk_geometry/ModelToleranceTest.h"
 #include "zuk_geometry/gm_CheckResultOfBreakingNbc.h"
 #include "zuk_geometry/gm_UnrationalizeNbcWithSameWeights.h"
 
@@ -32,15 +33,7 @@ NwCurvePtr Quadratic(const double adWeight[3]) {
   return NwCurvePtr(pzRaw);
 }
 
-struct CurveTests : ::testing::Test {
-  void SetUp() override {
-    ax_InitializeModelTolerance(ax_GetModel());
-    ASSERT_EQ(ax_GetTol(adTol), 0);
-  }
-  void TearDown() override { erClear(); }
-  BrepWorld w;
-  double adTol[3] = {};
-};
+struct CurveTests : test::ModelToleranceTest {};
 
 TEST_F(CurveTests, BreakNearAnEndIsRefused) {
   const NwCurvePtr pzLine(BrepWorld::Line({0, 0, 0}, {10, 0, 0}));

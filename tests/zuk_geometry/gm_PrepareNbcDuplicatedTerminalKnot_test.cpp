@@ -12,6 +12,7 @@
 #include "zuk_check/ax_GetTol.h"
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/ax_GetModel.h"
+#include "zuk_geometry/ModelToleranceTest.h"
 
 namespace gm_PrepareNbcDuplicatedTerminalKnot_test {
 
@@ -27,15 +28,7 @@ NwCurvePtr Cubic(const std::vector<double>& knot) {
   return NwCurvePtr(c);
 }
 
-struct Clamping : ::testing::Test {
-  void SetUp() override {
-    ax_InitializeModelTolerance(ax_GetModel());
-    ASSERT_EQ(ax_GetTol(adTol), 0);
-  }
-  void TearDown() override { erClear(); }
-  BrepWorld w;
-  double adTol[3] = {};
-};
+struct Clamping : test::ModelToleranceTest {};
 
 TEST_F(Clamping, ClampedCurveIsLeftAlone) {
   const NwCurvePtr c = Cubic({0, 0, 0, 0, 0.3, 0.6, 1, 1, 1, 1});

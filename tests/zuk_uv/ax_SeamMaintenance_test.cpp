@@ -12,6 +12,7 @@
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
+#include "support/SurfaceFixtures.h"
 #include "support/SwitchTableGuard.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
@@ -28,26 +29,13 @@ template <class T>
 using Ptr = BrepWorld::Ptr<T>;
 using Xyz = BrepWorld::Xyz;
 
-/// A square prism closed in u: the u rows run round (1,0), (0,1), (-1,0),
-/// (0,-1) back to (1,0) (perimeter 4 sqrt 2), v goes up from z 0 to 1.
-NF_SURFACE* Prism() {
-  const double aadRing[5][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
-  std::vector<double> vecNet;
-  for (const auto& p : aadRing)
-    for (int j = 0; j < 2; ++j) vecNet.insert(vecNet.end(), {p[0], p[1], double(j), 1.0});
-  const double adKu[7] = {0, 0, 0.25, 0.5, 0.75, 1, 1};
-  const double adKv[4] = {0, 0, 1, 1};
-  NF_SURFACE* pz = nullptr;
-  EXPECT_EQ(nfStNURB(2, 2, 5, 2, vecNet.data(), adKu, adKv, &pz), 0);
-  return pz;
-}
 
 class Seam : public ::testing::Test {
  protected:
   void SetUp() override {
     ax_InitializeModelTolerance(ax_GetModel());
     pzTSur = w.AddTSur();
-    pzTSur->GetSurface()->ModifySurface().Attach(Prism());
+    pzTSur->GetSurface()->ModifySurface().Attach(test::ClosedSquarePrism());
     pzFace = w.AddFace(pzTSur);
     pzLoop = w.AddLoop(pzFace, kfc::KxmBrepLoop::kOuterLoop);
   }
@@ -100,7 +88,7 @@ class Seam : public ::testing::Test {
 };
 
 TEST(uvCkSeam, PrismIsClosedInUOnly) {
-  NF_SURFACE* pz = Prism();
+  NF_SURFACE* pz = test::ClosedSquarePrism();
   int32_t bU = -1, bV = -1;
   double adU[2] = {}, adV[2] = {};
   ASSERT_EQ(uvCkSeam(pz, 0.01, &bU, &bV, adU, adV), 0);
