@@ -11,6 +11,7 @@
 #include "zuk_access/ax_ExecElementModifyCallBack.h"
 #include "zuk_access/ax_GetPointData.h"
 #include "zuk_access/ax_SetVertexData.h"
+#include "zuk_access/st_SetMaterialColorProperty.h"
 #include "zuk_check/ax_getidx.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_ShowMessageString.h"
@@ -167,6 +168,15 @@ int ax_SetPointLayerText(_AX_POINT* pzPoint, const char* acText) {
     return 0;
   }
   KXU_CATCH_STATUS("ax_SetPointLayerText", kSrc)
+}
+
+int ax_SetPointMaterialColor(_AX_POINT* pzPoint, const kfc::KxmMaterialColorDefinition* pzColor) {
+  using namespace ax_SetPointData_cpp;
+  try {
+    st_SetMaterialColorProperty(RequirePoint(pzPoint, __LINE__), pzColor, kSrc, __LINE__);
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_SetPointMaterialColor", kSrc)
 }
 
 int ax_RemovePointMaterialColor(_AX_POINT* pzPoint) {

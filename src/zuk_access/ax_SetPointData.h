@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "kfc_model/KxmMaterialColor.h"
 #include "zuk_env/ax_ElementHandle.h"
 
 // A handle of another kind fails with 99.
@@ -26,6 +27,10 @@ int ax_SetPointDummy(_AX_POINT* pzPoint, int32_t iIndex, int32_t iValue);
 int ax_SetPointLayer(_AX_POINT* pzPoint, int32_t iLayer);
 /// A null text removes "$LayerText". Status: 0; 99 "NULL pointer".
 int ax_SetPointLayerText(_AX_POINT* pzPoint, const char* acText);
+/// "$Color" := the session's shared instance of *pzColor. Status: 0; 99 ("NULL
+/// pointer" for a null point or colour, "ax_SetElementMaterialColorProperty"
+/// for a point outside a session).
+int ax_SetPointMaterialColor(_AX_POINT* pzPoint, const kfc::KxmMaterialColorDefinition* pzColor);
 /// Removes "$Color". Status: 0; 99 "NULL pointer".
 int ax_RemovePointMaterialColor(_AX_POINT* pzPoint);
 /// Display attribute 0-7 (see ax_GetPointDispAttr); negative display, pick and

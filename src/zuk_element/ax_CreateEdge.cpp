@@ -19,7 +19,6 @@
 #include "kfc_model/KxmBrepEdge.h"
 #include "kfc_model/KxmBrepPoint.h"
 #include "kfc_model/KxmBrepVertex.h"
-#include "kfc_model/KxmModelSession.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_BrepHandle.h"
 #include "zuk_access/ax_GetModelData.h"
@@ -62,14 +61,6 @@ void st_Note(const char* acFormat, int32_t iId) {
 }
 
 int32_t st_StoredId(int32_t iId) { return iId < 1 ? 0 : iId; }
-
-/// "$Color" := the session's shared instance of the colour.
-void st_SetMaterialColor(kfc::KxmElement& zElement, const kfc::KxmMaterialColorDefinition* pzColor) {
-  if (pzColor == nullptr) return;
-  kfc::KxmModelSession* const pzSession = zElement.GetPropertyContainerModelSession();
-  if (pzSession == nullptr) throw kfc::KxuRuntimeError("pzSession != 0", kSrc, __LINE__);
-  zElement.SetMaterialColorProperty("$Color", pzSession->GetMaterialColorInstanceFor(pzColor));
-}
 
 /// Layer, display, pick, line type, colour and line width of a curve element;
 /// the first failing setter's code.
@@ -216,7 +207,13 @@ int ax_AddVertex2(int32_t iId, int32_t iLayer, int32_t iDisplay, int32_t iPick, 
       ax_ReportCalleeError(kName, iSum, "ax_SetPointDispAttr", kSrc, __LINE__);
       return iSum;
     }
-    st_SetMaterialColor(*pzPoint, pzColor);
+    // A null colour leaves the point without one.
+    if (pzColor != nullptr) {
+      if (const int rc = ax_SetPointMaterialColor(pzPointHandle, pzColor); rc != 0) {
+        ax_ReportCalleeError(kName, rc, "ax_SetPointMaterialColor", kSrc, __LINE__);
+        return rc;
+      }
+    }
     st_Note("Success to add Vertex as %ld", st_StoredId(iId));
     if (const int rc = ax_AddElementToIndexTable(pBody, pzHandle); rc != 0) {
       ax_ReportCalleeError(kName, rc, "ax_AddElementToIndexTable", kSrc, __LINE__);

@@ -426,7 +426,10 @@ TEST_F(SquareData, MaterialColourOfAPoint) {
   };
   for (const Case& c : aCases) {
     SCOPED_TRACE(c.acWhat);
-    sq.aVertices[0]->GetPoint()->SetMaterialColorProperty("$Color", c.pzColor);
+    ASSERT_EQ(ax_SetPointMaterialColor(Point(0), &c.pzColor->GetDefinition()), 0);
+    const kfc::KxmMaterialColor* pzStored = nullptr;
+    ASSERT_TRUE(sq.aVertices[0]->GetPoint()->GetMaterialColorProperty("$Color", &pzStored));
+    EXPECT_EQ(pzStored, c.pzColor);  // the session's shared instance
     ASSERT_EQ(ax_GetPointMaterialColor(Point(0), &zColor, &bOk), 0);
     EXPECT_EQ(bOk, 1);
     EXPECT_EQ(zColor.iType, c.pzColor->GetDefinition().iType);
@@ -436,6 +439,8 @@ TEST_F(SquareData, MaterialColourOfAPoint) {
       EXPECT_EQ(adRgb[1], 0.5);
     }
   }
+  EXPECT_EQ(ax_SetPointMaterialColor(Point(0), nullptr), 99);
+  EXPECT_EQ(ax_SetPointMaterialColor(nullptr, &zColor), 99);
   ASSERT_EQ(ax_RemovePointMaterialColor(Point(0)), 0);
   ASSERT_EQ(ax_GetPointMaterialColor(Point(0), &zColor, &bOk), 0);
   EXPECT_EQ(bOk, 0);
