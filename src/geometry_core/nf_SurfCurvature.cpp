@@ -84,7 +84,37 @@ int st_CalcNbfCurvatureFromDerivatives(double z, const double* Su, const double*
   *out = c;
   return 0;
 }
+
+void WriteOut(const Curvatures& c, double normal[3], double* kmin, double* kmax, double* H,
+              double* K, double* kn) {
+  if (normal != nullptr) std::copy(c.adNormal, c.adNormal + 3, normal);
+  if (kmin != nullptr) *kmin = c.dKmin;
+  if (kmax != nullptr) *kmax = c.dKmax;
+  if (H != nullptr) *H = c.dH;
+  if (K != nullptr) *K = c.dK;
+  if (kn != nullptr) *kn = c.dKn;
+}
 }  // namespace nf_SurfCurvature_cpp
+
+int nfCurvat2(const double tol[2], const NF_SURFACE* surface, const double uv[2], int32_t kind,
+              const double dir[3], double normal[3], double* kmin, double* kmax, double* H,
+              double* K, double* kn) {
+  using namespace nf_SurfCurvature_cpp;
+  constexpr const char* kName = "nfCurvat3";
+  if (tol == nullptr || uv == nullptr) return erPushCode(kName, 1, "nfSfDiff");
+  if (kind != 0 && kn != nullptr && dir == nullptr) {
+    return erPushCode(kName, 2, "st_CalcNbfCurvatureFromDerivatives");
+  }
+  double d[6][3];
+  if (nfSfDiff(surface, uv[0], uv[1], d) != 0) return erPushCode(kName, 1, "nfSfDiff");
+  Curvatures c;
+  const int rc = st_CalcNbfCurvatureFromDerivatives(tol[1], d[1], d[2], d[3], d[4], d[5], kind,
+                                                     dir, kn != nullptr, &c);
+  if (rc < 0) return rc;
+  if (rc > 0) return erPushCode(kName, 2, "st_CalcNbfCurvatureFromDerivatives");
+  WriteOut(c, normal, kmin, kmax, H, K, kn);
+  return 0;
+}
 
 int nfPatchCurvat(const double tol[2], NF_SURFACE* surface, const int32_t patch[2],
                   const double st[2], int32_t kind, const double dir[3], double normal[3],
@@ -105,11 +135,6 @@ int nfPatchCurvat(const double tol[2], NF_SURFACE* surface, const int32_t patch[
                                                      dir, kn != nullptr, &c);
   if (rc < 0) return rc;
   if (rc > 0) return erPushCode(kName, 21, "st_CalcNbfCurvatureFromDerivatives");
-  if (normal != nullptr) std::copy(c.adNormal, c.adNormal + 3, normal);
-  if (kmin != nullptr) *kmin = c.dKmin;
-  if (kmax != nullptr) *kmax = c.dKmax;
-  if (H != nullptr) *H = c.dH;
-  if (K != nullptr) *K = c.dK;
-  if (kn != nullptr) *kn = c.dKn;
+  WriteOut(c, normal, kmin, kmax, H, K, kn);
   return 0;
 }

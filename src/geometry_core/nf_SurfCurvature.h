@@ -19,6 +19,12 @@
 /// is cleared). Every output may be null; none is written on failure.
 /// Status: 0; -1 a singular point (a vanishing Su or Sv, or Su × Sv), no
 /// report; 1 null surface or tol; 11 nfSfDiffPatch; 21 an invalid kind.
+/// The same at (uv[0], uv[1]) of the surface (reported as "nfCurvat3").
+/// Status: 0; -1 a singular point, no report; 1 nfSfDiff; 2 an invalid kind.
+int nfCurvat2(const double tol[2], const NF_SURFACE* surface, const double uv[2], int32_t kind,
+              const double dir[3], double normal[3], double* kmin, double* kmax, double* H,
+              double* K, double* kn);
+
 int nfPatchCurvat(const double tol[2], NF_SURFACE* surface, const int32_t patch[2],
                   const double st[2], int32_t kind, const double dir[3], double normal[3],
                   double* kmin, double* kmax, double* H, double* K, double* kn);

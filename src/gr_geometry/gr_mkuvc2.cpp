@@ -19,7 +19,10 @@
 #include "geometry_core/nw_CurveBox.h"
 #include "geometry_core/nw_WholeCurve.h"
 #include "geometry_core/uv_CalcCrvLen.h"
+#include "geometry_core/nf_SurfProjection.h"
+#include "gr_geometry/gr_GetNbcTerminals.h"
 #include "gr_geometry/gr_Log.h"
+#include "gr_geometry/gr_mcchkbnd.h"
 #include "gr_geometry/gr_ThinEntries.h"
 
 namespace gr_mkuvc2_cpp {
@@ -54,6 +57,27 @@ bool IsDegenerateBoundary(const NF_SURFACE* pzSurf, int32_t lBnd) {
   const int32_t lFlag = lBnd <= 2 ? lPoleU : lPoleV;
   const int32_t lSide = (lBnd == 1 || lBnd == 3) ? 1 : 2;
   return (lFlag & lSide) != 0;
+}
+
+/// The parameter curve of a curve too short to fit: an order-2 line whose two
+/// control points both sit at the parameters of the curve's start point.
+/// Status: 0; 3 the start point; 4 the projection; 5 the line.
+int st_MakePointUvc(const double* pdTol, const NW_CURVE* pzCurve, NF_SURFACE* pzSurf, NW_CURVE** ppzUvc) {
+  constexpr const char* kName = "gr_CalculateUvcForNbc";
+  double adStart[3];
+  if (gr_GetNbcTerminals(pdTol, pzCurve, 0, adStart, nullptr, nullptr, nullptr) != 0)
+    return Fail(kName, 3, "gm_GetNbcTerminals", __LINE__);
+  double adFoot[3], dU = 0.0, dV = 0.0, dDist = 0.0;
+  int32_t lBoundary = 0;
+  const int iPrp = nfSfPrp0(pzSurf, adStart, adFoot, &dU, &dV, &dDist, &lBoundary);
+  if (iPrp > 0) return Fail(kName, 4, "nfSfPrp0", __LINE__);
+  // A projection that stopped short is still the best place there is for a
+  // curve of no length; its warning is no error of this call.
+  if (iPrp < 0) erClear();
+  const double adCpt[8] = {dU, dV, 0.0, 1.0, dU, dV, 0.0, 1.0};
+  const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
+  if (nwStNURB2(2, 2, adCpt, adKnot, 2, 0, ppzUvc) != 0) return Fail(kName, 5, "nwStNURB2", __LINE__);
+  return 0;
 }
 }  // namespace gr_mkuvc2_cpp
 
@@ -133,25 +157,27 @@ int ax_mkuvc2(const KgrSettingContext* pzCtx, const double* pdTol, double dTolUv
   return 0;
 }
 
-int gr_CalculateUvcForNbc(const KgrSettingContext* pzCtx, const double* pdTol, double /*dTolIdx0*/,
-                          double /*dTolIdx3*/, const NW_CURVE* pzCurve, NF_SURFACE* pzSurf, NW_CURVE** ppzUvc) {
+int gr_CalculateUvcForNbc(const KgrSettingContext* pzCtx, const double* pdTol, double dTolIdx0, double dTolIdx3,
+                          const NW_CURVE* pzCurve, NF_SURFACE* pzSurf, NW_CURVE** ppzUvc) {
   using namespace gr_mkuvc2_cpp;
   constexpr const char* kName = "gr_CalculateUvcForNbc";
   if (ppzUvc == nullptr) return Fail(kName, 1, "null pointer", __LINE__);
   *ppzUvc = nullptr;
   double dLength = 0.0;
   if (pdTol == nullptr || uvCalcCrvLen(pzCurve, &dLength) != 0) return Fail(kName, 2, "nwCvDegn", __LINE__);
-  // A short curve needs the boundary test of the curve on the surface (with
-  // model tolerances 0 and 3) before it may be a degenerate line or go on; that
-  // test is not offered yet, so the curve is refused rather than guessed.
-  if (dLength < pdTol[0]) return Fail(kName, 2, "mcCkBdTl2", __LINE__);
+  int32_t lBndCode = 0;
+  if (dLength < pdTol[0]) {
+    if (mcCkBdTl2(pzCtx, pdTol, dTolIdx0, dTolIdx3, pdTol[2], -1.0, pzSurf, pzCurve, 0, &lBndCode) != 0)
+      return Fail(kName, 2, "mcCkBdTl2", __LINE__);
+    if (lBndCode == 0 || lBndCode == -1) return st_MakePointUvc(pdTol, pzCurve, pzSurf, ppzUvc);
+  }
   double dTol = pdTol[2];
   for (int iAttempt = 0; iAttempt < 4; ++iAttempt, dTol *= 3.0) {
     double dDeviation = -1.0;
     int32_t lValue1 = 0;
     int32_t lValue2 = 0;
     const int iStatus =
-        ax_mkuvc2(pzCtx, pdTol, dTol, 0, 1, 0, pzCurve, pzSurf, ppzUvc, &dDeviation, &lValue1, &lValue2);
+        ax_mkuvc2(pzCtx, pdTol, dTol, 0, 1, lBndCode, pzCurve, pzSurf, ppzUvc, &dDeviation, &lValue1, &lValue2);
     if (iStatus == 0) return 0;
     nwFreNbs(ppzUvc);
     grLogAndFlush(kName, iStatus, "ax_mkuvc2", kSrc, __LINE__);

@@ -28,10 +28,11 @@ int ax_mkuvc2(const KgrSettingContext* pzCtx, const double* pdTol, double dTolUv
 /// The parameter curve of pzCurve lying on pzSurf into *ppzUvc (set to null
 /// first; the caller's, nwFreNbs): ax_mkuvc2 along the curve, its fitting
 /// tolerance starting at pdTol[2] and tripled after each of up to four failed
-/// attempts. A curve shorter than pdTol[0] is refused: deciding whether it
-/// lies on a side of the surface needs a boundary test that the kernel does not
-/// offer yet. Status: 0; 1 ppzUvc null; 2 the length, or a short curve
-/// ("mcCkBdTl2"); 11 "fail to create uv curve".
+/// attempts. A curve shorter than pdTol[0] becomes an order-2 line of two
+/// equal control points at its start point's parameters, unless it lies on a
+/// side of the surface (mcCkBdTl2): then the maker gets that boundary code.
+/// Status: 0; 1 ppzUvc null; 2 the length or the boundary test; 3, 4, 5 the
+/// start point, its projection, the line; 11 "fail to create uv curve".
 int gr_CalculateUvcForNbc(const KgrSettingContext* pzCtx, const double* pdTol, double dTolIdx0, double dTolIdx3,
                           const NW_CURVE* pzCurve, NF_SURFACE* pzSurf, NW_CURVE** ppzUvc);
 

@@ -1,5 +1,5 @@
-// The kernel's entries to the boundary questions of a NURBS surface; so far
-// the pole points of its collapsed boundaries.
+// The kernel's entries to the boundary questions of a NURBS surface: the pole
+// points of its collapsed boundaries and the boundary a curve lies on.
 #include "zuk_geometry/mcchkbnd.h"
 
 #include "gr_geometry/KgrSettingContext.h"
@@ -46,4 +46,13 @@ int ax_GetSurfaceDegenPoints(const double* pdTol, NF_SURFACE* pzSurf, int32_t lP
   ContextScope zScope;
   return gr_GetSurfaceDegenPoints(&zScope.zCtx, pdTol, dTol0, dTol3, pzSurf, lPoleU, lPoleV, plCount, aiCode,
                                   adPoint);
+}
+
+int mcCkBdTl2_opt(const double* pdTol, double dTol, double dMaxTol, NF_SURFACE* pzSurf, const NW_CURVE* pzCurve,
+                  int32_t bNoStorePole, int32_t* plResult) {
+  using namespace mcchkbnd_cpp;
+  double dTol0 = 0.0, dTol3 = 0.0;
+  if (const int rc = GetTolerances("mcCkBdTl2_opt", &dTol0, &dTol3); rc != 0) return rc;
+  ContextScope zScope;
+  return gr_mcCkBdTl2_opt(&zScope.zCtx, pdTol, dTol0, dTol3, dTol, dMaxTol, pzSurf, pzCurve, bNoStorePole, plResult);
 }

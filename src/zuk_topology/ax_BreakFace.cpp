@@ -17,7 +17,7 @@
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_check/ax_getidx.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
-#include "zuk_element/ax_SearchElementById.h"
+#include "zuk_element/ax_ckfcid.h"
 #include "zuk_element/ax_TrimSurfaceByParameter.h"
 #include "zuk_env/ax_SwitchValue.h"
 #include "zuk_geometry/gm_TrimSurface.h"
@@ -45,6 +45,7 @@
 #include "zuk_list/ax_DoForAll.h"
 #include "zuk_list/ax_ElementNeighbour.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_topology/ax_RemoveDegeneratedFace.h"
 #include "zuk_topology/df_DivideFaceAtParameter.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
@@ -235,16 +236,14 @@ int st_SurfaceBox(const NF_SURFACE* pzSurf, double adBox[4]) {
   return 0;
 }
 
-/// The face with the id, null when no face has it any more. The search follows
-/// the switch CHECK_ALL_INDEX as the id look-ups of the other element kinds do.
+/// The face with the id, null when no face has it any more.
 _AX_FACE* st_FaceById(int iId) {
-  const int bAllBodies = ax_GetSwitchValue(zuk::CHECK_ALL_INDEX, nullptr) != 0 ? 1 : 0;
-  void* pFace = nullptr;
-  if (ax_SearchElementById(bAllBodies, AX_FACE_TYPE, iId, &pFace) != 0) {
+  _AX_FACE* pzFace = nullptr;
+  if (ax_ckfcid(iId, &pzFace) != 0) {
     erClear();
     return nullptr;
   }
-  return static_cast<_AX_FACE*>(pFace);
+  return pzFace;
 }
 
 int st_NormalizeSurfaceAndParameter(_AX_FACE* pzFace, int32_t nu, double* adU, int32_t nv, double* adV) {
@@ -442,8 +441,16 @@ int st_ResetFaceAfterRemoveDegenFace(int32_t* pnFace, _AX_FACE** apzFace) {
     std::vector<int> vecId(static_cast<std::size_t>(*pnFace), 0);
     for (int32_t k = 0; k < *pnFace; ++k)
       if (ax_getidx(apzFace[k], &vecId[k]) != 0) Raise("ax_getidx", __LINE__);
-    // The removal of degenerate pieces (ax_RemoveDegeneratedFace) is not in this
-    // kernel; pieces that a step before deleted still drop out here.
+    for (const int iId : vecId) {
+      _AX_FACE* pzFace = nullptr;
+      if (ax_ckfcid(iId, &pzFace) != 0 || pzFace == nullptr) {
+        erClear();
+        continue;
+      }
+      int bRemoved = 0;
+      if (const int rc = ax_RemoveDegeneratedFace(pzFace, &bRemoved); rc != 0)
+        ax_ReportCalleeError(kName, rc, "ax_RemoveDegeneratedFace", kSrc, __LINE__);
+    }
     int32_t n = 0;
     for (const int iId : vecId) {
       _AX_FACE* const pzFace = st_FaceById(iId);
@@ -961,8 +968,20 @@ int st_BreakFaceAtParameters(_AX_FACE* pzFace, int32_t bTrim, int32_t iDirection
     }
     if (bEnterCurrent) st_AddFaceToTable(&zTable, pzCurrent);
   }
-  // The removal of degenerate end pieces (ax_RemoveDegeneratedFace) is not in
-  // this kernel; pieces deleted by the steps above drop out here.
+  // Only the end pieces can be slivers: a cut lies close to a side of the face.
+  std::vector<int> vecEndId;
+  if (!zTable.vecId.empty()) vecEndId.push_back(zTable.vecId.front());
+  if (zTable.vecId.size() > 1) vecEndId.push_back(zTable.vecId.back());
+  for (const int iEndId : vecEndId) {
+    _AX_FACE* pzEnd = nullptr;
+    if (ax_ckfcid(iEndId, &pzEnd) != 0 || pzEnd == nullptr) {
+      erClear();
+      continue;
+    }
+    int bRemoved = 0;
+    if (const int rc = ax_RemoveDegeneratedFace(pzEnd, &bRemoved); rc != 0)
+      return Fail(kName, rc, "ax_RemoveDegeneratedFace", __LINE__);
+  }
   st_CompactFaceTable(&zTable);
   if (zTable.vecId.empty() && st_FaceById(iInputId) != nullptr) zTable.vecId.push_back(iInputId);
   KutAutoPtr<_AX_FACE*> apzOut(static_cast<int>(zTable.vecId.size()));

@@ -11,6 +11,7 @@
 #include "geometry_core/ac_CurveAccessor.h"
 #include "geometry_core/ac_SurfaceAccessor.h"
 #include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nf_SurfProjection.h"
 #include "geometry_core/nf_Tolerance.h"
 #include "geometry_core/nf_TolerancePair.h"
 #include "geometry_core/nw_Curve.h"
@@ -56,6 +57,7 @@
 #include "zuk_geometry/gm_CheckResultOfBreakingNbc.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
 #include "zuk_list/ax_DoForAll.h"
+#include "zuk_list/ax_ElementNeighbour.h"
 #include "zuk_list/ax_ListEditCalls.h"
 #include "zuk_topology/ax_GeometryEntryPoints.h"
 #include "zuk_topology/ax_sfvect.h"
@@ -64,10 +66,13 @@
 #include "zuk_utility/ax_ShowMessageString.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
+#include "zuk_uv/ax_SetBoundaryFlagToUVCrv.h"
 
 namespace ax_brkedg_cpp {
 constexpr const char* kSrc = "src/zuk_topology/ax_brkedg";
 constexpr int kLoopUvcList = 3;
+// The UV curves of an edge.
+constexpr int kEdgeUvcList = 1;
 constexpr int kWireIdentityAttrType = 1000011;
 // Debug level from which the developer notes of the break are shown.
 constexpr int32_t kNoteDebugLevel = 6;
@@ -88,8 +93,9 @@ void st_Note(int iKind, const char* acText) {
 }
 
 bool st_SwitchOn(int32_t iNumber, int iValue) {
-  int iSwitch = 0;
-  return ax_GetSwitchValue(iNumber, &iSwitch) == 0 && (iValue < 0 ? iSwitch != 0 : iSwitch == iValue);
+  // The call answers the switch's value, not a status.
+  const int iSwitch = ax_GetSwitchValue(iNumber, nullptr);
+  return iValue < 0 ? iSwitch != 0 : iSwitch == iValue;
 }
 
 /// One 2D piece handed to ax_adduv2: kind 4 with its arrays, or 0 for none.
@@ -264,8 +270,9 @@ std::pair<int, double> st_SideOf(int32_t iBoundary) {
 
 bool st_IsBoundaryFlag(int32_t iFlag) { return (iFlag >= 1 && iFlag <= 4) || (iFlag >= 11 && iFlag <= 14); }
 
-/// P projected onto the surface near (u, v): (u*, v*) and the surface point
-/// S*. A boundary UV curve keeps its side's fixed coordinate.
+/// P projected onto the surface near (u, v), or over the whole surface when
+/// that foot is not within calc[2] of P: (u*, v*) and the surface point S*. A
+/// boundary UV curve keeps its side's fixed coordinate.
 int st_CalcNearestPointOnSurf(const Break& zBreak, NF_SURFACE* pzSurf, int32_t iBoundary, const double adStart[2],
                               double adUvOut[2], double adFoot[3]) {
   constexpr const char* kName = "st_CalcNearestPointOnSurf";
@@ -276,10 +283,18 @@ int st_CalcNearestPointOnSurf(const Break& zBreak, NF_SURFACE* pzSurf, int32_t i
   double v = adStart[1];
   double d = 0.0;
   int32_t iFlag = 0;
-  if (const int rc = gm_SfPrp1(pzSurf, zBreak.pdPoint, adStart[0], adStart[1], adFootRaw, &u, &v, &d, &iFlag);
-      rc != 0) {
-    ax_ReportCalleeError(kName, rc, "gm_SfPrp1", kSrc, __LINE__);
-    return rc;
+  const int rcLocal = gm_SfPrp1(pzSurf, zBreak.pdPoint, adStart[0], adStart[1], adFootRaw, &u, &v, &d, &iFlag);
+  if (st_IsBoundaryFlag(iBoundary)) {
+    if (rcLocal != 0) {
+      ax_ReportCalleeError(kName, rcLocal, "gm_SfPrp1", kSrc, __LINE__);
+      return rcLocal;
+    }
+  } else if (rcLocal != 0 || st_Dist(adFootRaw, zBreak.pdPoint) > zBreak.adCalc[2]) {
+    // The start may lie in another valley of the surface: search it whole.
+    if (const int rc = nfSfPrp0(pzSurf, zBreak.pdPoint, adFootRaw, &u, &v, &d, &iFlag); rc > 0) {
+      ax_ReportCalleeError(kName, rc, "nfSfPrp0", kSrc, __LINE__);
+      return rc;
+    }
   }
   adUvOut[0] = u;
   adUvOut[1] = v;
@@ -561,17 +576,27 @@ int st_BreakUVCrv(const Break& zBreak, _AX_UVCRV* pzUvc) {
   return 0;
 }
 
-int st_SetBoundaryFlagEdge(_AX_EDGE* pzEdge) {
-  int nUvc = 0;
-  KutAutoPtr<_AX_UVCRV*> apUvc;
-  if (ax_GetEdgeAllUvc(pzEdge, &nUvc, &apUvc.Ref()) != 0) return 1;
-  for (int i = 0; i < nUvc; ++i) {
-    int iFlag = 0;
-    if (ax_GetUvcBndFlag(apUvc[i], &iFlag) != 0) return 1;
-    // The boundary-flag computation of UV curves is not in this kernel yet:
-    // a flag left undetermined stays -1 for the passes that compute it.
+/// Only a flag still undetermined is computed; pData holds the calculation
+/// tolerances.
+int st_SetBoundaryFlagUvc(void* pElement, void* pData) {
+  constexpr const char* kName = "st_SetBoundaryFlagUvc";
+  _AX_UVCRV* const pzUvc = static_cast<_AX_UVCRV*>(pElement);
+  int iFlag = 0;
+  if (ax_GetUvcBndFlag(pzUvc, &iFlag) != 0) {
+    ax_ReportCalleeError(kName, 1, "ax_GetUvcBndFlag", kSrc, __LINE__);
+    return 1;
+  }
+  if (iFlag != -1) return 0;
+  if (ax_SetBoundaryFlagToUVCrv(static_cast<const double*>(pData), pzUvc) != 0) {
+    ax_ReportCalleeError(kName, 2, "ax_SetBoundaryFlagToUVCrv", kSrc, __LINE__);
+    return 2;
   }
   return 0;
+}
+
+int st_SetBoundaryFlagEdge(const double adCalc[3], _AX_EDGE* pzEdge) {
+  double adTol[3] = {adCalc[0], adCalc[1], adCalc[2]};
+  return ax_DoForAllWithData(pzEdge, kEdgeUvcList, st_SetBoundaryFlagUvc, kAxDoForAllStopAtError, adTol);
 }
 
 /// The break parameter's tolerance (see ax_Break1EdgeTo2_3).
@@ -682,7 +707,7 @@ int ax_rpledg(const double adCalc[3], _AX_EDGE* pzOld, _AX_EDGE* pzNew0, _AX_EDG
     }
     if (st_SwitchOn(zuk::SET_BOUNDARY_FLAG, 1) || st_SwitchOn(zuk::HEAL_EDGE_ON_FACE, -1)) {
       for (_AX_EDGE* pzNew : {pzNew0, pzNew1})
-        if (const int rc = st_SetBoundaryFlagEdge(pzNew); rc != 0)
+        if (const int rc = st_SetBoundaryFlagEdge(adCalc, pzNew); rc != 0)
           ax_ReportCalleeError(kName, rc, "st_SetBoundaryFlagEdge", kSrc, __LINE__);
     }
     if (iResult == -1) {

@@ -12,6 +12,10 @@
 #include "geometry_core/ac_SurfaceAccessor.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_SurfEval.h"
+#include "geometry_core/nf_SurfProjection.h"
+#include "geometry_core/nf_Tolerance.h"
+#include "geometry_core/nf_TolerancePair.h"
+#include "geometry_core/nw_CurveEval.h"
 #include "gr_geometry/gr_CheckDgnOfSurface.h"
 #include "gr_geometry/gr_CheckNbcOpnCls.h"
 #include "kfc_utility/KxuException.h"
@@ -403,16 +407,39 @@ int st_IsUvcAndEdgeTermOnSurfDegen(const PoleRecord& zRec, const RelatedSurface&
 }
 
 /// Whether pzUvc runs away from the pole side named by iPoleFlag, so that a
-/// degenerate edge before it closes the loop along that side.
-int st_CheckNeighbour(_AX_UVCRV* pzUvc, int32_t iPoleFlag, bool* pbAgree) {
+/// degenerate edge before it closes the loop along that side. Without 2D
+/// geometry the edge's points are projected onto pzSurface under adTol.
+int st_CheckNeighbour(const double adTol[3], NF_SURFACE* pzSurface, _AX_UVCRV* pzUvc, int32_t iPoleFlag,
+                      bool* pbAgree) {
   constexpr const char* kName = "st_CheckNeighbour";
   *pbAgree = true;
-  // Without 2D geometry the ends would come from a global projection of the
-  // edge onto the surface, which is not in this kernel yet: the test agrees.
-  if (!HasUvGeometry(pzUvc)) return 0;
   double adP0[2], adP1[2];
-  if (ax_GetUvValue(pzUvc, 0, &adP0[0], &adP0[1]) != 0 || ax_GetUvValue(pzUvc, 1, &adP1[0], &adP1[1]) != 0)
-    return Report(kName, 1, "ax_GetUvValue", __LINE__);
+  if (HasUvGeometry(pzUvc)) {
+    if (ax_GetUvValue(pzUvc, 0, &adP0[0], &adP0[1]) != 0 || ax_GetUvValue(pzUvc, 1, &adP1[0], &adP1[1]) != 0)
+      return Report(kName, 1, "ax_GetUvValue", __LINE__);
+  } else {
+    // Without 2D geometry the images of two inner points of the edge stand for
+    // its ends: the ends themselves may sit on the pole, whose parameters are
+    // not unique.
+    NW_CURVE* pzGeometry = nullptr;
+    if (ax_GetCurveGeometryPtr(CurveOfUvc(pzUvc), &pzGeometry) != 0 || pzGeometry == nullptr)
+      return Report(kName, 2, "ax_GetCurveGeometryPtr", __LINE__);
+    double a = 0.0, b = 0.0;
+    if (ac_GetNbcParamRange(pzGeometry, &a, &b) != 0) return Report(kName, 3, "ac_GetNbcParamRange", __LINE__);
+    const double dNineTenths = DirectionOf(pzUvc) == -1 ? a + 0.1 * (b - a) : a + 0.9 * (b - a);
+    const double adParam[2] = {dNineTenths, 0.5 * (a + b)};
+    double* const apOut[2] = {adP0, adP1};
+    const NfTolRestore zRestore;
+    const double adPair[2] = {adTol[0], adTol[1]};
+    if (nfSetTol(adPair, adTol[2]) != 0) return Report(kName, 4, "nfSetTol", __LINE__);
+    for (int k = 0; k < 2; ++k) {
+      double adPoint[3];
+      if (nwGtPtVc(adPair, 0, adParam[k], pzGeometry, adPoint, nullptr, nullptr) != 0)
+        return Report(kName, 5, "nwGtPtVc", __LINE__);
+      if (nfSfPrp0(pzSurface, adPoint, nullptr, &apOut[k][0], &apOut[k][1], nullptr, nullptr) > 0)
+        return Report(kName, 6, "nfSfPrp0", __LINE__);
+    }
+  }
   switch (iPoleFlag) {
     case 1: case 11: *pbAgree = adP0[1] <= adP1[1]; break;
     case 2: case 12: *pbAgree = adP1[1] <= adP0[1]; break;
@@ -627,7 +654,7 @@ int st_CreateDgnCrvOnLoop(const PoleRecord& zRec, _AX_LOOP* pzLoop) {
                                    (!bClosedV && bClosedU && (iFlag == 3 || iFlag == 4 || iFlag == 13 || iFlag == 14));
       if (bNeedsNeighbour) {
         bool bAgree = true;
-        if (st_CheckNeighbour(pzUvc, iFlag, &bAgree) != 0) return Report(kName, 71, "st_CheckNeighbour", __LINE__);
+        if (st_CheckNeighbour(zRec.adTol, zSurf.pzSurface, pzUvc, iFlag, &bAgree) != 0) return Report(kName, 71, "st_CheckNeighbour", __LINE__);
         if (!bAgree) continue;
       }
       if (ax_InsertDegenEdge(pzUvc, pzVertex, zRec.bCreate != 0 ? nullptr : zRec.adPoint[k], iFlag, nullptr) != 0)

@@ -24,6 +24,7 @@
 #include "zuk_geometry/gm_CheckNbfOpnCls.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_geometry/gm_IsPointOnSeam.h"
+#include "zuk_geometry/mcchkbnd.h"
 #include "zuk_list/ax_DoForAll.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -509,6 +510,46 @@ int CloseByFallback(const char* acName, const double adTol[3], _AX_UVCRV* pzCur,
   return 0;
 }
 
+/// *pbValid := 0 when the stored boundary flag of pzUvc (one of 1 to 6, 11 to
+/// 14) disagrees with the boundary its edge's curve lies on; such a flag is
+/// replaced by -1 and the UV curve's 2D geometry removed. Status: 0; 11 the
+/// flag; 12 the surface; 13 the edge curve; 21 the boundary test; 22 removing
+/// the geometry; 23 the flag.
+int st_ValidateBoundaryFlag(const double adTol[3], int iKeepOption, _AX_UVCRV* pzUvc, int* pbValid) {
+  constexpr const char* kName = "st_ValidateBoundaryFlag";
+  *pbValid = 1;
+  int iFlag = 0;
+  if (ax_GetUvcBndFlag(pzUvc, &iFlag) != 0) return Fail(kName, 11, "ax_GetUvcBndFlag", __LINE__);
+  if (iFlag == -1 || iFlag == 0) return 0;
+  NF_SURFACE* pzSurf = nullptr;
+  if (ax_GetUvcSurfaceGeometryPtr(pzUvc, &pzSurf) != 0) return Fail(kName, 12, "ax_GetUvcSurfaceGeometryPtr", __LINE__);
+  NW_CURVE* pzCurve = nullptr;
+  if (ax_GetUvc3DCurveGeometryPtr(pzUvc, &pzCurve) != 0 || pzCurve == nullptr)
+    return Fail(kName, 13, "ax_GetUvc3DCurveGeometryPtr", __LINE__);
+  int32_t lNow = 0;
+  if (mcCkBdTl2_opt(adTol, adTol[2], -1.0, pzSurf, pzCurve, iKeepOption, &lNow) != 0)
+    return Fail(kName, 21, "mcCkBdTl2_opt", __LINE__);
+  if (lNow == iFlag) return 0;
+  // The recomputed flags each stored flag is still compatible with.
+  static constexpr struct {
+    int iStored;
+    int aiKeep[5];
+  } kCompatible[] = {{1, {1, 5, 11}},  {11, {1, 5, 11}}, {2, {2, 5, 12}},  {12, {2, 5, 12}},
+                     {3, {3, 6, 13}},  {13, {3, 6, 13}}, {4, {4, 6, 14}},  {14, {4, 6, 14}},
+                     {5, {1, 2, 5, 11, 12}}, {6, {3, 4, 6, 13, 14}}};
+  const auto* const pzRow = std::find_if(std::begin(kCompatible), std::end(kCompatible),
+                                         [&](const auto& zRow) { return zRow.iStored == iFlag; });
+  // Any other stored flag is not judged.
+  if (pzRow == std::end(kCompatible)) return 0;
+  // The unused slots hold 0, and a recomputed 0 never keeps a side flag.
+  if (lNow != 0 && std::find(std::begin(pzRow->aiKeep), std::end(pzRow->aiKeep), lNow) != std::end(pzRow->aiKeep))
+    return 0;
+  *pbValid = 0;
+  if (ax_RemoveUvc2DGeometry(pzUvc) != 0) return Fail(kName, 22, "ax_RemoveUvc2DGeometry", __LINE__);
+  if (ax_SetUvcBndFlag(pzUvc, -1) != 0) return Fail(kName, 23, "ax_SetUvcBndFlag", __LINE__);
+  return 0;
+}
+
 /// The work at the vertex where the previous UV curve ends and pzCur starts.
 /// Status: 0 done; -1 geometry removed or flags reset; positive on failure.
 int st_CloseUvGeomAtFrontVertex(_AX_UVCRV* pzCur, const ClosingOptions& zOptions) {
@@ -544,9 +585,9 @@ int st_CloseUvGeomAtFrontVertex(_AX_UVCRV* pzCur, const ClosingOptions& zOptions
     static_cast<void>(zOptions.bFitAllowed);
     return 0;
   }
-  // The validation of both flags against the edge curve (st_ValidateBoundaryFlag
-  // over the core's boundary test mcCkBdTl2_opt) is not in this kernel yet;
-  // both flags count as valid, as a validation that fails to run does.
+  // Both flags count as valid, as a validation that fails to run does: their
+  // check against the edge curves (st_ValidateBoundaryFlag) is not part of this
+  // step yet.
   int bAtPole = 0, bNoLengthGap = 0;
   if (st_IsRelatedToDegenWithGoodAccuracy(adTol, zOptions.iKeepOption, pzCur, pzPrev, &bAtPole, &bNoLengthGap) != 0 ||
       bAtPole != 0 || bNoLengthGap != 0)

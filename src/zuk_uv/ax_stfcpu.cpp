@@ -42,6 +42,7 @@
 #include "zuk_uv/ax_ListNavigation.h"
 #include "zuk_uv/ax_MaintainUVOfSeam.h"
 #include "zuk_uv/ax_SaveVtxSrfGapByUv.h"
+#include "zuk_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "zuk_uv/ax_UvcJunction.h"
 
 namespace ax_stfcpu_cpp {
@@ -231,6 +232,11 @@ int UvCurveGeneratorForLoop::Prepare(const UvcLoopEntry& zEntry, GrgCalcUvcInLoo
     }
     ax_free(&aiSeam);
     pzCommand->AllocEdgeInfo(static_cast<int32_t>(vecUvc.size()));
+    double adLocalTol[3] = {m_zConfig.adTol[0], m_zConfig.adTol[1], m_zConfig.adTol[2]};
+    if (m_zConfig.dTolFactor > 0.0) {
+      adLocalTol[0] *= m_zConfig.dTolFactor;
+      adLocalTol[2] *= m_zConfig.dTolFactor;
+    }
 
     for (size_t i = 0; i < vecUvc.size(); ++i) {
       _AX_UVCRV* const pzUvc = vecUvc[i];
@@ -268,8 +274,17 @@ int UvCurveGeneratorForLoop::Prepare(const UvcLoopEntry& zEntry, GrgCalcUvcInLoo
       int bSeam = 0;
       ax_CheckSeamID(iEdgeId, pzCommand->m_lNumSeam, pzCommand->m_plSeam.data(), &bSeam);
       zInfo.bOnSeam = static_cast<uint8_t>(bSeam != 0);
-      // The boundary flag of a curve still undetermined (-1) is decided by the
-      // calculation itself until the boundary-flag pass is available here.
+      if (zInfo.lBndFlag == -1) {
+        if (const int rc = ax_SetBoundaryFlagToUVCrv2(adLocalTol, -1.0, m_zConfig.bSeamOption, pzUvc); rc != 0)
+          ax_ReportCalleeError(kPrepare, rc, "ax_SetBoundaryFlagToUVCrv2", kSrc, __LINE__);
+        if (ax_GetUvcBndFlag(pzUvc, &iBnd) != 0) Throw("ax_GetUvcBndFlag", __LINE__);
+        zInfo.lBndFlag = iBnd;
+        // A side flag may have given the curve a new 2D curve: the one read
+        // above may be gone.
+        if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pzUvc2D) != 0) Throw("ax_GetUvc2DCurveGeometryPtr", __LINE__);
+        zInfo.pzUvc2D = pzUvc2D;
+        zInfo.bUvcValid = (iStatus == 1 && pzUvc2D != nullptr) ? 1 : 0;
+      }
     }
     return 0;
   }

@@ -151,10 +151,37 @@ TEST_F(Mkuvc2, CurveOnSurfaceRetriesWithTripledTolerance) {
   test::Script().dMinFitTol = 1.0;
   EXPECT_EQ(gr_CalculateUvcForNbc(&zCtx, adTol, 0.01, 1.0, pzLine.get(), pzSurf.get(), &pzUvc), 11);
   EXPECT_EQ(pzUvc, nullptr);
-  // A curve shorter than the point tolerance is refused, not guessed.
-  const NwCurvePtr pzShort(BrepWorld::Line({2, 3, 0}, {2, 3 + 1e-6, 0}));
-  EXPECT_EQ(gr_CalculateUvcForNbc(&zCtx, adTol, 0.01, 1.0, pzShort.get(), pzSurf.get(), &pzUvc), 2);
   EXPECT_EQ(gr_CalculateUvcForNbc(&zCtx, adTol, 0.01, 1.0, pzLine.get(), pzSurf.get(), nullptr), 1);
+}
+
+TEST_F(Mkuvc2, ShortCurveBecomesAPointUnlessOnASide) {
+  // Inside the surface: an order-2 line of two equal control points at the
+  // start point's parameters, without the maker.
+  const NwCurvePtr pzShort(BrepWorld::Line({2, 3, 0}, {2, 3 + 1e-6, 0}));
+  NW_CURVE* pzUvc = nullptr;
+  ASSERT_EQ(gr_CalculateUvcForNbc(&zCtx, adTol, 0.01, 1.0, pzShort.get(), pzSurf.get(), &pzUvc), 0);
+  const NwCurvePtr pzPoint(pzUvc);
+  EXPECT_TRUE(test::Script().vecCall.empty());
+  int32_t lOrder = 0, lNumCpt = 0;
+  ASSERT_EQ(nwGetInt(pzPoint.get(), &lOrder, &lNumCpt, nullptr), 0);
+  ASSERT_EQ(lOrder, 2);
+  ASSERT_EQ(lNumCpt, 2);
+  double adCpt[8], adKnot[4];
+  ASSERT_EQ(nwGetDbl(pzPoint.get(), adCpt, adKnot), 0);
+  for (const int i : {0, 4}) {
+    EXPECT_NEAR(adCpt[i], 0.2, 1e-9);
+    EXPECT_NEAR(adCpt[i + 1], 0.3, 1e-9);
+  }
+  EXPECT_EQ(adKnot[0], 0.0);
+  EXPECT_EQ(adKnot[3], 1.0);
+
+  // On the v start side: the maker gets the curve with that side's boundary.
+  const NwCurvePtr pzOnSide(BrepWorld::Line({2, 0, 0}, {2 + 5e-5, 0, 0}));
+  ASSERT_EQ(gr_CalculateUvcForNbc(&zCtx, adTol, 0.01, 1.0, pzOnSide.get(), pzSurf.get(), &pzUvc), 0);
+  nwFreNbs(&pzUvc);
+  ASSERT_EQ(test::Script().vecCall.size(), 1u);
+  EXPECT_EQ(test::Script().vecCall[0].lBnd, 3);
+  ExpectTolerancesRestored();
 }
 
 }  // namespace gr_mkuvc2_test
