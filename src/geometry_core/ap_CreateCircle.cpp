@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "geometry_core/bf_Memory.h"
+#include "geometry_core/bf_Vec3.h"
 #include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nw_CircleArc.h"
@@ -19,13 +20,9 @@ struct BlockFree {
 };
 using DoubleBlock = std::unique_ptr<double, BlockFree>;
 
-void Cross(const double a[3], const double b[3], double out[3]) {
-  out[0] = a[1] * b[2] - a[2] * b[1];
-  out[1] = a[2] * b[0] - a[0] * b[2];
-  out[2] = a[0] * b[1] - a[1] * b[0];
-}
+using bf_Vec3_h::Cross;
 
-double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using bf_Vec3_h::Dot;
 
 /// v rotated about the unit axis n by angle (Rodrigues).
 void Rotate(const double v[3], const double n[3], double angle, double out[3]) {

@@ -7,11 +7,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "geometry_core/bf_Vec3.h"
+
 namespace bf_TriMesh_cpp {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using bf_Vec3_h::Dot;
 
 void EmptyBox(double box[6]) {
   for (int c = 0; c < 3; ++c) {

@@ -2,18 +2,15 @@
 
 #include <cmath>
 
+#include "geometry_core/bf_Vec3.h"
 #include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/er_ErrorStack.h"
 
 namespace nf_IsPlaneCoordinated_cpp {
 
-double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using bf_Vec3_h::Dot;
 double Len(const double a[3]) { return std::sqrt(Dot(a, a)); }
-void Cross(const double a[3], const double b[3], double out[3]) {
-  out[0] = a[1] * b[2] - a[2] * b[1];
-  out[1] = a[2] * b[0] - a[0] * b[2];
-  out[2] = a[0] * b[1] - a[1] * b[0];
-}
+using bf_Vec3_h::Cross;
 
 /// Control point (i, j) of a 2 × 2 net, Cartesian. False for a zero weight.
 bool Corner(const NF_SURFACE& s, int i, int j, double zero, double out[3]) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry_core/bf_Vec3.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_PlaneProjection.h"
 #include "geometry_core/nf_ProjectionSettings.h"
@@ -11,8 +12,8 @@
 #include "geometry_core/nf_SurfEval.h"
 #include "geometry_core/nf_SurfPrpBoundary.h"
 #include "geometry_core/nf_SurfaceShape.h"
-#include "geometry_core/nf_TolerancePair.h"
 #include "geometry_core/nf_Tolerance.h"
+#include "geometry_core/nf_TolerancePair.h"
 
 namespace nf_SurfPrpLocal_cpp {
 
@@ -27,7 +28,7 @@ constexpr double kFactors[8] = {1.0, 0.5, 0.25, 0.125, 0.05, 0.01, 0.001, 1e-4};
 /// continues along both sides meeting there.
 constexpr double kCornerBand = 0.01;
 
-double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using bf_Vec3_h::Dot;
 double Len(const double a[3]) { return std::sqrt(Dot(a, a)); }
 double Dist(const double a[3], const double b[3]) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);

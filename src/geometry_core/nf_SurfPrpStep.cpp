@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry_core/bf_Vec3.h"
 #include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_Analytic.h"
 #include "geometry_core/nf_IsoCurve.h"
 #include "geometry_core/nf_ProjectionSettings.h"
 #include "geometry_core/nf_SurfEval.h"
-#include "geometry_core/nf_TolerancePair.h"
 #include "geometry_core/nf_Tolerance.h"
+#include "geometry_core/nf_TolerancePair.h"
 #include "geometry_core/nw_LocalProjection.h"
 #include "geometry_core/nw_WholeCurve.h"
 
@@ -29,13 +30,9 @@ constexpr double kHugeTangent = 1e10;
 /// Damped steps move 70 % of the way (a boundary was met twice on the same side).
 constexpr double kDamping = 0.7;
 
-double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using bf_Vec3_h::Dot;
 double Len(const double a[3]) { return std::sqrt(Dot(a, a)); }
-void Cross(const double a[3], const double b[3], double out[3]) {
-  out[0] = a[1] * b[2] - a[2] * b[1];
-  out[1] = a[2] * b[0] - a[0] * b[2];
-  out[2] = a[0] * b[1] - a[1] * b[0];
-}
+using bf_Vec3_h::Cross;
 double CrossLen(const double a[3], const double b[3]) {
   double c[3];
   Cross(a, b, c);

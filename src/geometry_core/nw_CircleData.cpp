@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "geometry_core/bf_Vec3.h"
 #include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_TolerancePair.h"
@@ -28,15 +29,8 @@ constexpr double kFarShare = 0.075;
 double Dist(const double a[3], const double b[3]) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
-double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-void Cross(const double a[3], const double b[3], double out[3]) {
-  const double x = a[1] * b[2] - a[2] * b[1];
-  const double y = a[2] * b[0] - a[0] * b[2];
-  const double z = a[0] * b[1] - a[1] * b[0];
-  out[0] = x;
-  out[1] = y;
-  out[2] = z;
-}
+using bf_Vec3_h::Dot;
+using bf_Vec3_h::Cross;
 void Sub(const double a[3], const double b[3], double out[3]) {
   for (int c = 0; c < 3; ++c) out[c] = a[c] - b[c];
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 
+#include "geometry_core/bf_Vec3.h"
 #include "geometry_core/er_ErrorStack.h"
 
 namespace nw_ConicArc_cpp {
@@ -13,13 +14,9 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Sweep limits of one and two segments (2π/3 and 4π/3).
 constexpr double kSegmentAngle = 2.0943951023931953;
 
-double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using bf_Vec3_h::Dot;
 
-void Cross(const double a[3], const double b[3], double out[3]) {
-  out[0] = a[1] * b[2] - a[2] * b[1];
-  out[1] = a[2] * b[0] - a[0] * b[2];
-  out[2] = a[0] * b[1] - a[1] * b[0];
-}
+using bf_Vec3_h::Cross;
 
 double Det(const double a[3], const double b[3], const double c[3]) {
   double bc[3];

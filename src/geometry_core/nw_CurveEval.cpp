@@ -5,6 +5,7 @@
 
 #include "geometry_core/ac_CurvePoint.h"
 #include "geometry_core/ap_GtPtVc.h"
+#include "geometry_core/bf_Vec3.h"
 #include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_Tolerance.h"
@@ -18,7 +19,7 @@ constexpr int kMaxOrder = 25;
 // the de Boor scheme whatever the tolerances, so the division is never attempted.
 constexpr double kMinKnotDiff = 1e-17;
 
-double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using bf_Vec3_h::Dot;
 double Norm(const double a[3]) { return std::sqrt(Dot(a, a)); }
 void Cross(const double a[3], const double b[3], double c[3]) {
   c[0] = a[1] * b[2] - a[2] * b[1];

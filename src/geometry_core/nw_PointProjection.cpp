@@ -7,6 +7,7 @@
 #include <new>
 
 #include "geometry_core/ac_CurvePoint.h"
+#include "geometry_core/bf_Vec3.h"
 #include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_Tolerance.h"
@@ -26,7 +27,7 @@ constexpr double kDiffTol[2] = {1e-4, 1e-7};
 constexpr int kMaxNewton = 100;
 constexpr int kMaxHalving = 50;
 
-double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using bf_Vec3_h::Dot;
 
 void Sub(const double a[3], const double b[3], double out[3]) {
   out[0] = a[0] - b[0];

@@ -8,6 +8,7 @@
 #include "geometry_core/ac_CurveAccessor.h"
 #include "geometry_core/ac_SurfaceAccessor.h"
 #include "geometry_core/ac_SurfaceCache.h"
+#include "geometry_core/bf_Vec3.h"
 #include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_SurfEval.h"
@@ -96,15 +97,8 @@ int gr_GetSurfaceDegenPoints(const KgrSettingContext* pzCtx, const double* pdTol
 }
 
 namespace gr_mcchkbnd_cpp {
-double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-void Cross(const double a[3], const double b[3], double out[3]) {
-  const double x = a[1] * b[2] - a[2] * b[1];
-  const double y = a[2] * b[0] - a[0] * b[2];
-  const double z = a[0] * b[1] - a[1] * b[0];
-  out[0] = x;
-  out[1] = y;
-  out[2] = z;
-}
+using bf_Vec3_h::Dot;
+using bf_Vec3_h::Cross;
 double Dist(const double a[3], const double b[3]) {
   const double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
   return std::sqrt(Dot(d, d));
@@ -129,15 +123,6 @@ void SidePoint(int32_t fBnd, double dT, const double adRange[4], double* pdU, do
   }
 }
 
-/// Puts the calling thread's core tolerances back on every exit.
-struct CoreTolRestore {
-  double adPair[2] = {0.0, 0.0};
-  double dFit = 0.0;
-  CoreTolRestore() { nfGetTol(adPair, &dFit); }
-  CoreTolRestore(const CoreTolRestore&) = delete;
-  CoreTolRestore& operator=(const CoreTolRestore&) = delete;
-  ~CoreTolRestore() { nfSetTol(adPair, dFit); }
-};
 
 /// Frees a ts_calloc block on every exit.
 struct WorkBlock {
@@ -551,7 +536,7 @@ int mcCkBdTl2(const KgrSettingContext* pzCtx, const double* pdTol, double dTolId
   if (pdTol == nullptr || pzSurf == nullptr || pzCurve == nullptr || plResult == nullptr)
     return Fail(kName, 1, "NULL pointer", __LINE__);
   *plResult = 0;
-  CoreTolRestore zRestore;
+  const NfTolRestore zRestore;
   int32_t lClsU = -1, lClsV = -1;
   const int iKeep = gr_CheckNbfOpnClsKeepPeriodic(pdTol, dTolIdx0, pzSurf, &lClsU, &lClsV);
   if (iKeep != 0) {

@@ -36,15 +36,6 @@ int Fail(const char* acName, int iCode, const char* acMsg, int iLine) {
 /// A failed preparation only slows the maker down: keep no trace of it.
 void Warn(int iCode, const char* acMsg, int iLine) { grLogAndFlush("ax_mkuvc2", iCode, acMsg, kSrc, iLine); }
 
-/// Puts the calling thread's core tolerances back on every exit.
-struct CoreTolRestore {
-  double adPair[2] = {0.0, 0.0};
-  double dFit = 0.0;
-  CoreTolRestore() { nfGetTol(adPair, &dFit); }
-  CoreTolRestore(const CoreTolRestore&) = delete;
-  CoreTolRestore& operator=(const CoreTolRestore&) = delete;
-  ~CoreTolRestore() { nfSetTol(adPair, dFit); }
-};
 
 /// Whether the boundary of core index lBnd collapses to a pole.
 bool IsDegenerateBoundary(const NF_SURFACE* pzSurf, int32_t lBnd) {
@@ -96,7 +87,7 @@ int ax_mkuvc2(const KgrSettingContext* pzCtx, const double* pdTol, double dTolUv
               int32_t* plPole, int32_t* plSeam) {
   using namespace gr_mkuvc2_cpp;
   constexpr const char* kName = "ax_mkuvc2";
-  CoreTolRestore zRestore;
+  const NfTolRestore zRestore;
   if (pdTol == nullptr || pzCurve == nullptr || pzSurf == nullptr || ppzUvc == nullptr)
     return Fail(kName, 1, "NULL pointer", __LINE__);
   const double adPair[2] = {pdTol[0], pdTol[1]};
