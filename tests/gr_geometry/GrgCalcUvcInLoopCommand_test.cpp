@@ -27,13 +27,17 @@ struct LoopCommand : ::testing::Test {
     zCommand.m_pzConfig = &zConfig;
   }
   void TearDown() override { erClear(); }
-  void AddEdges(int n) {
-    zCommand.AllocEdgeInfo(n);
+  /// n edges, k from (k + 1, 1) to (k + 1.5, 2), on the fixture's surface and configuration.
+  void AddEdges(GrgCalcUvcInLoopCommand& z, int n) {
+    z.m_pzSurf = pzSurf.get();
+    z.m_pzConfig = &zConfig;
+    z.AllocEdgeInfo(n);
     for (int k = 0; k < n; ++k) {
-      zCommand.m_pzEdgeInfo[k].pzCrv3D = BrepWorld::Line({k + 1.0, 1, 0}, {k + 1.5, 2, 0});
-      zCommand.m_pzEdgeInfo[k].lSense = 1;
+      z.m_pzEdgeInfo[k].pzCrv3D = BrepWorld::Line({k + 1.0, 1, 0}, {k + 1.5, 2, 0});
+      z.m_pzEdgeInfo[k].lSense = 1;
     }
   }
+  void AddEdges(int n) { AddEdges(zCommand, n); }
   std::vector<double> FitTolerances() const {
     std::vector<double> vec;
     for (const auto& c : test::Script().vecCall) vec.push_back(c.dFitTol);
@@ -140,13 +144,7 @@ TEST_F(LoopCommand, FailedEdgeIsCountedAndOnlyEndsTheRunWithoutRetry) {
 
   zConfig.bRetry = 0;
   GrgCalcUvcInLoopCommand zNoRetry;
-  zNoRetry.m_pzSurf = pzSurf.get();
-  zNoRetry.m_pzConfig = &zConfig;
-  zNoRetry.AllocEdgeInfo(2);
-  for (int k = 0; k < 2; ++k) {
-    zNoRetry.m_pzEdgeInfo[k].pzCrv3D = BrepWorld::Line({k + 1.0, 1, 0}, {k + 1.5, 2, 0});
-    zNoRetry.m_pzEdgeInfo[k].lSense = 1;
-  }
+  AddEdges(zNoRetry, 2);
   test::Script().Reset();
   test::Script().dFailStartX = 1.0;
   EXPECT_EQ(zNoRetry.Execute(), 21);
@@ -169,14 +167,8 @@ TEST_F(LoopCommand, SeamClassCorrectsBoundaryFlags) {
     test::Script().Reset();
     test::Script().lSeamClass = k.lClass;
     GrgCalcUvcInLoopCommand zRun;
-    zRun.m_pzSurf = pzSurf.get();
-    zRun.m_pzConfig = &zConfig;
-    zRun.AllocEdgeInfo(2);
-    for (int e = 0; e < 2; ++e) {
-      zRun.m_pzEdgeInfo[e].pzCrv3D = BrepWorld::Line({e + 1.0, 1, 0}, {e + 1.5, 2, 0});
-      zRun.m_pzEdgeInfo[e].lSense = 1;
-      zRun.m_pzEdgeInfo[e].lBndFlag = k.lFlag;
-    }
+    AddEdges(zRun, 2);
+    for (int e = 0; e < 2; ++e) zRun.m_pzEdgeInfo[e].lBndFlag = k.lFlag;
     ASSERT_EQ(zRun.Execute(), 0);
     EXPECT_EQ(zRun.m_pzEdgeInfo[0].lBndFlag, k.lExpected);
     EXPECT_EQ(zRun.m_lNumChanged, k.bChanged ? 2 : 0);
@@ -192,13 +184,7 @@ TEST_F(LoopCommand, ExistingCurveHandsItsEndOnUnlessOnASeam) {
     SCOPED_TRACE(lFlag);
     test::Script().Reset();
     GrgCalcUvcInLoopCommand zRun;
-    zRun.m_pzSurf = pzSurf.get();
-    zRun.m_pzConfig = &zConfig;
-    zRun.AllocEdgeInfo(2);
-    for (int e = 0; e < 2; ++e) {
-      zRun.m_pzEdgeInfo[e].pzCrv3D = BrepWorld::Line({e + 1.0, 1, 0}, {e + 1.5, 2, 0});
-      zRun.m_pzEdgeInfo[e].lSense = 1;
-    }
+    AddEdges(zRun, 2);
     KgrUvcEdgeInfo& zKept = zRun.m_pzEdgeInfo[0];
     zKept.bMustCalculate = 0;
     zKept.bUvcValid = 1;
