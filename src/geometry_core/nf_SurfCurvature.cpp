@@ -6,19 +6,16 @@
 #include <cmath>
 
 #include "geometry_core/ac_SurfaceAccessor.h"
+#include "geometry_core/bf_Vec3.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_SurfDiff.h"
 
 namespace nf_SurfCurvature_cpp {
 [[maybe_unused]] constexpr const char* kSrc = "src/geometry_core/nf_SurfCurvature";
 
-double Dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+using bf_Vec3_h::Cross;
+using bf_Vec3_h::Dot;
 double Norm(const double* a) { return std::sqrt(Dot(a, a)); }
-void Cross(const double* a, const double* b, double* c) {
-  c[0] = a[1] * b[2] - a[2] * b[1];
-  c[1] = a[2] * b[0] - a[0] * b[2];
-  c[2] = a[0] * b[1] - a[1] * b[0];
-}
 
 struct Curvatures {
   double adNormal[3] = {0.0, 0.0, 0.0};

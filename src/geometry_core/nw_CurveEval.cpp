@@ -21,11 +21,7 @@ constexpr double kMinKnotDiff = 1e-17;
 
 using bf_Vec3_h::Dot;
 double Norm(const double a[3]) { return std::sqrt(Dot(a, a)); }
-void Cross(const double a[3], const double b[3], double c[3]) {
-  c[0] = a[1] * b[2] - a[2] * b[1];
-  c[1] = a[2] * b[0] - a[0] * b[2];
-  c[2] = a[0] * b[1] - a[1] * b[0];
-}
+using bf_Vec3_h::Cross;
 void Copy3(const double* from, double* to) {
   if (to == nullptr) return;
   to[0] = from[0];

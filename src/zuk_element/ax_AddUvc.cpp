@@ -2,11 +2,11 @@
 #include "zuk_element/ax_AddUvc.h"
 
 #include <cstdio>
-#include <memory>
 #include <new>
 #include <vector>
 
 #include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nw_Curve.h"
 #include "kfc_model/KxmBrepTEdge.h"
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "kfc_utility/KxuException.h"
@@ -26,11 +26,6 @@
 namespace ax_AddUvc_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_AddUvc";
 constexpr int kEdgeUvcList = 1;
-
-struct NwFree {
-  void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
-};
-using CurveHolder = std::unique_ptr<NW_CURVE, NwFree>;
 
 /// The UV geometry of the curve from control points. 0; 1 allocation; 2 the
 /// values per point; 3 the record (or its handing over).
@@ -52,7 +47,7 @@ int st_CreateUVGeom(const kfc::KxmSmartPtr<kfc::KxmBrepTEdge>& pzUvc, int32_t nV
   }
   NW_CURVE* pzRaw = nullptr;
   if (nwStNURB2(iOrder, nCpnt, adBuffer.data(), adKnot, 2, bRational ? 1 : 0, &pzRaw) != 0) return 3;
-  const CurveHolder pzCurve(pzRaw);
+  const NwCurvePtr pzCurve(pzRaw);
   if (ax_UpdateUvgGeometry(ax_BrepHandle_h::st_HandleOf(pzUvGeom), pzCurve.get()) != 0) return 3;
   return 0;
 }

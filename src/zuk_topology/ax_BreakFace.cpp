@@ -213,8 +213,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Pieces put back at one parameter before every further piece is carried over
 // undivided: a division that keeps leaving pieces across t must not loop.
 constexpr int kMaxPutBack = 49;
-constexpr int kLoopList = 4;
-constexpr int kUvcList = 3;
 
 /// One piece of work of the at-a-time break: the face and the parameter range
 /// of the cut direction its surface is trimmed to at the end.
@@ -471,12 +469,12 @@ int st_CheckUv2dCurveDegenAndRecalcUv(int32_t nFace, _AX_FACE* const* apzFace) {
     for (int32_t f = 0; f < nFace; ++f) {
       KutAutoPtr<void*> apLoop;
       int nLoop = 0;
-      if (ax_GetAllElement(apzFace[f], kLoopList, &nLoop, &apLoop.Ref()) != 0) Raise("ax_GetFaceAllLoop", __LINE__);
+      if (ax_GetAllElement(apzFace[f], kFaceLoopList, &nLoop, &apLoop.Ref()) != 0) Raise("ax_GetFaceAllLoop", __LINE__);
       for (int l = 0; l < nLoop; ++l) {
         auto* const pzLoop = static_cast<_AX_LOOP*>(apLoop[l]);
         KutAutoPtr<void*> apUvc;
         int nUvc = 0;
-        if (ax_GetAllElement(pzLoop, kUvcList, &nUvc, &apUvc.Ref()) != 0) Raise("ax_GetLoopAllUVc", __LINE__);
+        if (ax_GetAllElement(pzLoop, kLoopUvcList, &nUvc, &apUvc.Ref()) != 0) Raise("ax_GetLoopAllUVc", __LINE__);
         for (int c = 0; c < nUvc; ++c) {
           auto* const pzUvc = static_cast<_AX_UVCRV*>(apUvc[c]);
           int32_t iStatus = 0;
@@ -815,7 +813,7 @@ int st_AdjustUvcInBrokenFace(const double* adTol, _AX_FACE* pzFace, int32_t iDir
   }
   KutAutoPtr<void*> apUvc;
   int nUvc = 0;
-  if (ax_GetAllElement(pzLoop, kUvcList, &nUvc, &apUvc.Ref()) != 0) return Fail(kName, 27, "ax_GetLoopAllUVc", __LINE__);
+  if (ax_GetAllElement(pzLoop, kLoopUvcList, &nUvc, &apUvc.Ref()) != 0) return Fail(kName, 27, "ax_GetLoopAllUVc", __LINE__);
   const int iCoord = iDirection == 1 ? 0 : 1;
   for (int k = 0; k < nUvc; ++k) {
     auto* const pzUvc = static_cast<_AX_UVCRV*>(apUvc[k]);

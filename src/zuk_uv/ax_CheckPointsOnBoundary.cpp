@@ -34,10 +34,6 @@ int Callee(const char* acName, int iCode, const char* acCallee, int iLine) {
   return iCode;
 }
 
-struct NwFree {
-  void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
-};
-using NwPtr = std::unique_ptr<NW_CURVE, NwFree>;
 
 struct Range {
   double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
@@ -287,7 +283,7 @@ int ax_CheckPointsOnBoundary(const double* pdTol, double dDist, int32_t iSelect,
     NW_CURVE* pzRaw = nullptr;
     int32_t bDegen = 0;
     const int rcBnd = nfcEdgeCv(pzSurf, iSide, &pzRaw, &bDegen);
-    const NwPtr pzBnd(pzRaw);
+    const NwCurvePtr pzBnd(pzRaw);
     if (rcBnd != 0 || pzBnd == nullptr) return Callee(kName, 12, "ac_GetNbfPolDbl", __LINE__);
     if (bDegen != 0) continue;
     int32_t iFullPart = 0;

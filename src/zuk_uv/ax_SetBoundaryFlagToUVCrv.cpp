@@ -48,10 +48,6 @@ constexpr const char* kSrc = "src/zuk_uv/ax_SetBoundaryFlagToUVCrv";
 // A whole-side flag and the partial flag of the same side differ by this.
 constexpr int32_t kPartOffset = 10;
 
-struct NwFree {
-  void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
-};
-using NwPtr = std::unique_ptr<NW_CURVE, NwFree>;
 
 int st_Fail(const char* acName, int iCode, const char* acMessage, int iLine) {
   ax_ReportError(acName, iCode, acMessage, kSrc, iLine);
@@ -146,7 +142,7 @@ int st_ValidateAndAdjust2DCurveOnBoundary(const double* pdTol, _AX_UVCRV* pzUvc,
   const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
   NW_CURVE* pzRaw = nullptr;
   if (nwStNURB2(2, 2, adCpnt, adKnot, 2, 0, &pzRaw) != 0) return st_Callee(kName, 21, "nwStNURB2", __LINE__);
-  NwPtr pzLine(pzRaw);
+  NwCurvePtr pzLine(pzRaw);
   NW_CURVE* pzCurve3D = nullptr;
   if (ax_GetUvc3DCurveGeometryPtr(pzUvc, &pzCurve3D) != 0 || pzCurve3D == nullptr)
     return st_Callee(kName, 22, "ax_GetUvc3DCurveGeometryPtr", __LINE__);
@@ -291,7 +287,7 @@ int ax_CheckBoundaryFullPart(const double* pdTol, _AX_UVCRV* pzUvc, int32_t* piF
     return st_Fail(kName, 13, "ax_GetUvc3DCurveGeometryPtr", __LINE__);
   NW_CURVE* pzRaw = nullptr;
   const int rcBnd = nfcEdgeCv(pzSurf, iSide, &pzRaw, nullptr);
-  const NwPtr pzBoundary(pzRaw);
+  const NwCurvePtr pzBoundary(pzRaw);
   if (rcBnd != 0 || pzBoundary == nullptr) return st_Fail(kName, 14, "ac_GetNbfPolDbl", __LINE__);
   double adBs[3], adBe[3], adCs[3], adCe[3];
   if (st_Ends(pdTol, pzBoundary.get(), adBs, adBe) != 0 || st_Ends(pdTol, pzCurve, adCs, adCe) != 0)

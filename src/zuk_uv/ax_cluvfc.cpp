@@ -13,14 +13,12 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/ax_SetUVCrvData.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_apx/gm_CheckNbfPole2.h"
 #include "zuk_check/ax_GetTol.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_element/ax_GetUvcInfoInLoop.h"
-#include "zuk_env/ax_GetModel.h"
 #include "zuk_geometry/gm_CheckNbfOpnCls.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_geometry/gm_IsPointOnSeam.h"
@@ -45,7 +43,6 @@ constexpr int kFaceLoopList = 4;
 
 /// Options handed to the visit of every UV curve of a loop.
 struct ClosingOptions {
-  int bFitAllowed;
   int iKeepOption;
   int bClearOnly;
 };
@@ -556,10 +553,6 @@ int st_CloseUvGeomAtFrontVertex(_AX_UVCRV* pzCur, const ClosingOptions& zOptions
   constexpr const char* kName = "st_CloseUvGeomAtFrontVertex";
   double adTol[3] = {0.0, 0.0, 0.0};
   if (ax_GetTol(adTol) != 0) return Fail(kName, 1, "ax_GetTol", __LINE__);
-  double dCoinc = 0.0;
-  if (ax_GetModelTolCoincOrg(ax_GetModel(), &dCoinc) != 0) return Fail(kName, 2, "ax_GetModelTolCoincOrg", __LINE__);
-  double dTol0 = 0.0;
-  if (ax_GetTolByIndex(0, &dTol0) != 0) return Fail(kName, 3, "ax_GetTolByIndex", __LINE__);
   _AX_UVCRV* pzPrev = nullptr;
   if (ax_GetUvcPrevInLoop(pzCur, &pzPrev) != 0 || pzPrev == nullptr)
     return Fail(kName, 11, "ax_GetUvcPrevInLoop", __LINE__);
@@ -582,7 +575,6 @@ int st_CloseUvGeomAtFrontVertex(_AX_UVCRV* pzCur, const ClosingOptions& zOptions
     // (st_EvaluateFitting over the curve fitting ax_ftcvvx3) is not in this
     // kernel yet: without it the gap stays, as when fitting is suppressed,
     // rather than being bridged by a topology change a refit would not need.
-    static_cast<void>(zOptions.bFitAllowed);
     return 0;
   }
   // Both flags count as valid, as a validation that fails to run does: their
@@ -668,8 +660,7 @@ int ax_CloseUvGeomInLoop(_AX_LOOP* pzLoop, int iKeepOption, int bClearOnly) {
   using namespace ax_cluvfc_cpp;
   constexpr const char* kName = "ax_CloseUvGeomInLoop";
   try {
-    const ClosingOptions zOptions{ax_GetFlagToSuppressUvcFitting(ax_GetModel()) != 0 ? 0 : 1, iKeepOption,
-                                  bClearOnly};
+    const ClosingOptions zOptions{iKeepOption, bClearOnly};
     std::vector<_AX_UVCRV*> vecUvc;
     if (!AllOf(pzLoop, kLoopUvcList, &vecUvc)) return Fail(kName, 2, "ax_DoForAllWithDataByTable", __LINE__);
     // The visit follows the list taken at the start: a degenerate edge
