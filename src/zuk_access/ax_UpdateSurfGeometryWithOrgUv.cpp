@@ -10,6 +10,7 @@
 #include "zuk_access/ax_BrepHandle.h"
 #include "zuk_access/ax_GetSurfaceData.h"
 #include "zuk_access/ax_SetFaceData.h"
+#include "zuk_list/ax_DoForAll.h"
 #include "zuk_list/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -48,16 +49,15 @@ void KeepOldFlags(NF_SURFACE* pzNbf, const Flags& aOld) {
   }
 }
 
+int IncrementFaceModification(void* pFace, void*) {
+  (void)ax_IncrementFaceModification(static_cast<_AX_FACE*>(pFace));
+  return 0;
+}
+
 void CountFacesModified(_AX_SURFACE* pzSurface) {
   _AX_TSUR* pzTSur = nullptr;
   if (ax_GetSurfTSur(pzSurface, &pzTSur) != 0 || pzTSur == nullptr) return;
-  void* pFirst = nullptr;
-  if (ax_GetFirstElement(pzTSur, kTSurFaceList, &pFirst) != 0 || pFirst == nullptr) return;
-  // The face list is a ring: the walk ends when it comes round to its start.
-  void* pFace = pFirst;
-  do {
-    (void)ax_IncrementFaceModification(static_cast<_AX_FACE*>(pFace));
-  } while (ax_GetNextElement(pFace, kTSurFaceList, &pFace) == 0 && pFace != nullptr && pFace != pFirst);
+  (void)ax_DoForAllWithData(pzTSur, kTSurFaceList, IncrementFaceModification, kAxDoForAllIgnoreError, nullptr);
 }
 }  // namespace ax_UpdateSurfGeometryWithOrgUv_cpp
 

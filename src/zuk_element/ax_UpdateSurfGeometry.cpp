@@ -6,6 +6,7 @@
 #include "zuk_access/ax_SetUVCrvData.h"
 #include "zuk_access/ax_UpdateSurfGeometryWithOrgUv.h"
 #include "zuk_element/ax_RemoveTSurUvGeometry.h"
+#include "zuk_list/ax_DoForAll.h"
 #include "zuk_list/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -23,29 +24,17 @@ int st_Fail(const char* acName, int iCode, const char* acCallee, const char* acP
   return iCode;
 }
 
-// Calls fStep on every member of pOwner's list, a ring that ends where it began;
-// the first failure ends the walk.
-template <typename Step>
-int st_ForEachInRing(void* pOwner, int iListType, Step fStep) {
-  void* pFirst = nullptr;
-  if (const int rc = ax_GetFirstElement(pOwner, iListType, &pFirst); rc != 0) return rc;
-  for (void* pMember = pFirst; pMember != nullptr;) {
-    if (const int rc = fStep(pMember); rc != 0) return rc;
-    if (const int rc = ax_GetNextElement(pMember, iListType, &pMember); rc != 0) return rc;
-    if (pMember == pFirst) break;
-  }
-  return 0;
+int st_ResetUvcFlag(void* pUvc, void*) { return ax_SetUvcBndFlag(static_cast<_AX_UVCRV*>(pUvc), kNoBoundary); }
+int st_ResetLoopFlags(void* pLoop, void*) {
+  return ax_DoForAllWithData(pLoop, kLoopUvcList, st_ResetUvcFlag, kAxDoForAllStopAtError, nullptr);
+}
+int st_ResetFaceFlags(void* pFace, void*) {
+  return ax_DoForAllWithData(pFace, kFaceLoopList, st_ResetLoopFlags, kAxDoForAllStopAtError, nullptr);
 }
 
 // Every parameter curve of every face on the trimmed surface; first failure ends it.
 int st_ResetBoundaryFlags(_AX_TSUR* pzTSur) {
-  return st_ForEachInRing(pzTSur, kTSurFaceList, [](void* pFace) {
-    return st_ForEachInRing(pFace, kFaceLoopList, [](void* pLoop) {
-      return st_ForEachInRing(pLoop, kLoopUvcList, [](void* pUvc) {
-        return ax_SetUvcBndFlag(static_cast<_AX_UVCRV*>(pUvc), kNoBoundary);
-      });
-    });
-  });
+  return ax_DoForAllWithData(pzTSur, kTSurFaceList, st_ResetFaceFlags, kAxDoForAllStopAtError, nullptr);
 }
 }  // namespace ax_UpdateSurfGeometry_cpp
 
