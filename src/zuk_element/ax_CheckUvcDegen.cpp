@@ -66,13 +66,9 @@ int ax_CheckUvcDegen2(_AX_UVCRV* pzUvc, int32_t* pbDegen, int32_t* pbOnPole) {
     ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
     return 1;
   }
-  _AX_EDGE* pzEdge = nullptr;
-  int iRc = ax_GetUvcEdge(pzUvc, &pzEdge);
-  if (iRc != 0) return Fail(iRc, "ax_GetUvcEdge", __LINE__);
-  _AX_CURVE* pzCurve = nullptr;
-  if ((iRc = ax_GetEdgeCurve(pzEdge, &pzCurve)) != 0) return Fail(iRc, "ax_GetEdgeCurve", __LINE__);
   int32_t iDegenFlag = 0;
-  if ((iRc = ax_GetCurveDegenFlag(pzCurve, &iDegenFlag)) != 0) return Fail(iRc, "ax_GetCurveDegenFlag", __LINE__);
+  if (const int iRc = ax_GetUvcCurveDegenFlag(pzUvc, &iDegenFlag); iRc != 0)
+    return Fail(iRc, "ax_GetUvcCurveDegenFlag", __LINE__);
   *pbDegen = iDegenFlag == 1 ? 1 : 0;
   if (pbOnPole == nullptr) return 0;
   return st_CheckOnPole(pzUvc, pbOnPole);
