@@ -20,7 +20,7 @@ constexpr const char* kSrc = "src/zuk_topology/ax_CleanTouchingLoop";
 
 /// The state of the nested walk of ax_AreTouchingLoop2.
 struct TouchingLoopScanData {
-  _AX_LOOP* pzLoop2 = nullptr;
+  std::vector<_AX_UVCRV*> vecUvc2;  // loop 2's uvcs, read once for the whole walk
   _AX_VERTEX* pzVertex = nullptr;
   _AX_VERTEX* pzStartVertex = nullptr;
   AX_TOUCHING_PAIR zPair1;
@@ -135,22 +135,14 @@ int st_ScanLoop1(_AX_UVCRV* pzUvc, TouchingLoopScanData* pData) {
 }
 
 /// One uvc of loop 1: its start vertex against every uvc of loop 2.
-/// Status: 0 go on; -1 stop; 1 start vertex; 2 loop 2's uvcs; 3 the inner
-/// walk; 4 previous uvc.
+/// Status: 0 go on; -1 stop; 1 start vertex; 3 the inner walk; 4 previous uvc.
 int st_ScanLoop0(_AX_UVCRV* pzUvc, TouchingLoopScanData* pData) {
   constexpr const char* kName = "st_ScanLoop0";
   if (UvcStartVertex(pzUvc, &pData->pzStartVertex) != 0) {
     ax_ReportError(kName, 1, "UvcStartVertex", kSrc, __LINE__);
     return 1;
   }
-  std::vector<_AX_UVCRV*> vecUvc2;
-  try {
-    vecUvc2 = LoopUvcs(pData->pzLoop2);
-  } catch (const kfc::KxuException&) {
-    ax_ReportError(kName, 2, "ax_GetLoopAllUVc", kSrc, __LINE__);
-    return 2;
-  }
-  for (_AX_UVCRV* pzUvc2 : vecUvc2) {
+  for (_AX_UVCRV* pzUvc2 : pData->vecUvc2) {
     const int rc = st_ScanLoop1(pzUvc2, pData);
     if (rc < 0) break;
     if (rc > 0) {
@@ -282,9 +274,9 @@ int ax_AreTouchingLoop2(int32_t bSecondVertex, _AX_LOOP* pzLoop1, _AX_LOOP* pzLo
   }
   *pbTouching = 0;
   TouchingLoopScanData zData;
-  zData.pzLoop2 = pzLoop2;
   zData.bSecondVertex = bSecondVertex;
   try {
+    zData.vecUvc2 = LoopUvcs(pzLoop2);
     for (_AX_UVCRV* pzUvc : LoopUvcs(pzLoop1)) {
       const int rc = st_ScanLoop0(pzUvc, &zData);
       if (rc < 0) break;
