@@ -3,6 +3,10 @@
 
 set(ZUK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 
+# Libraries whose objects register themselves from static initialisers; a final
+# link takes them whole so that the linker keeps those registrations.
+set(ZUK_WHOLE_LIBRARIES zuk_startup kfc_model zuk_list zuk_env zuk_cleaner CACHE INTERNAL "")
+
 # zuk_add_library(<folder> [DEPS <libs>...])
 function(zuk_add_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -12,38 +16,57 @@ function(zuk_add_library folder)
   target_include_directories(${folder} PUBLIC ${ZUK_SRC_ROOT})
   # A whole-linked library is not passed on as a link dependency: CMake would
   # name it a second time, plainly (which it refuses) or whole (which duplicates
-  # every symbol). zuk_link_kernel links it whole into each executable instead.
+  # every symbol). Its own dependencies are passed on in its place, and
+  # zuk_link_kernel links it whole into each executable that needs it.
+  set(plain "")
   foreach(dep ${ARG_DEPS})
-    if(NOT dep IN_LIST ZUK_WHOLE_LIBRARIES)
-      target_link_libraries(${folder} PUBLIC ${dep})
+    if(dep IN_LIST ZUK_WHOLE_LIBRARIES)
+      get_property(dep_plain GLOBAL PROPERTY ZUK_PLAIN_DEPS_${dep})
+      list(APPEND plain ${dep_plain})
+    else()
+      list(APPEND plain ${dep})
     endif()
   endforeach()
+  list(REMOVE_DUPLICATES plain)
+  set_property(GLOBAL PROPERTY ZUK_DEPS_${folder} ${ARG_DEPS})
+  set_property(GLOBAL PROPERTY ZUK_PLAIN_DEPS_${folder} ${plain})
+  if(plain)
+    target_link_libraries(${folder} PUBLIC ${plain})
+  endif()
   if(ZUK_UNITY_BUILD)
     set_target_properties(${folder} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
 endfunction()
 
-# Libraries whose objects register themselves from static initialisers; a final
-# link takes them whole so that the linker keeps those registrations.
-set(ZUK_WHOLE_LIBRARIES zuk_env kfc_model zuk_list CACHE INTERNAL "")
-
-# zuk_link_kernel(<target> <libs>...): links an executable against kernel
-# libraries, taking the self-registering ones whole.
+# zuk_link_kernel(<target> <libs>...): links an executable against the kernel
+# libraries it uses. The whole-linked ones among them and below them come first,
+# taken whole; the plain ones bring their own dependencies after them. Every
+# kernel program takes the start-up hook, which nothing calls by name.
 function(zuk_link_kernel target)
+  set(seen "")
+  set(queue zuk_startup ${ARGN})
+  while(queue)
+    list(POP_FRONT queue lib)
+    if(lib IN_LIST seen OR NOT lib IN_LIST ZUK_KERNEL_LIBRARIES)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_property(deps GLOBAL PROPERTY ZUK_DEPS_${lib})
+    list(APPEND queue ${deps})
+  endwhile()
+  set(whole "")
   set(plain "")
-  foreach(lib ${ARGN})
+  foreach(lib ${ZUK_KERNEL_LIBRARIES})
+    if(NOT lib IN_LIST seen)
+      continue()
+    endif()
     if(lib IN_LIST ZUK_WHOLE_LIBRARIES)
-      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-    else()
-      list(APPEND plain ${lib})
+      list(PREPEND whole "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    elseif(lib IN_LIST ARGN)
+      list(PREPEND plain ${lib})
     endif()
   endforeach()
-  # The kernel libraries call each other both ways (the error-report call and the
-  # utilities that use it), so the linker rescans them as one group.
-  if(plain)
-    list(JOIN plain "," grouped)
-    target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${grouped}>")
-  endif()
+  target_link_libraries(${target} PRIVATE ${whole} ${plain})
 endfunction()
 
 # zuk_add_test(<folder> <libs>...): one GoogleTest program per tested folder.

@@ -4,7 +4,7 @@
 
 #include "geometry_core/er_ErrorStack.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace ax_ErrorUtil_bench {
 

@@ -16,7 +16,7 @@
 #include "gr_geometry/gr_Log.h"
 #include "gr_geometry/gr_ThinEntries.h"
 #include "gr_geometry/gr_mkuvc2.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace GrgCalcUvcInLoopCommand_cpp {
 constexpr const char* kSrc = "src/gr_geometry/GrgCalcUvcInLoopCommand";

@@ -7,7 +7,7 @@
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_env/ax_SwitchValue.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace KgrSettingContext_cpp {
 constexpr KgrIntersectionCheckOptions kStartOptions = {{1, 1, 1, 1, 0, 0}};

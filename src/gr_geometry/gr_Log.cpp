@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "geometry_core/er_ErrorStack.h"
-#include "zuk_env/st_DebugLevelValue.h"
+#include "zuk_utility/st_DebugLevelValue.h"
 
 namespace gr_Log_cpp {
 [[maybe_unused]] constexpr const char* kSrc = "src/gr_geometry/gr_Log";

@@ -16,12 +16,12 @@
 #include "zuk_check/ck_GetDefaultThresholdInfo.h"
 #include "zuk_element/ax_clrall.h"
 #include "zuk_element/ax_inienv.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SetDefaultTolerance.h"
 #include "zuk_env/ax_SetSourceSystem.h"
 #include "zuk_env/ax_SetTargetSystem.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace hoxQuillet_cpp {
 constexpr const char* kSrc = "src/hoxQuillet/hoxQuillet";

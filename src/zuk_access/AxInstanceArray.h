@@ -2,7 +2,7 @@
 // holder, and the step from an instance to the assembly it places.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 namespace zuk {
 

@@ -7,8 +7,8 @@
 #include "kfc_model/KxmAttribute.h"
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_env/ax_AssemblyRecord.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_access/ax_AssemblyRecord.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

@@ -6,7 +6,7 @@
 
 #include "kfc_model/KxmElement.h"
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_env/ax_BodyRecord.h"
+#include "zuk_access/ax_BodyRecord.h"
 
 namespace kfc {
 class KxmCompRep;

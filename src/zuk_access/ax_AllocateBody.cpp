@@ -10,7 +10,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_access/ax_SetElementType.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
 

@@ -2,7 +2,7 @@
 // the body record in the ANSI code page and exchanged in the default encoding.
 #pragma once
 
-#include "zuk_env/ax_BodyRecord.h"
+#include "zuk_access/ax_BodyRecord.h"
 
 // Guarded frame: 0, or 99 after the report.
 

@@ -2,7 +2,7 @@
 // bodies, which the undo machinery needs to reach them, made and removed.
 #pragma once
 
-#include "zuk_env/ax_ModelRecord.h"
+#include "zuk_access/ax_ModelRecord.h"
 
 // Guarded frame: 0, or 99 after the report. The first failure ends the walk;
 // elements visited before it stay linked or unlinked. Linking is idempotent and

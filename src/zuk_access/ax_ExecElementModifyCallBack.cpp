@@ -10,10 +10,10 @@
 #include "zuk_access/ax_GetPointData.h"
 #include "zuk_access/ax_GetSurfaceData.h"
 #include "zuk_access/ax_IndexTable.h"
-#include "zuk_check/ax_getidx.h"
-#include "zuk_env/ax_ElementHandle.h"
-#include "zuk_env/ax_GetModel.h"
-#include "zuk_env/ax_ModelRecord.h"
+#include "zuk_list/ax_getidx.h"
+#include "zuk_list/ax_ElementHandle.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_ModelRecord.h"
 #include "zuk_list/ax_ElementListCalls.h"
 
 namespace ax_ExecElementModifyCallBack_cpp {

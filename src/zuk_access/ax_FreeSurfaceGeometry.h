@@ -2,7 +2,7 @@
 // its trimmed surface is deleted.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Announces the change (pre-change notice and the family's geometry-change
 /// event), then frees the held record; the surface then holds none and its

@@ -2,7 +2,7 @@
 // loses its 2D geometry.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Frees the parameter-space curve and the 3D curve (each announced as a
 /// change first); the element then holds neither. Status: 0; 99 "NULL pointer"

@@ -2,7 +2,7 @@
 // gathered into a flat caller-owned array.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Per top assembly: the instances placing it, then its child instances, then
 /// depth-first those of each child assembly; each once. The count is written

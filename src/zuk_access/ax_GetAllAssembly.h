@@ -2,7 +2,7 @@
 // gathered into flat caller-owned arrays.
 #pragma once
 
-#include "zuk_env/ax_AssemblyRecord.h"
+#include "zuk_access/ax_AssemblyRecord.h"
 
 /// Each assembly once, in the order first met (every top assembly, then its
 /// subtree depth-first). *pnAssembly is 0 first. With papAssembly the caller

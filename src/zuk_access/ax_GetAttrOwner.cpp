@@ -13,7 +13,7 @@
 #include "zuk_access/ax_GetAssemblyData.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 namespace kfc {
 class KxmAttribute;

@@ -11,8 +11,8 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/AxIndexMap.h"
 #include "zuk_access/ax_ModelProperty.h"
-#include "zuk_check/ax_getidx.h"
-#include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_list/ax_getidx.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GetBodyData_cpp {

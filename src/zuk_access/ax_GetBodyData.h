@@ -6,7 +6,7 @@
 
 #include "kfc_model/KxmSmartPtr.h"
 #include "zuk_access/ax_IndexTable.h"
-#include "zuk_env/ax_BodyRecord.h"
+#include "zuk_access/ax_BodyRecord.h"
 
 namespace kfc {
 class KxmBody;

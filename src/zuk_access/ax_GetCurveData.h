@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Plain frame, "NULL pointer": 1 null curve, 2 null output; 99 exception (a
 // handle of another kind included).

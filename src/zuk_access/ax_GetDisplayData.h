@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kfc_model/KxmMaterialColor.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // "Guarded" getters turn every failure ("NULL pointer" included) into 99;
 // "plain" ones return 1 for a null element, 2 for a null output. A handle of

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Plain frame, "NULL pointer": 1 null edge, 2 null output; a failing callee
 // returns its own code, reported with its name; 99 exception.

@@ -2,7 +2,7 @@
 // vertices, its UV curves with their faces and loops, and a curve's edge.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Handles are the object headers of the data-model elements; a handle of
 // another kind fails at the getter's boundary with 99. Handles handed out are

@@ -6,7 +6,7 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "zuk_access/ax_MeshRecord.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The record of the face's TSur, lent as by ax_GetTSurGeometryPtr. No checks
 /// of its own: the TSur lookup's code (reported as "ax_GetFaceTSur"), then

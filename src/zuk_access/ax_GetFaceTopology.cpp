@@ -16,7 +16,7 @@
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
-#include "zuk_uv/ax_ListNavigation.h"
+#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_GetFaceTopology_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_GetFaceTopology";

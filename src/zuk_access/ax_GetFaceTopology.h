@@ -2,7 +2,7 @@
 // first outer loop, face uses, shells and volumes, a TSur's surface.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Handles as in ax_GetEdgeTopology.h; a handle of another kind gives 99.
 // "NULL pointer" throughout.

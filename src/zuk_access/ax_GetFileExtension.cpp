@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GetFileExtension_cpp {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_env/ax_AssemblyRecord.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_access/ax_AssemblyRecord.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 namespace kfc {
 class KxmAsmInst;

@@ -9,7 +9,7 @@
 #include "kfc_utility/KxuString.h"
 #include "zuk_access/ax_AccessFrame.h"
 #include "zuk_access/ax_GetFileExtension.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_CopyMbcsString.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "zuk_env/ax_ModelRecord.h"
+#include "zuk_access/ax_ModelRecord.h"
 
 namespace kfc {
 class KxuString;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kfc_model/KxmMaterialColor.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // A handle of another kind fails with 99. Silent getters return
 // without a report: 1 null point, 2 null output (3 where noted).

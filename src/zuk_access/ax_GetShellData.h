@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Dummy slot 0 or 1. Guarded frame: "NULL pointer" (shell or output) and
 /// "Index is out of range" are thrown and give 99.

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nf_Surface.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The record the surface holds (null when none). The surface keeps it: do not
 /// free it, nor use it once the geometry is replaced. The access is announced

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The direction: 1 the face is used along its normal, -1 against it, 0 not
 /// determined. Status: 0; 1 null face use, 2 null output ("NULL pointer",

@@ -6,7 +6,7 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "zuk_access/ax_MeshRecord.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Plain frame, "NULL pointer": 1 null TSur, 2 null output; a failing callee
 // returns its own code, reported with its name; 99 exception.

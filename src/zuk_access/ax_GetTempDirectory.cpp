@@ -5,7 +5,7 @@
 
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStringConverter.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_CopyMbcsString.h"
 
 namespace ax_GetTempDirectory_cpp {

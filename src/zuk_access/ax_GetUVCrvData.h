@@ -7,7 +7,7 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Plain frame, "NULL pointer" (argument codes in argument order); a failing
 // callee returns its own code, reported with its name as the message.

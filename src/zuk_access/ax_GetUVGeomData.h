@@ -3,7 +3,7 @@
 #pragma once
 
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Pushed (erPush) "NULL pointer": 1 null UV geometry, 2 null output; 99
 // exception (a handle of another kind included).

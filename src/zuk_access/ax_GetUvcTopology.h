@@ -2,7 +2,7 @@
 // face, TSur and UV geometry, their ring neighbours and their flags.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Handles as in ax_GetEdgeTopology.h; a handle of another kind gives 99.
 // "NULL pointer" throughout. Single-element outputs stay untouched on failure.

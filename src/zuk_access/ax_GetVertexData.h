@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // A handle of another kind fails with 99. Silent getters return 1 for a null
 // vertex or output, without a report.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The name ("$Name"): *pnLength (when given) its length in bytes; when acBuffer
 /// and nBuffer are given, the name cut to nBuffer - 1 bytes on a character

@@ -2,7 +2,7 @@
 // connection value, its reserve pair and its edge.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Plain frame, "NULL pointer": 1 null vertex use, 2 null output; 99 exception
 // (a handle that is no vertex use included). Outputs stay untouched on failure.

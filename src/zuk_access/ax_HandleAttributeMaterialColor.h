@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kfc_model/KxmMaterialColor.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Keys and records are given by callers (for an axis the key is "$Color").
 // Status: 0, or 99 after the report of the failure's text.

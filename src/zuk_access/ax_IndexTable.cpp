@@ -12,8 +12,8 @@
 #include "zuk_access/ax_GetAssemblyData.h"
 #include "zuk_access/ax_GetAttrOwner.h"
 #include "zuk_access/ax_GetBodyData.h"
-#include "zuk_check/ax_getidx.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_getidx.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

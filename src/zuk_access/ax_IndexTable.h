@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <set>
 
-#include "zuk_env/ax_ModelRecord.h"
+#include "zuk_access/ax_ModelRecord.h"
 
 class AxIndexMap;
 /// Elements whose index is -1, ordered by address.

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "zuk_env/ax_ModelRecord.h"
+#include "zuk_access/ax_ModelRecord.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_InitializeAutoSwitchEnv_cpp {

@@ -12,8 +12,8 @@
 #include "zuk_access/ax_GetAssemblyData.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
-#include "zuk_env/AxModelYrf3Entity.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_access/AxModelYrf3Entity.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_env/ax_ModelRecord.h"
+#include "zuk_access/ax_ModelRecord.h"
 
 namespace kfc {
 class KxmElement;

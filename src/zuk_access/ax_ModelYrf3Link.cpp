@@ -4,7 +4,7 @@
 #include "kfc_model/KxmComponent.h"
 #include "kfc_model/KxmModel.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_env/AxModelYrf3Entity.h"
+#include "zuk_access/AxModelYrf3Entity.h"
 
 namespace ax_ModelYrf3Link_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_ModelYrf3Link";

@@ -5,8 +5,8 @@
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_utility/KxuRefCountPtr.h"
-#include "zuk_env/KevEventListener.h"
-#include "zuk_env/ax_ModelRecord.h"
+#include "zuk_access/KevEventListener.h"
+#include "zuk_access/ax_ModelRecord.h"
 #include "zuk_yrf3/KelXmlParserInitializer.h"
 
 namespace kfc {

@@ -6,7 +6,7 @@
 
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_model/KxmYrf2ElementHeadInfo.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 namespace kfc {
 class KxmElement;

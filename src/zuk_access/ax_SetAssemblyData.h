@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_env/ax_AssemblyRecord.h"
+#include "zuk_access/ax_AssemblyRecord.h"
 
 namespace kfc {
 class KxmAssembly;

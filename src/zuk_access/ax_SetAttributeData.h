@@ -2,7 +2,7 @@
 // records, the records themselves, the layer, and the largest attribute id.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // A handle is the object header of its KxmAttribute. "Report" functions return
 // 1 "NULL pointer" for a null handle; every failed check below ends in 99 after

@@ -14,7 +14,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_ModelProperty.h"
-#include "zuk_env/ax_LockElement.h"
+#include "zuk_list/ax_LockElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_env/ax_BodyRecord.h"
+#include "zuk_access/ax_BodyRecord.h"
 
 namespace kfc {
 class KxmBody;

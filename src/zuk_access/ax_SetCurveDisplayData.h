@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kfc_model/KxmMaterialColor.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Index 0 the layer (ax_SetCurveLayer; a negative one removes it), 1 display,
 /// 2 pick, 3 line type, 4 line width (a negative value is refused with "Invalid

@@ -7,7 +7,7 @@
 
 #include "kfc_model/KxmMaterialColor.h"
 #include "zuk_access/ax_MeshRecord.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Both store the value unchanged, without notice and without a range test;
 // a handle of another kind fails with 99.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Stores dummy slot 0 or 1. Guarded frame: "NULL pointer" and "Index is out
 /// of range" are thrown and give 99.

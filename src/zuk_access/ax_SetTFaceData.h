@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Stores the direction unchanged (no range test). Status: 0; 1 null face use
 /// ("NULL pointer" pushed on the error stack); 99 a handle that is no face use.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "zuk_access/ax_MeshRecord.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Mesh := pzMesh, without freeing the mesh held before.
 /// Status: 0; 1 "NULL pointer"; 99.

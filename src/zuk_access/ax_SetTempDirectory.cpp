@@ -4,7 +4,7 @@
 
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStringConverter.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 
 namespace ax_SetTempDirectory_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_SetTempDirectory";

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // A null record or a handle of another kind fails with 99 (reported).
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kfc_model/KxmMaterialColor.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Unless said otherwise every failure ends in 99, reported under the setter's
 // name with the failing check or callee as the message ("NULL pointer" for a

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ModelRecord.h"
+#include "zuk_access/ax_ModelRecord.h"
 
 // Plain getters return the value (the fallback of the table after a report
 // when the model is null); plain setters store it (nothing for a null model).

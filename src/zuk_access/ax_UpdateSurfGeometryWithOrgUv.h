@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nf_Surface.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The surface element holds a copy of pzNbf (the caller keeps pzNbf). With
 /// bKeepFlags non-zero and a record held before, each of type, closed, pole

@@ -1,7 +1,7 @@
 // The edges that meet at a vertex, each once, in the order of their first use.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pnEdge distinct edges of the vertex's vertex uses (list type 0); when
 /// papEdge is not null it gets them (null for none), the caller's (ax_free).

@@ -2,7 +2,7 @@
 // the curves themselves when asked for.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pnFace is the number of parameter curves of the edge (list type 1); when
 /// papFace is not null it gets one face per curve, in list order (a seam edge

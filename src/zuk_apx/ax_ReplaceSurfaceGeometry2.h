@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nf_Surface.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// ax_ReplaceSurfaceGeometry4(pzSurface, pzNew, iReplaceMode, 0, 0, 0): no
 /// continuity, narrow-patch or curvature test. Mode 1 drops the 2D geometry of

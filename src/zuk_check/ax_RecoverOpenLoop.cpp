@@ -1,8 +1,8 @@
 // The open-loop recovery of the current model.
 #include "zuk_check/ax_RecoverOpenLoop.h"
 
-#include "zuk_check/ax_DoForAllLoadedBodyInModel.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_DoForAllLoadedBodyInModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_file/ax_RecoverOpenLoopInBody.h"
 
 namespace ax_RecoverOpenLoop_cpp {

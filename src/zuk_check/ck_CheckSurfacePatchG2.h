@@ -2,7 +2,7 @@
 // curvature jumps within a range, recorded as a SurfacePatchG2 error (type 138).
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// adThreshold: fitting tolerance, angle limit (degrees), lower and upper
 /// bound of the G2 measure. Every knot line (u lines first, then v, each in

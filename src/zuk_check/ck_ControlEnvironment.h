@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "zuk_check/ck_CheckCategory.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Threshold type of a control record; it fixes the form of the check function.
 enum CkThresholdType : int {

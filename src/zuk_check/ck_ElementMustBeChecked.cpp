@@ -1,7 +1,6 @@
 #include "zuk_check/ck_ElementMustBeChecked.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 
 #include "kfc_utility/KxuException.h"
@@ -14,10 +13,10 @@
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_check/ck_ElementMustBeCheckedByRestriction.h"
 #include "zuk_check/ck_GetElementError.h"
-#include "zuk_env/ax_ElementHandle.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_list/ax_ElementHandle.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_ElementListCalls.h"
-#include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_ElementMustBeChecked_cpp {
@@ -28,8 +27,6 @@ constexpr int kFirstCategory = 100;
 constexpr int kFacesOfTSurList = 2;
 constexpr int kUvcsOfLoopList = 3;
 constexpr int kLoopsOfFaceList = 4;
-
-std::atomic<int> g_iCheckedModifyNum{-1};
 
 int st_GetElementModifyFlag(void* pElement, int* piFlag);
 
@@ -161,7 +158,7 @@ int st_ElementMustBeCheckedByWhetherAlreadyChecked(void* pElement, int iCategory
     ax_ReportError(kName, 2, "st_GetElementmodifyFlag", kSrc, __LINE__);
     return 2;
   }
-  if (iFlag <= g_iCheckedModifyNum.load(std::memory_order_relaxed)) return 0;
+  if (iFlag <= ax_GetCheckedModifyNum()) return 0;
   if (iCategory < kFirstCategory) {
     *pbMust = 1;
     return 0;
@@ -215,14 +212,6 @@ int st_ElementMustBeCheckedByWhetherAlreadyChecked(void* pElement, int iCategory
   return 0;
 }
 }  // namespace ck_ElementMustBeChecked_cpp
-
-int ax_GetCheckedModifyNum() {
-  return ck_ElementMustBeChecked_cpp::g_iCheckedModifyNum.load(std::memory_order_relaxed);
-}
-
-void ax_SetCheckedModifyNum(int iModifyNum) {
-  ck_ElementMustBeChecked_cpp::g_iCheckedModifyNum.store(iModifyNum, std::memory_order_relaxed);
-}
 
 int ck_ElementMustBeChecked2(void* pElement, int iCategory, int bUseCategory, int* pbMust) {
   using namespace ck_ElementMustBeChecked_cpp;

@@ -2,10 +2,7 @@
 // baseline and the error records the element already carries.
 #pragma once
 
-/// The baseline; -1 (everything counts as modified) after kernel start-up.
-int ax_GetCheckedModifyNum();
-/// Sets the baseline; repair passes set the current number to re-check only what they change.
-void ax_SetCheckedModifyNum(int iModifyNum);
+#include "zuk_env/ax_CheckedModifyNum.h"
 
 /// *pbMust := 1 when the restriction flags of iCategory (0: none in
 /// particular) admit pElement and its modification number is above the

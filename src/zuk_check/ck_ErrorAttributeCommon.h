@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "kfc_utility/KxuStandardCFuncs.h"
-#include "zuk_env/ax_ElementHandle.h"
-#include "zuk_utility/ax_MessageFormat.h"
+#include "zuk_list/ax_ElementHandle.h"
+#include "zuk_support/ax_MessageFormat.h"
 
 /// A new attribute of the category's type in the element's body, numbered
 /// after the body's largest attribute id, related to the element.

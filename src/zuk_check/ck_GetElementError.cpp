@@ -2,7 +2,7 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_GetElementError_cpp {

@@ -2,7 +2,7 @@
 // that the checks and the cluster merges can skip or extend what is recorded.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbHas := 1 when at least one attribute of type number iType (a check
 /// category, 100..220) is attached to pElement, else 0. *pnAttr (when given)

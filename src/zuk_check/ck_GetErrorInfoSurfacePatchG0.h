@@ -1,7 +1,7 @@
 // Reading back the SurfacePatchG0 check-error attribute (type 137).
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The attribute's trimmed surface and number of gaps (pnCount optional).
 /// The gap entries are read only when aiDirection or aiIndexPair is asked for;

@@ -7,7 +7,7 @@
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_GetErrorInfoSurfacePatchG2_cpp {

@@ -2,7 +2,7 @@
 // trimmed surface and, per curvature defect, a direction, a parameter and a gap.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Category id and attribute type of SurfacePatchG2.
 constexpr int kCkSurfacePatchG2 = 138;

@@ -6,7 +6,7 @@
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
 #include "zuk_check/ck_SetErrorSurfaceSmall.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_GetErrorInfoSurfaceSmall_cpp {

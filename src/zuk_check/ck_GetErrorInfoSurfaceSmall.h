@@ -1,7 +1,7 @@
 // Reading back the SurfaceSmall check-error attribute (type 139).
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The attribute's trimmed surface; with both narrow outputs given, also the
 /// narrow flags (1 or 0) and, when asked for, the widths: the U width for a

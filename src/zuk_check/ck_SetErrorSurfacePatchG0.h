@@ -2,7 +2,7 @@
 // trimmed surface and, per positional gap in its control net, where it lies.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Category id and attribute type of SurfacePatchG0.
 constexpr int kCkSurfacePatchG0 = 137;

@@ -2,7 +2,7 @@
 // trimmed surface as one SurfacePatchG2 check-error attribute (type 138).
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// One attribute on the surface's body holding nDefect items: direction (0 U,
 /// 1 V), parameter and G2 value of each defect. *ppzAttr (may be null)

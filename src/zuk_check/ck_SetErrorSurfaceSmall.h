@@ -2,7 +2,7 @@
 // surface narrow in U, in V or in both, with the narrow widths.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Category id and attribute type of SurfaceSmall.
 constexpr int kCkSurfaceSmall = 139;

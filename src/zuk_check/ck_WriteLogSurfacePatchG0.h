@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// "    Surface ID[%ld], Number of Gap[%ld]" (3801), then one line per gap
 /// with its two control-point curve indices, along U (3802) or V (3803). A

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// "    Surface ID[%ld], Number of Gap[%ld]" (3901), then one line per defect
 /// with its parameter and gap, by direction: the first 3902 (U) or 3903 (V),

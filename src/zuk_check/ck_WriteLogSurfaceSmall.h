@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The surface's line in the form the write-identification flag selects: 0
 /// the message lines (4001, then 4002 and/or 4003 with the widths); 1 the

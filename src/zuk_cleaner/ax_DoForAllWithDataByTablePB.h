@@ -3,7 +3,7 @@
 #pragma once
 
 #include "zuk_list/KliListInterface.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_access/ax_DoForAll.h"
 
 // Every entry returns the walk's status: 0; the step result that the error mode
 // (ax_DoForAll.h) stops at; 99 for a list kind without list object or an

@@ -2,7 +2,7 @@
 // running a repair on each of them, or deleting them all.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// A repair of one check-error attribute; its result is not looked at.
 using AxRepairErrorFunc = int (*)(_AX_ATTRIBUTE* pzAttr);

@@ -8,22 +8,23 @@
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_apx/ax_CheckSurfaceCrease.h"
-#include "zuk_check/ax_GetTol.h"
-#include "zuk_check/ax_GetVxeVertex.h"
-#include "zuk_check/ax_getidx.h"
+#include "zuk_env/ax_GetTol.h"
+#include "zuk_access/ax_GetVxeVertex.h"
+#include "zuk_list/ax_getidx.h"
+#include "zuk_check/ax_BreakCreaseSrf.h"
 #include "zuk_check/ck_CheckSurfacePatchG2.h"
 #include "zuk_check/ck_GetErrorInfoSurfacePatchG2.h"
 #include "zuk_cleaner/ax_DoForAllWithDataByTablePB.h"
 #include "zuk_cleaner/ax_ScanErrorInBody.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_topology/ax_BreakTSur.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_ShowMessageString.h"
-#include "zuk_uv/ax_GetTolByIndex.h"
-#include "zuk_uv/ax_ListNavigation.h"
+#include "zuk_support/ax_ShowMessageString.h"
+#include "zuk_access/ax_GetTolByIndex.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_uv/ax_trmsrf.h"
 
 namespace ax_brc0sf_cpp {
@@ -280,3 +281,9 @@ int ax_BreakG2DiscontinuousSurfaceInBody(_AX_BODY* pzBody) {
   }
   KXU_CATCH_STATUS(kName, ax_brc0sf_cpp::kSrc)
 }
+
+namespace ax_brc0sf_cpp {
+// The check layer runs crease breaking through its entry, which this library
+// (linked whole) fills when the program loads.
+const bool g_bCreaseEntryFilled = (ax_SetBreakCreaseSrfInBodyEntry(&ax_BreakCreaseSrfInBody), true);
+}  // namespace ax_brc0sf_cpp

@@ -2,7 +2,7 @@
 // loses curvature continuity, so that every face ends on a smooth patch.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// At most 10 iterations over the body's trimmed surfaces: each surface whose
 /// faces are newer than the previous iteration saw is broken at the parameters

@@ -10,11 +10,11 @@
 #include "zuk_access/KelElementCast.h"
 #include "zuk_access/ax_GetAttrOwner.h"
 #include "zuk_access/ax_GetAttributeData.h"
-#include "zuk_check/ax_DoForAllLoadedBodyInModel.h"
+#include "zuk_access/ax_DoForAllLoadedBodyInModel.h"
 #include "zuk_element/ax_GetAllAttribute.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
 #include "zuk_element/ax_delatr.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 

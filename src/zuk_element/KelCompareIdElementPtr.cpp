@@ -2,7 +2,7 @@
 #include "zuk_element/KelCompareIdElementPtr.h"
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_check/ax_getidx.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_GetElementBody.h"
 
 namespace KelCompareIdElementPtr_cpp {

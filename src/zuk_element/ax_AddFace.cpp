@@ -21,14 +21,14 @@
 #include "zuk_access/ax_SetTFaceData.h"
 #include "zuk_element/ax_SearchElementById.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_env/ax_GetModel.h"
-#include "zuk_env/ax_LockElement.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_list/ax_LockElement.h"
 #include "zuk_env/ax_SwitchValue.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_ListEditCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace ax_AddFace_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_AddFace";

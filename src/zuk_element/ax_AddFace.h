@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kfc_model/KxmMaterialColor.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// A face with id iId (below 1: 0) on pzTSur in the current body (list 12)
 /// and the trimmed surface's ring, with its display attributes (layer,

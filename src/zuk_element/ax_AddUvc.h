@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// A new UV curve of pzEdge on pzTSur, locked until a loop takes it
 /// (ax_atlpuv2). Its 2D curve is built from the control points (values per

@@ -16,7 +16,7 @@
 #include "zuk_element/ax_delatr.h"
 #include "zuk_env/KacElementCast.h"
 #include "zuk_env/KevAttributePlugin.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_free.h"
 #include "zuk_utility/ax_ErrorUtil.h"

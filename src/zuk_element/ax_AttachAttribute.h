@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 namespace zuk {
 class KevAttributePlugin;

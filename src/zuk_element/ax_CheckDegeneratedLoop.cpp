@@ -4,7 +4,7 @@
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_element/ax_CheckShortCurve.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_CheckDegeneratedLoop_cpp {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbDegenerated := 1 for a loop without UV curves, with one UV curve whose
 /// edge is short (ax_CheckShortCurve on the curve ends), or with two UV curves

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbShort := 1 when the edge is shorter than dTol. The chord runs between
 /// the curve's end points (bCurveEnds not 0) or the edge's vertices (the curve

@@ -6,7 +6,7 @@
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_check/ax_GetTol.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_geometry/gm_CheckNbfPole.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

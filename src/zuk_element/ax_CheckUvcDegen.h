@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbDegen := 1 when the curve of the UV curve's edge is flagged degenerate.
 /// With pbOnPole given, *pbOnPole := 1 when the UV curve's boundary side is a

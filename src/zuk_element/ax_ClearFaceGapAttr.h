@@ -3,7 +3,7 @@
 // other faces).
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Status: 0; 1 null face ("NULL pointer"); 2 "ax_GetAllElement" (the face's
 /// attribute uses); 3 "ax_GetAtuAttribute"; 4 "ax_GetAttrType"; 5

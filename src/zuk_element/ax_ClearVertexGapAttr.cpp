@@ -5,7 +5,7 @@
 #include "zuk_element/ax_MarkVtxSurfGap.h"
 #include "zuk_element/ax_delatr.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 

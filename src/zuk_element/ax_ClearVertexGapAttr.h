@@ -2,7 +2,7 @@
 // vertex changed: all of a vertex's marks, or those for one face.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Deletes every vertex-surface gap mark of the vertex (both uses go with
 /// each); other attributes stay. Status: 0; 1 null vertex ("NULL pointer"); 2

@@ -7,7 +7,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
 

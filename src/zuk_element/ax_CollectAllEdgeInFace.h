@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Distinct edges of the nFace faces: faces in array order, loops in list
 /// order, parameter curves in loop order. Each output may be null; the arrays

@@ -6,7 +6,7 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetAttrOwner.h"
-#include "zuk_check/ax_getidx.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_GetElementBody.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"

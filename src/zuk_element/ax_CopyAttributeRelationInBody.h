@@ -2,7 +2,7 @@
 // attributes follow the copied elements and stop reaching into the source body.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 struct AX_MAPPING_ARRAY;
 

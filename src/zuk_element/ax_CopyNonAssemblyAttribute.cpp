@@ -22,7 +22,7 @@
 #include "zuk_env/KacElementCast.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 

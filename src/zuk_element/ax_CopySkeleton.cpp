@@ -9,7 +9,7 @@
 #include "zuk_element/ax_CopyNonAssemblyAttribute.h"
 #include "zuk_element/ax_GetElementBody.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_element/ax_CreateSurface.h"
 #include "zuk_element/ax_SearchElementById.h"
 #include "zuk_utility/ax_ErrorUtil.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nf_Surface.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// A new surface element holding a copy of pzNbfNew and a new trimmed
 /// surface on it, with the next trimmed-surface id of the current body.

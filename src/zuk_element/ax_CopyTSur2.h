@@ -2,7 +2,7 @@
 // through a mapping array with the other single-element copies.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 struct AX_MAPPING_ARRAY;
 

@@ -6,7 +6,7 @@
 
 #include "kfc_model/KxmAttribute.h"
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// A new attribute of iType in pOwner (the model, a body or an assembly) under
 /// iId, taken as given (callers wanting the next free id pass the owner's

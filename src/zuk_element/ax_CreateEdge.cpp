@@ -27,17 +27,17 @@
 #include "zuk_access/ax_SetCurveDisplayData.h"
 #include "zuk_access/ax_SetEdgeData.h"
 #include "zuk_access/ax_SetPointData.h"
-#include "zuk_check/ax_GetTol.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_env/ax_GetModel.h"
-#include "zuk_env/ax_LockElement.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_list/ax_LockElement.h"
 #include "zuk_geometry/gm_AttachAnalyticCurve.h"
 #include "zuk_geometry/gm_PrepareNbcDuplicatedTerminalKnot.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_ListEditCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace ax_CreateEdge_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_CreateEdge";

@@ -6,7 +6,7 @@
 
 #include "geometry_core/nw_Curve.h"
 #include "kfc_model/KxmMaterialColor.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Every call returns 0 on success and writes its output handle only then; a
 // failed step is reported (own name, code, failing step) and its code

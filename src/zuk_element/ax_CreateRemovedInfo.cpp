@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "kfc_utility/KxuStandardCFuncs.h"
-#include "zuk_check/ax_getidx.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_GetElementBody.h"
 #include "zuk_element/ax_GetIdentification.h"

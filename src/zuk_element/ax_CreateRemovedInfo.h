@@ -2,7 +2,7 @@
 // and id of an element about to be deleted, for readers after the deletion.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Attribute type of the removed-element record.
 constexpr int kAxRemovedElementAttrType = 20;

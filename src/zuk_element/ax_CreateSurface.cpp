@@ -8,8 +8,8 @@
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_element/ax_UpdateSurfGeometry.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_env/ax_LockElement.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_list/ax_LockElement.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_ListEditCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

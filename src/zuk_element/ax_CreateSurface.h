@@ -6,7 +6,7 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "kfc_model/KxmMaterialColor.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// A new surface element holding a copy of pzNbf, locked and in no list
 /// until a trimmed surface takes it (ax_cretsr). The display values are

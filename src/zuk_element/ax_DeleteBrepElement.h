@@ -4,7 +4,7 @@
 // leaves it for a caller that rebuilds it.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // A handle passed by its address is null after a success. A failure after the
 // first list removal leaves the deletion half done: the element may be out of

@@ -5,7 +5,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_element/ax_delshl.h"
 #include "zuk_element/ax_delvlm.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

@@ -2,7 +2,7 @@
 // uses go first, then volumes without shells.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Deletes every shell of the body without face uses (ax_delshl), then every
 /// volume without shells (ax_delvlm), so that a volume whose shells were all

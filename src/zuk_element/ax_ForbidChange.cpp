@@ -9,7 +9,7 @@
 #include "zuk_element/ax_GetElementBody.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
 #include "zuk_element/ax_MarkElementAttribute.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 

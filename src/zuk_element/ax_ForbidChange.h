@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbForbid := 1 when an attribute of type 1000008 is related to the element;
 /// *piType (when given) := the first one's "$ForbidType", 0 when it has none.

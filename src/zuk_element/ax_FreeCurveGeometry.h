@@ -2,7 +2,7 @@
 // creation that replaces a curve's geometry in place.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Announces the change of the curve element (change hook, geometry event 7),
 /// then lets its curve holder go empty, which frees the record it held. A curve

@@ -4,7 +4,7 @@
 
 #include "kfc_model/KxmElementOwner.h"
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Every attribute of the model: the model's own first, then body by body in
 /// the model's body order, then assembly by assembly, each in list order.

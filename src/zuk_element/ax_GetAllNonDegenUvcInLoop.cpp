@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "zuk_check/ax_GetLoopAllUVc.h"
+#include "zuk_access/ax_GetLoopAllUVc.h"
 #include "zuk_element/ax_CheckUvcDegen.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 

@@ -1,7 +1,7 @@
 // The parameter curves of a loop that do not lie on a degenerate curve.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The loop's non-degenerate parameter curves in loop order, starting with the
 /// first non-degenerate one: their count and, when papUvc is given, an array

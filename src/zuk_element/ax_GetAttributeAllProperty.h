@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pnProperty and, when asked for, a new array of new key texts and a new array
 /// of new content texts in read form (the stored line length kept where the

@@ -9,7 +9,7 @@
 #include "zuk_access/ax_GetVxeData.h"
 #include "zuk_env/KacElementCast.h"
 #include "zuk_list/ax_ElementListCalls.h"
-#include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GetElementBody_cpp {

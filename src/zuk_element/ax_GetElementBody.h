@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The body record of the element, read from the data-model relations (no list
 /// walk): a vertex use or parameter curve through its edge (ax_GetVxeEdge,

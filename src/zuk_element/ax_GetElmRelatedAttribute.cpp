@@ -9,7 +9,7 @@
 #include "zuk_element/ax_GetAllAttribute.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"

@@ -2,7 +2,7 @@
 // attribute, read through the attribute-use lists; arrays belong to the caller.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Arrays come from ax_calloc and go back with ax_free. An array output is
 // written only when given, and left untouched when nothing is found unless

@@ -3,7 +3,7 @@
 // attached to the element.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Size of every buffer that receives an identification (at most 255 bytes).
 constexpr int kAxIdentificationSize = 256;

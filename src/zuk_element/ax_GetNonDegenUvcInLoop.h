@@ -2,7 +2,7 @@
 // curve collapses to a point, such as a pole side).
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The next (previous) non-degenerate UV curve in the loop ring after pzUvc.
 /// When the walk comes back, pzUvc itself if it is not degenerate, else null.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// ax_GetAttributeAllProperty on the note, with its arguments and result.
 int ax_GetNoteAllProperty(_AX_ATTRIBUTE* pzNote, int32_t* pnProperty, char*** paacKey, char*** paacValue);

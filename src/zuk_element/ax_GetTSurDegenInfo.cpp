@@ -3,7 +3,7 @@
 
 #include "geometry_core/ac_SurfaceAccessor.h"
 #include "zuk_access/ax_GetTSurData.h"
-#include "zuk_check/ax_GetTol.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_geometry/gm_FitSurfaceToConstraintCurves.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nf_Surface.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Side codes of a pole: the parameter boundary that collapses.
 enum : int32_t { AX_POLE_U_START = 1, AX_POLE_U_END = 2, AX_POLE_V_START = 3, AX_POLE_V_END = 4 };

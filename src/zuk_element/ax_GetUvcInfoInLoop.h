@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Every output may be null; only what is asked for is read. Start and end are
 /// the loop's: with direction flag 1 the edge's own start and end, otherwise

@@ -5,7 +5,7 @@
 #include "kfc_model/KxmElement.h"
 #include "kfc_model/KxmOccInst.h"
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Arrays from ax_calloc, freed by the caller with ax_free; an array output is
 // set to a new array (null when nothing was found) only when given. Status: 0,

@@ -2,7 +2,7 @@
 // integer property "$GeometryOrigin" that model readers leave on them.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbExist 1 and *piOrigin the stored code when the element carries the
 /// property, else 0 and -1. An element without data-model element carries

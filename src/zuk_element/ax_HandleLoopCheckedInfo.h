@@ -3,7 +3,7 @@
 // 1000045), dropped when a loop's curves or a face's edges change.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Attribute type of the face mark.
 constexpr int kAxFaceNoSelfIntAttrType = 1000045;

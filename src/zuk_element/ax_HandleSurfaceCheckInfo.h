@@ -3,7 +3,7 @@
 // is the check's status. Dropped when the surface's geometry changes.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbExist 1 and *piStatus the stored value when the mark exists, else both
 /// 0. A trimmed surface without data-model element carries no mark.

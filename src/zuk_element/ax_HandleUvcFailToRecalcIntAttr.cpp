@@ -10,7 +10,7 @@
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
 #include "zuk_element/ax_MarkElementAttribute.h"
 #include "zuk_element/ax_delatr.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_HandleUvcFailToRecalcIntAttr_cpp {

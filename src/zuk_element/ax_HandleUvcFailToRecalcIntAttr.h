@@ -3,7 +3,7 @@
 // the edge and the face, without data.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 constexpr int kAxUvcFailToRecalcIntAttrType = 1000055;
 

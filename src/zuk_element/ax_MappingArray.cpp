@@ -6,7 +6,7 @@
 #include <new>
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_MappingArray_cpp {

@@ -3,7 +3,7 @@
 // curves' 3D images are apart. 1 gap, 0 no gap, no mark not checked.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Elements without a data-model element carry no marks: reading finds none,
 // writing and removing do nothing. Status: 0; 99 "pzUvc != 0" / "pzEdge != 0"

@@ -2,7 +2,7 @@
 // next attribute id, the marks themselves, their tests, queries and removal.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // A mark attribute lives in the body of the element it marks, under the
 // body's largest attribute id + 1, and is attached to the element. Arrays

@@ -2,7 +2,7 @@
 // of its faces and the foot parameters, kept as an attribute on both elements.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Attribute type of the mark. Its first use is on the vertex, the second on
 /// the face; its one data item holds gap, u, v as raw little-endian doubles.

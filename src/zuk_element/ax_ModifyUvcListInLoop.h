@@ -3,7 +3,7 @@
 // self-intersection test) is dropped and the face counts a modification.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // With the reset flag 0 the marks stay; the face's modification number is
 // raised in every case. A curve or reference outside any loop, and a loop

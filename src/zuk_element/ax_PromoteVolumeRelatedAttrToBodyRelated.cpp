@@ -14,7 +14,7 @@
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
 #include "zuk_env/KacElementCast.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_ListEditCalls.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // All of them: 0, or 99 after the report of a raised error. Relations moved
 // before a failure stay moved.

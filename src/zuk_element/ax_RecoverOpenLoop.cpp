@@ -8,7 +8,7 @@
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_element/ax_mrgvtx.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_RecoverOpenLoop_cpp {

@@ -2,7 +2,7 @@
 // when the edge's curve has changed.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// ax_RemoveUvc2DGeometry on every parameter curve of the edge (list type 1),
 /// from the first round to it again; the edge and its curve stay. The first

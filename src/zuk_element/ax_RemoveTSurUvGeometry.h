@@ -2,7 +2,7 @@
 // loop, a face or a trimmed surface when the surface under them has changed.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Each walks its rings from their first member round to it again and runs
 // ax_RemoveUvc2DGeometry on every parameter curve met; the edges and their 3D

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nf_Surface.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Installs a copy of pzNew in the surface element (the caller keeps pzNew).
 /// iUpdateMode: 1 drops the 2D geometry of the parameter curves of the faces

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "geometry_core/nf_Surface.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Trims the face's surface to [dUmin, dUmax] x [dVmin, dVmax] and moves the
 /// face onto it; the face's trim status becomes 1. pdTol: the calculation

@@ -5,7 +5,7 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_element/ax_inienv.h"
-#include "zuk_file/ax_AxFile.h"
+#include "zuk_env/ax_AxFile.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_UndoModel_cpp {

@@ -6,8 +6,8 @@
 #include "zuk_access/ax_SetUVCrvData.h"
 #include "zuk_access/ax_UpdateSurfGeometryWithOrgUv.h"
 #include "zuk_element/ax_RemoveTSurUvGeometry.h"
-#include "zuk_list/ax_DoForAll.h"
-#include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_UpdateSurfGeometry_cpp {

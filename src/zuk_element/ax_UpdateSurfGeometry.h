@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nf_Surface.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Installs a copy of pzNbf (ax_UpdateSurfGeometryWithOrgUv). When the element
 /// carries a trimmed surface and iMode is 1 or 2, the 2D geometry of its

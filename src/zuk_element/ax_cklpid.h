@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// ax_SearchElementById for a loop (kind 5), over all bodies when the switch
 /// CHECK_ALL_INDEX is on, else in the current body, as ax_ckvxid does for

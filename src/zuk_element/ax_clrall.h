@@ -4,10 +4,10 @@
 #pragma once
 
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_env/ax_AssemblyRecord.h"
-#include "zuk_env/ax_BodyRecord.h"
-#include "zuk_env/ax_ElementHandle.h"
-#include "zuk_env/ax_ModelRecord.h"
+#include "zuk_access/ax_AssemblyRecord.h"
+#include "zuk_access/ax_BodyRecord.h"
+#include "zuk_list/ax_ElementHandle.h"
+#include "zuk_access/ax_ModelRecord.h"
 
 namespace kfc {
 class KxmCompRep;

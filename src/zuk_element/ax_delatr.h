@@ -4,7 +4,7 @@
 
 #include "kfc_model/KxmElement.h"
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Deletes the attribute and sets *ppzAttr to null; a null *ppzAttr is a
 /// successful no-op. Log attributes (types 31, 33) exist only on the data-model

@@ -2,7 +2,7 @@
 // volume and its body.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Deletes the shell: its dependent attributes and the references to it, each
 /// of its face uses (ax_deltfc, in list order), its place in its volume's list

@@ -2,7 +2,7 @@
 // loops and loses the lock that the face use's removal may have put on it.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Deletes the face use: its dependent attributes and the references to it,
 /// its place in the face's list (5) and in the shell's list (6), its record.

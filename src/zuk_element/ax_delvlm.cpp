@@ -10,7 +10,7 @@
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_RemoveFromList.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_delvlm_cpp {

@@ -2,7 +2,7 @@
 // volume leaves its body.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Deletes the volume: its dependent attributes and the references to it, each
 /// of its shells (ax_delshl, in list order), its place in the body's list (14),

@@ -2,7 +2,7 @@
 // afterwards merges the edge's two end vertices when both still meet other edges.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Deletes the edge's parameter curves (ax_deluvc keep-loop 0, so that a loop
 /// left without curves goes too), then the edge (ax_deledg).

@@ -2,7 +2,7 @@
 // when that is left without uses.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Takes the use out of its vertex's ring (list 0) and deletes it; *ppzVxe is
 /// null afterwards. When bDeleteVertex is set and the vertex has no use left,

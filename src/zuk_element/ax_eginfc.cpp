@@ -6,8 +6,8 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_check/ax_getidx.h"
-#include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_list/ax_getidx.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"

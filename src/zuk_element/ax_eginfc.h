@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The face's loop count; per loop (in ring order) its parameter-curve count
 /// and, per curve in loop order, the edge id times the curve's direction flag

@@ -6,7 +6,7 @@
 
 #include "kfc_model/KxmRuntimeClassTable.h"
 #include "kfc_utility/KxuRefCountPtr.h"
-#include "zuk_env/ax_ModelRecord.h"
+#include "zuk_access/ax_ModelRecord.h"
 
 /// Starts the kernel; nothing while it is started (returns 0). pzTable (may be
 /// null) is handed to ax_CreateYrf3Model. A failure leaves what was built; the

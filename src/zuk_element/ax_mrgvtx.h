@@ -2,7 +2,7 @@
 // them) and merging one vertex into another that stands for the same point.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Gives the vertex's point the coordinates adPoint, then re-measures the
 /// vertex's gap marks. Status: 0; 1 the point cannot be read (a null vertex or

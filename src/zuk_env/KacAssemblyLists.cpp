@@ -4,10 +4,10 @@
 #include "kfc_assembly/KxmAsmInst.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_env/ax_AssemblyRecord.h"
-#include "zuk_env/ax_BodyRecord.h"
-#include "zuk_list/KliListInterfaceImpl.h"
-#include "zuk_list/st_InitializeZukList.h"
+#include "zuk_access/ax_AssemblyRecord.h"
+#include "zuk_access/ax_BodyRecord.h"
+#include "zuk_env/KliListInterfaceImpl.h"
+#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace KacAssemblyLists_cpp {

@@ -8,8 +8,8 @@
 #include "zuk_access/ax_PrimitiveData.h"
 #include "zuk_env/KacElementCast.h"
 #include "zuk_env/KacYrf2Element.h"
-#include "zuk_env/ax_BodyRecord.h"
-#include "zuk_list/st_InitializeZukList.h"
+#include "zuk_access/ax_BodyRecord.h"
+#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace KacBodyChildList_cpp {

@@ -23,9 +23,9 @@
 #include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_access/ax_PrimitiveData.h"
 #include "zuk_env/KacYrf2Element.h"
-#include "zuk_env/ax_BodyRecord.h"
-#include "zuk_env/ax_ElementHandle.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_BodyRecord.h"
+#include "zuk_list/ax_ElementHandle.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

@@ -10,9 +10,9 @@
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_HistoryData.h"
 #include "zuk_access/ax_PrimitiveData.h"
-#include "zuk_env/KutLibInfoUtil.h"
-#include "zuk_env/ax_BodyRecord.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_yrf3/KutLibInfoUtil.h"
+#include "zuk_access/ax_BodyRecord.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

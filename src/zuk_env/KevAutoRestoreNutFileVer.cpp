@@ -3,7 +3,7 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetModelData.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace KevAutoRestoreNutFileVer_cpp {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "kfc_assembly/KxmAsmInst.h"
 #include "kfc_assembly/KxmBody.h"
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
@@ -14,12 +15,12 @@
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/ax_SetBodyData.h"
-#include "zuk_check/ax_getidx.h"
-#include "zuk_env/ax_BodyListData.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_list/ax_getidx.h"
+#include "zuk_access/ax_BodyListData.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_PrepareTempDirectory.h"
 #include "zuk_env/ax_SwitchValue.h"
-#include "zuk_utility/ax_CheckFileStatus.h"
+#include "zuk_support/ax_CheckFileStatus.h"
 #include "zuk_list/ax_SetListType.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

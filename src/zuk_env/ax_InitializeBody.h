@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_BodyRecord.h"
+#include "zuk_access/ax_BodyRecord.h"
 
 /// Initialises pzBody; with bPartial not 0 only the lists, index tables and
 /// preview (the body keeps its instances, id, units and data files). Stops at

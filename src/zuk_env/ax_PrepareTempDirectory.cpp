@@ -11,7 +11,7 @@
 #include "platform/pf_TempDir.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_SetTempDirectory.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_PrepareTempDirectory_cpp {

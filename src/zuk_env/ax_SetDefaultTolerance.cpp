@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "zuk_access/ax_GetModelData.h"
-#include "zuk_check/st_SetModelTolerance.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/st_SetModelTolerance.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_SetDefaultTolerance_cpp {

@@ -5,7 +5,7 @@
 #include <atomic>
 
 #include "zuk_access/ax_SpecialTolerances.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_SwitchValue_cpp {

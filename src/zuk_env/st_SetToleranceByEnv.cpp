@@ -8,8 +8,8 @@
 
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_SpecialTolerances.h"
-#include "zuk_env/ax_GetModel.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace st_SetToleranceByEnv_cpp {
 

@@ -1,7 +1,7 @@
 // The live walk of the body-level check entries.
 #include "zuk_file/ax_DoForAllWithDataPB.h"
 
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_access/ax_DoForAll.h"
 
 namespace ax_DoForAllWithDataPB_cpp {
 constexpr const char* kSrc = "src/zuk_file/ax_DoForAllWithDataPB";

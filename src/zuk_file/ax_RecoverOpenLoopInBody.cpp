@@ -2,8 +2,8 @@
 #include "zuk_file/ax_RecoverOpenLoopInBody.h"
 
 #include "zuk_element/ax_RecoverOpenLoop.h"
-#include "zuk_list/ax_DoForAll.h"
-#include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 
 namespace ax_RecoverOpenLoopInBody_cpp {
 constexpr const char* kSrc = "src/zuk_file/ax_RecoverOpenLoopInBody";

@@ -3,7 +3,7 @@
 // vertices get those vertices merged.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// st_CheckEachUvc on every parameter curve (list type 3) of every loop (list
 /// type 4) of the face. A curve whose step fails is reported and passed over.

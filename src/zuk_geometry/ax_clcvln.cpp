@@ -7,7 +7,7 @@
 #include "zuk_access/ax_BrepHandle.h"
 #include "zuk_access/ax_GetCurveData.h"
 #include "zuk_access/ax_GetModelData.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_clcvln_cpp {

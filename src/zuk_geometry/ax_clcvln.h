@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pdLength (may be null) := the element's length. A length type of 0 (not
 /// yet known) measures the whole curve precisely and stores it with type 2; any

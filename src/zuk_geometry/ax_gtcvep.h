@@ -1,7 +1,7 @@
 // The end points of a curve element: its curve at the first and last parameter.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// adStart, adEnd := the curve at its first and last parameter, evaluated with
 /// the model's calculation tolerances. Status: 0; 1 "NULL input"; 2 "NULL

@@ -5,7 +5,7 @@
 #include "geometry_core/ac_SurfaceAccessor.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_geometry/gm_GetNbfKnots.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace gm_AvoidNonRationalRevolution_cpp {

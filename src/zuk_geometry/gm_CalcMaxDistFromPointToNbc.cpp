@@ -9,7 +9,7 @@
 #include "geometry_core/nw_SampleParam.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_geometry/gm_GetNbcKnots.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace gm_CalcMaxDistFromPointToNbc_cpp {

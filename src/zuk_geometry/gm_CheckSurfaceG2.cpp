@@ -11,7 +11,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_geometry/gm_CalcNbfCurvature.h"
 #include "zuk_geometry/gm_GetNbfKnots.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 

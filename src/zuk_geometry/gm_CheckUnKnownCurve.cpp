@@ -12,7 +12,7 @@
 #include "zuk_geometry/gm_CheckNbcRational.h"
 #include "zuk_geometry/gm_EvaluateAnalyticCurve.h"
 #include "zuk_geometry/gm_nwCvAnalNb.h"
-#include "zuk_topology/ax_GeometryEntryPoints.h"
+#include "zuk_geometry/ax_GeometryEntryPoints.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace gm_CheckUnKnownCurve_cpp {

@@ -13,9 +13,9 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "gr_geometry/ax_gtptvc.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
-#include "zuk_topology/ax_sfvect.h"
+#include "zuk_geometry/ax_sfvect.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_uv/gm_SamplePointsOnCurve.h"
+#include "zuk_geometry/gm_SamplePointsOnCurve.h"
 
 namespace gm_xwApxPyl_cpp {
 constexpr const char* kSrc = "src/zuk_geometry/gm_xwApxPyl";

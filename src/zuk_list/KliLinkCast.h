@@ -13,7 +13,7 @@
 namespace KliLinkCast_h {
 
 /// Reports of the casts carry this source and the lines below.
-constexpr const char* kSrc = "src/zuk_list/KliListInterfaceImpl";
+constexpr const char* kSrc = "src/zuk_env/KliListInterfaceImpl";
 
 /// The element of a member handle whose type code must be eLinkType. Throws
 /// "pzLinkType" for null, the type assertion for another code, and

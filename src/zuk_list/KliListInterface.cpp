@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_check/ax_getidx.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"

@@ -12,7 +12,7 @@
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmCompRepScope.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_env/ax_LockElement.h"
+#include "zuk_list/ax_LockElement.h"
 
 namespace ax_ClearOwnerlessUses_cpp {
 constexpr const char* kSrc = "src/zuk_list/ax_ClearOwnerlessUses";

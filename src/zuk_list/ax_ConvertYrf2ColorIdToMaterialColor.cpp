@@ -6,8 +6,8 @@
 
 #include "geometry_core/er_ErrorStack.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_element/ConvertIdToRgb.h"
-#include "zuk_cleaner/ax_ConvertMaterialColorToRgb.h"
+#include "zuk_list/ConvertIdToRgb.h"
+#include "zuk_list/ax_ConvertMaterialColorToRgb.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_ConvertYrf2ColorIdToMaterialColor_cpp {

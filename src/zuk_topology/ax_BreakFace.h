@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Every entry changes the body in place: the input face becomes one of the
 // pieces, the division makes the others, degenerate pieces may be deleted and

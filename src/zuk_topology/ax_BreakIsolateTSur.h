@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Cuts the isolated trimmed surface at the u parameters, then every u piece at
 /// the v parameters. Parameters are ascending in the normalised space [0,1] of

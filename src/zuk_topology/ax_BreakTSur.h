@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Breaks every face on the trimmed surface (ax_BreakFace4: trimming, all
 /// parameters at a time, iBreakOption) and lists the trimmed surface of every

@@ -13,7 +13,7 @@
 #include "zuk_topology/ax_MergeVertexInFace.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
-#include "zuk_uv/ax_ListNavigation.h"
+#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_CleanTouchingLoop_cpp {
 constexpr const char* kSrc = "src/zuk_topology/ax_CleanTouchingLoop";

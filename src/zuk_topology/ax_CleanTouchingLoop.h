@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The uvc arriving at the touching vertex in a loop and the uvc leaving it.
 struct AX_TOUCHING_PAIR {

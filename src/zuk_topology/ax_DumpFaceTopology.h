@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // The dumps show their lines (kind 1, level 3) only when the debug level is
 // above 2, and return 0; a missing element prints the id -999.

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kfc_model/KxmMaterialColor.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Layer, attributes 1 and 2 and the colour that every non-degenerate edge of
 /// the face's first loop shares, the face's own where they differ (or when the

@@ -4,7 +4,7 @@
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_uv/ax_ListNavigation.h"
+#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_IsSliverEdgeLoop_cpp {
 constexpr const char* kSrc = "src/zuk_topology/ax_IsSliverEdgeLoop";

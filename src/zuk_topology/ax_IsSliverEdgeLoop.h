@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbComplete := 1 when the face, having no edge, still is a whole closed
 /// surface: a sphere (type 4) or torus (type 5) closed in some direction

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// One piece of a sliver side, made by the pairing of the two sides.
 struct _AX_TEMP_EDGE_DATA;

@@ -2,7 +2,7 @@
 // the loops of one face, or within one loop, never across a seam.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// ax_MergeVertexIn2Loop (first loop, loop i) for every further loop i of the
 /// face in order. Status: 0; 1 "null pointer"; 2 "ax_GetAllElement"; 3

@@ -1,7 +1,7 @@
 // Removal of a face that collapses onto a curve or a point within a tolerance.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// ax_RemoveDegeneratedFace2 with the larger of model tolerances 6 and 0 and
 /// depth 0. Callers set *pbRemoved to 0 first: a face of creation status 3

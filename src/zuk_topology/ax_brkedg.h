@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Edge curves run over [0, 1]. A break returns 0 on success, -1 when it is
 // refused without error (a piece shorter than the tolerance, the parameter at

@@ -6,7 +6,7 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_topology/df_InitIntCurveData.h"
 #include "zuk_topology/df_InitIntPt.h"
 

@@ -18,13 +18,13 @@
 #include "zuk_element/ax_CopySkeleton.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_element/ax_SearchElementById.h"
-#include "zuk_check/ax_GetTol.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_env/ax_GetTol.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_geometry/gm_CheckOnNbs.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_uv/ax_CheckLoopInclude.h"
 #include "zuk_uv/ax_CreatePolylineFromLoop.h"
-#include "zuk_uv/ax_GetTolByIndex.h"
+#include "zuk_access/ax_GetTolByIndex.h"
 
 namespace df_CreateDevidedFace_cpp {
 constexpr const char* kSrc = "src/zuk_topology/df_CreateDevidedFace";

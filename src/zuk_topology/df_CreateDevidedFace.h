@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_topology/df_CreateLoopDataTable.h"
 
 /// A new face on pzTSur with the old face's skeleton, used by each non-null

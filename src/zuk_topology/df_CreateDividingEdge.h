@@ -6,7 +6,7 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_topology/df_CreateLoopDataTable.h"
 
 /// A new edge (next free edge id) on pzCurve3D with two uvcs on pzTSur, both

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// The uvcs of one loop in loop order. Owns uv_table, never the uvcs.
 struct DF_LOOP_DATA {

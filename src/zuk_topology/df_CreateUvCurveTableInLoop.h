@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pppzTable := the uvcs of pzLoop from its first uvc (ax_calloc, the caller
 /// frees it), *piCapacity twice the loop's uvc count. *piNumUvc counts the

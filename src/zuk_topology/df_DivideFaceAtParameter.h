@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Divides pzFace along u = dParameter (iDirection 1) or v = dParameter
 /// (iDirection 2) into *ppzFace1 and *ppzFace2: the first stretch of the line

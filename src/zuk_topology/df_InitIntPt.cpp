@@ -7,7 +7,7 @@
 
 #include "zuk_access/ax_realloc.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
 

@@ -12,14 +12,14 @@
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
-#include "zuk_check/ax_GetTol.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_element/ax_CheckUvcDegen.h"
-#include "zuk_env/ax_GetModel.h"
-#include "zuk_topology/ax_sfvect.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_geometry/ax_sfvect.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_ShowMessageString.h"
-#include "zuk_uv/ax_AttachUvcGeometry.h"
+#include "zuk_support/ax_ShowMessageString.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 
 namespace df_SeparateLoop_cpp {
 constexpr const char* kSrc = "src/zuk_topology/df_SeparateLoop";

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_topology/df_CreateLoopDataTable.h"
 
 /// Splits pLoopData (read after the loop's edges were broken at the division

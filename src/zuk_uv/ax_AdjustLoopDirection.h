@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Reverses the loop: its UV curves come back in the opposite order, each
 /// direction flag turned (1 and -1 swap, 0 stays). A loop without UV curves is

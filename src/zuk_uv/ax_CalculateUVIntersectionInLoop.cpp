@@ -23,8 +23,8 @@
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 #include "zuk_uv/ax_CheckLoopIncludeUVPnt.h"
-#include "zuk_uv/ax_GetTolByIndex.h"
-#include "zuk_uv/ax_ListNavigation.h"
+#include "zuk_access/ax_GetTolByIndex.h"
+#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_CalculateUVIntersectionInLoop_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_CalculateUVIntersectionInLoop";

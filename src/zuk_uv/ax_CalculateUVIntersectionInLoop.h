@@ -11,7 +11,7 @@
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nw_Curve.h"
 #include "kfc_model/KxmAutoItUVCrvBTreePtr.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// A UV curve's 2D curve (lent, the model's) and its control-point box widened
 /// by the UV coincidence tolerances: umin, vmin, umax, vmax.

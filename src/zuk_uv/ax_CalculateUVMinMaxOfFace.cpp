@@ -21,14 +21,14 @@
 #include "zuk_access/ax_GetUVGeomData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_SpecialTolerances.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_geometry/gm_CheckNbfOpnCls.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_topology/ax_sfvect.h"
-#include "zuk_uv/ax_ListNavigation.h"
+#include "zuk_geometry/ax_sfvect.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_uv/ax_ckrguv.h"
-#include "zuk_uv/gm_SamplePointsOnCurve.h"
+#include "zuk_geometry/gm_SamplePointsOnCurve.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_CalculateUVMinMaxOfFace_cpp {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// UV box of the face's loops through four outputs (u-min, u-max, v-min,
 /// v-max): every loop's box (ax_cluvmm3 with margin 0.5 and iMode) merged.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Every UV curve of pzLoop whose edge curve is flagged degenerate and that has
 /// no 2D geometry yet gets the straight line from its predecessor's UV end to

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbIsSeam := 1 when another UV curve of the loop uses the same edge (with
 /// bCompareGeometry: or an edge with a duplicate curve) and is not a direct

@@ -9,13 +9,13 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetUVCrvData.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_geometry/gm_GetNbcKnots.h"
 #include "zuk_geometry/gm_xwLioChk.h"
-#include "zuk_list/ax_DoForAll.h"
-#include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_uv/gm_SamplePointsOnCurve.h"
+#include "zuk_geometry/gm_SamplePointsOnCurve.h"
 
 namespace ax_CheckLoopInclude_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_CheckLoopInclude";

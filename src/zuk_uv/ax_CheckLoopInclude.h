@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // The polylines of the enclosing loop come from ax_CreatePolylineFromLoop and
 // stay the caller's. Results: 1 the tested loop lies inside, 0 outside, -1

@@ -6,7 +6,7 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// adUvTol := the face's UV tolerances: [0] the distance under which two
 /// parameter points are one (model UV tolerance 0, lowered on surfaces of high

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbIsSet := 1 exactly when every uvc of every loop of pzFace has precise 2D
 /// geometry (status 1); a face without loops counts as set. Status: 0; the

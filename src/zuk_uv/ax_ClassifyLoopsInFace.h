@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Lists the face's loops as outer, inner and other (vertex loops and loops of
 /// no area), each output optional (arrays freed by the caller with ax_free).

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Create mode on every face of pzTSur, without refreshing the pole flags.
 /// Status: 0; positive on failure (the failed step's code).

@@ -6,7 +6,7 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 // Every chain follows the loop from its first UV curve that has a 2D curve,
 // each piece in the loop's direction, and is closed: in bridging mode 0 the

@@ -6,7 +6,7 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pnEdge := the seam edges of pzLoop, one per UV curve, in loop order; with
 /// bCheckBoundary only those within 10 c2 of a surface side. *papzEdge (may be

@@ -1,7 +1,7 @@
 // The (u, v) of an end of a UV curve, read from its 2D curve.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pdU, *pdV := the parameter point at an end of pzUvc: iTerminal 0 its start
 /// in loop direction, 1 its end, 2 the start of the edge, 3 the end of the

@@ -17,7 +17,7 @@
 #include "zuk_element/ax_SearchElementById.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
-#include "zuk_uv/ax_AttachUvcGeometry.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 
 namespace ax_InsertDegenEdge_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_InsertDegenEdge";

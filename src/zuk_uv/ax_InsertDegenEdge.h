@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Inserts a use of a degenerate edge at pzVertex directly before pzUvc in its
 /// loop, with direction 1 and the boundary flag iBndFlag. Without a vertex the

@@ -14,15 +14,15 @@
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/ax_SetUVCrvData.h"
-#include "zuk_check/ax_GetTol.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_element/ax_CheckUvcDegen.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
 #include "zuk_geometry/gm_CheckNbfOpnCls.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_uv/ax_ListNavigation.h"
-#include "zuk_uv/ax_UpdateUvgGeometry.h"
+#include "zuk_access/ax_ListNavigation.h"
+#include "zuk_element/ax_UpdateUvgGeometry.h"
 
 namespace ax_MaintainUVOfSeam_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_MaintainUVOfSeam";

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Every UV curve of pzLoop with an undecided seam flag (5 v seam, 6 u seam)
 /// gets its side (11 to 14, or 1 to 4 where the edge's other use covers the

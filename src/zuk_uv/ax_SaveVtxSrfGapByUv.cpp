@@ -17,7 +17,7 @@
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
-#include "zuk_check/ax_GetTol.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_element/ax_MarkVtxSurfGap.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_list/ax_GetAllElement.h"

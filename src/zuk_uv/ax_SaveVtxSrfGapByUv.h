@@ -2,7 +2,7 @@
 // starts, the surface point at its UV end stands for the vertex's foot.
 #pragma once
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// st_SetVtxSrfDataInUv over every UV curve of pzLoop, failures passed over.
 /// Status: 0; 1 the loop's face; 2 the walk over the UV curves.

@@ -8,7 +8,7 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Sets or checks the boundary flag of one UV curve: a degenerate curve, a
 /// flag 0 and a seam flag on a surface still closed that way stay; another

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// Prepare, calculation and result step for pzLoop with face tolerance dTol.
 /// *piChanged (optional) := 1 when some UV curve of the loop got new geometry.

@@ -11,11 +11,11 @@
 #include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_geometry/ax_clcvln.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
-#include "zuk_topology/ax_sfvect.h"
+#include "zuk_geometry/ax_sfvect.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_uv/ax_AttachUvcGeometry.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_uv/ax_GetUvValue.h"
-#include "zuk_uv/ax_ListNavigation.h"
+#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_UvcJunction_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_UvcJunction";

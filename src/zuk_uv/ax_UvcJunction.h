@@ -6,7 +6,7 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nw_Curve.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbCoincident := 1 when uv1 and uv2 are closer than adTol[1], or their
 /// surface points (adPnt: both given, or null to evaluate) and the point at

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pdArea := twice the signed area of the loop in the (u, v) plane (the loop
 /// integral of u dv - v du; 2 for a counter-clockwise unit square), each curve

@@ -18,11 +18,11 @@
 #include "zuk_access/ax_GetSurfaceData.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_env/ax_GetModel.h"
-#include "zuk_topology/ax_GeometryEntryPoints.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_geometry/ax_GeometryEntryPoints.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_uv/ax_GetTolByIndex.h"
-#include "zuk_uv/ax_ListNavigation.h"
+#include "zuk_access/ax_GetTolByIndex.h"
+#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_ckrguv_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_ckrguv";

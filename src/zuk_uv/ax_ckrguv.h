@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *piNeedPrecise 1 when a rough UV curve (geometry status 2, boundary flag 0
 /// or -1) of the loop has a control point beyond the box adBox (u-min, v-min,

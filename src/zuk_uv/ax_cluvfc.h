@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// ax_cluvfc2 with keep option 0 and clear-only 0.
 int ax_cluvfc(_AX_FACE* pzFace);

@@ -8,7 +8,7 @@
 
 #include "gr_geometry/GrgCalcUvcInLoopCommand.h"
 #include "gr_geometry/KgrSettingContext.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// One loop to be processed: its face's tolerance and its place in the call.
 struct UvcLoopEntry {

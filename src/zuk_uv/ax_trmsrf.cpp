@@ -21,7 +21,7 @@
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_apx/ax_ReplaceSurfaceGeometry2.h"
 #include "zuk_element/ax_TrimSurfaceByParameter.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
 #include "zuk_geometry/gm_AvoidNonRationalRevolution.h"
 #include "zuk_geometry/gm_CalcDistBetweenTwoNbc3.h"
@@ -29,13 +29,13 @@
 #include "zuk_geometry/gm_CheckNbfPole.h"
 #include "zuk_geometry/gm_GetNbfKnots.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
-#include "zuk_list/ax_ElementNeighbour.h"
-#include "zuk_topology/ax_sfvect.h"
+#include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_geometry/ax_sfvect.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 #include "zuk_uv/ax_CalculateUVMinMaxOfFace.h"
-#include "zuk_uv/ax_GetTolByIndex.h"
-#include "zuk_uv/ax_ListNavigation.h"
+#include "zuk_access/ax_GetTolByIndex.h"
+#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_trmsrf_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_trmsrf";

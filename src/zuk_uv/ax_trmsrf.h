@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry_core/nf_Surface.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// ax_trmsrf3(-1.0, pzFace, 1).
 int ax_trmsrf(_AX_FACE* pzFace);

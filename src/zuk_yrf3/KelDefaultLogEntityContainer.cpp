@@ -1,7 +1,7 @@
 // Registration of the container class KelDefaultLogEntityContainer.
 #include "zuk_yrf3/KelDefaultLogEntityContainer.h"
 
-#include "zuk_env/KutLibInfoUtil.h"
+#include "zuk_yrf3/KutLibInfoUtil.h"
 
 namespace zuk {
 

@@ -8,7 +8,7 @@
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuString.h"
-#include "zuk_env/KutLibInfoUtil.h"
+#include "zuk_yrf3/KutLibInfoUtil.h"
 
 namespace KelLogEntityContainer_cpp {
 constexpr const char* kSrc = "src/zuk_yrf3/KelLogEntityContainer";

@@ -7,7 +7,7 @@
 
 #include "kfc_model/KxmElement.h"
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_check/KelErrorInfoBase.h"
+#include "zuk_yrf3/KelErrorInfoBase.h"
 
 namespace kfc {
 class KxmElementMap;

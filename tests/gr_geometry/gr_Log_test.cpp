@@ -5,7 +5,7 @@
 #include <string>
 
 #include "geometry_core/er_ErrorStack.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace gr_Log_test {
 

@@ -29,8 +29,8 @@
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_element/ax_clrall.h"
-#include "zuk_env/ax_BodyListData.h"
-#include "zuk_env/ax_ElementHandle.h"
+#include "zuk_access/ax_BodyListData.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_env/ax_InitializeBody.h"
 
 namespace test {

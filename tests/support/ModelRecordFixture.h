@@ -11,7 +11,7 @@
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_SetFileExtension.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace test {

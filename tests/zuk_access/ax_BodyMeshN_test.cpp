@@ -13,7 +13,7 @@
 #include "zuk_access/ax_SetBodyData.h"
 #include "zuk_element/ax_clrall.h"
 #include "zuk_env/ax_InitializeBody.h"
-#include "zuk_env/ax_LockElement.h"
+#include "zuk_list/ax_LockElement.h"
 
 namespace ax_BodyMeshN_test {
 

@@ -8,7 +8,7 @@
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_access/ax_SpecialTolerances.h"
-#include "zuk_check/st_SetModelTolerance.h"
+#include "zuk_access/st_SetModelTolerance.h"
 
 namespace ax_GetMaxVertexMovement_test {
 

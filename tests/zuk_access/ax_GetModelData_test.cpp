@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/ModelRecordFixture.h"
-#include "zuk_check/st_SetModelTolerance.h"
+#include "zuk_access/st_SetModelTolerance.h"
 
 namespace ax_GetModelData_test {
 

@@ -30,10 +30,10 @@
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
-#include "zuk_check/ax_getidx.h"
-#include "zuk_env/AxModelYrf3Entity.h"
+#include "zuk_list/ax_getidx.h"
+#include "zuk_access/AxModelYrf3Entity.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_env/ax_AssemblyRecord.h"
+#include "zuk_access/ax_AssemblyRecord.h"
 
 namespace ax_ModelLink_test {
 

@@ -6,7 +6,7 @@
 #include "kfc_model/KxmRuntimeClassTable.h"
 #include "support/ModelRecordFixture.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
-#include "zuk_env/AxModelYrf3Entity.h"
+#include "zuk_access/AxModelYrf3Entity.h"
 
 namespace ax_ModelYrf3LinkListener_test {
 

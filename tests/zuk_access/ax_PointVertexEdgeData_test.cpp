@@ -18,9 +18,9 @@
 #include "zuk_access/ax_SetEdgeData.h"
 #include "zuk_access/ax_SetPointData.h"
 #include "zuk_access/ax_SetVertexData.h"
-#include "zuk_env/ax_GetModel.h"
-#include "zuk_env/ax_ModelRecord.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_ModelRecord.h"
+#include "zuk_support/ax_ShowMessageString.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_PointVertexEdgeData_test {

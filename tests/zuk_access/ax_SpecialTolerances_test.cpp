@@ -4,7 +4,7 @@
 
 #include "support/ModelRecordFixture.h"
 #include "zuk_access/ax_GetModelData.h"
-#include "zuk_check/st_SetModelTolerance.h"
+#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_env/KevAutoRestoreSpecialToleranceAndFlag.h"
 
 namespace ax_SpecialTolerances_test {

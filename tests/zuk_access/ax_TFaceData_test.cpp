@@ -7,7 +7,7 @@
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_GetTFaceData.h"
 #include "zuk_access/ax_SetTFaceData.h"
-#include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 
 namespace ax_TFaceData_test {
 

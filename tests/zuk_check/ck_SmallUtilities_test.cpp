@@ -10,7 +10,7 @@
 #include "support/ErTestSupport.h"
 #include "zuk_check/ax_EscapeCommandLineText.h"
 #include "zuk_check/ax_FreeMesh.h"
-#include "zuk_check/ax_getidx.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_calloc.h"
 
 namespace ck_SmallUtilities_test {

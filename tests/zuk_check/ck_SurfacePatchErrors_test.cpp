@@ -20,7 +20,7 @@
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_GetAllAttribute.h"
-#include "zuk_utility/ax_MessageFormat.h"
+#include "zuk_support/ax_MessageFormat.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ck_SurfacePatchErrors_test {

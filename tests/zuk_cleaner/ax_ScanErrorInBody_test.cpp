@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/BrepWorld.h"
-#include "zuk_check/ax_getidx.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_check/ck_ControlEnvironment.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_GetAllAttribute.h"

@@ -28,7 +28,7 @@
 #include "zuk_element/ax_inienv.h"
 #include "zuk_env/KacElementCast.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_InitializeBody.h"
 #include "zuk_list/KliListInterface.h"
 #include "zuk_list/ax_ElementListCalls.h"

@@ -12,10 +12,10 @@
 #include "zuk_access/ax_GetDisplayData.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetVolumeData.h"
-#include "zuk_check/ax_getidx.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_AddFace.h"
 #include "zuk_element/ax_SearchElementById.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
 
 namespace ax_AddVolume_test {

@@ -17,7 +17,7 @@
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_SetAttributeData.h"
 #include "zuk_list/ax_ElementListCalls.h"
-#include "zuk_check/ax_getidx.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_env/ax_InitializeBody.h"
 #include "zuk_utility/ax_free.h"

@@ -18,8 +18,8 @@
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetPointData.h"
 #include "zuk_access/ax_GetVertexData.h"
-#include "zuk_check/ax_getidx.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_list/ax_getidx.h"
+#include "zuk_access/ax_DoForAll.h"
 
 namespace ax_CreateEdge_test {
 

@@ -9,7 +9,7 @@
 
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_GetAttributeData.h"
-#include "zuk_check/ax_getidx.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_element/AttributeBodyWorld.h"
 #include "zuk_element/TwoBodyWorld.h"
 #include "zuk_element/ax_AttachAttribute.h"

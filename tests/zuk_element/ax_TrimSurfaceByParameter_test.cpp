@@ -16,9 +16,9 @@
 #include "support/SurfaceFixtures.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetTSurData.h"
-#include "zuk_check/ax_GetTol.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_element/ax_CopySkeleton.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
 

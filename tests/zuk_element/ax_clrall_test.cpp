@@ -26,8 +26,8 @@
 #include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_element/ax_inienv.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_env/ax_BodyListData.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_BodyListData.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_InitializeBody.h"
 #include "zuk_env/ax_PrepareTempDirectory.h"
 #include "zuk_env/ax_SwitchValue.h"
@@ -35,7 +35,7 @@
 #include "zuk_list/ax_GetListInterface.h"
 #include "zuk_list/ax_RemoveFromList.h"
 #include "zuk_access/ax_SetBodyData.h"
-#include "zuk_utility/ax_CheckFileStatus.h"
+#include "zuk_support/ax_CheckFileStatus.h"
 #include "zuk_utility/ax_calloc.h"
 
 namespace ax_clrall_test {

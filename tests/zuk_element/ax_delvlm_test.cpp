@@ -12,7 +12,7 @@
 #include "zuk_element/ax_DeleteEmptyVolumeAndShellInBody.h"
 #include "zuk_element/ax_delshl.h"
 #include "zuk_element/ax_deltfc.h"
-#include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_ListEditCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"

@@ -22,10 +22,10 @@
 #include "zuk_element/ax_clrall.h"
 #include "zuk_env/KevAttributePlugin.h"
 #include "zuk_env/KevObjectPlugin.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_PrepareTempDirectory.h"
 #include "zuk_env/ax_SetNumThreads.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace ax_inienv_test {
 

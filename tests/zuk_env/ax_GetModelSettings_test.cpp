@@ -12,8 +12,8 @@
 #include "support/ModelRecordFixture.h"
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
-#include "zuk_check/st_SetModelTolerance.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/st_SetModelTolerance.h"
+#include "zuk_access/ax_GetModel.h"
 
 namespace ax_GetModelSettings_test {
 

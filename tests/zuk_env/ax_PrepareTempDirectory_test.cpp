@@ -13,7 +13,7 @@
 #include "zuk_access/ax_GetTempDirectory.h"
 #include "zuk_access/ax_SetParamFileName.h"
 #include "zuk_access/ax_SetTempDirectory.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 
 namespace ax_PrepareTempDirectory_test {
 

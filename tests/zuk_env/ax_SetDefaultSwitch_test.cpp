@@ -8,8 +8,8 @@
 #include "support/ModelRecordFixture.h"
 #include "support/SwitchTableGuard.h"
 #include "zuk_access/ax_SpecialTolerances.h"
-#include "zuk_check/st_SetModelTolerance.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/st_SetModelTolerance.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
 
 namespace ax_SetDefaultSwitch_test {

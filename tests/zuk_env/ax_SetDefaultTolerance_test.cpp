@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SetSourceSystem.h"
 #include "zuk_env/ax_SetTargetSystem.h"
 

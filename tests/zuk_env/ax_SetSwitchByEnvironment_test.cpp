@@ -12,7 +12,7 @@
 #include "support/ErTestSupport.h"
 #include "support/ModelRecordFixture.h"
 #include "support/SwitchTableGuard.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
 
 namespace ax_SetSwitchByEnvironment_test {

@@ -10,7 +10,7 @@
 #include "support/ErTestSupport.h"
 #include "support/ModelRecordFixture.h"
 #include "zuk_access/ax_SpecialTolerances.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace st_SetToleranceByEnv_test {
 

@@ -12,7 +12,7 @@
 #include "geometry_core/nf_Surface.h"
 #include "support/ModelRecordFixture.h"
 #include "support/SwitchTableGuard.h"
-#include "zuk_check/st_SetModelTolerance.h"
+#include "zuk_access/st_SetModelTolerance.h"
 
 namespace test {
 

@@ -9,7 +9,7 @@
 #include "CreaseSurfaces.h"
 #include "geometry_core/ac_SurfaceAccessor.h"
 #include "zuk_access/ax_GetModelData.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_CheckSurfaceCrease_test {

@@ -9,7 +9,7 @@
 
 #include "CreaseSurfaces.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
-#include "zuk_topology/ax_sfvect.h"
+#include "zuk_geometry/ax_sfvect.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "support/ErTestSupport.h"
 #include "support/RecordTestSupport.h"
-#include "zuk_cleaner/ax_ConvertMaterialColorToRgb.h"
+#include "zuk_list/ax_ConvertMaterialColorToRgb.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

@@ -9,7 +9,7 @@
 #include "zuk_list/FakeRingList.h"
 #include "zuk_list/ax_FindElementById.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_list/st_InitializeZukList.h"
+#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_GetListInterface_test {

@@ -11,13 +11,13 @@
 #include "support/BrepWorld.h"
 #include "support/SurfaceFixtures.h"
 #include "zuk_access/ax_IndexTable.h"
-#include "zuk_check/st_SetModelTolerance.h"
-#include "zuk_env/ax_GetModel.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_access/st_SetModelTolerance.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_utility/ax_free.h"
-#include "zuk_uv/ax_ListNavigation.h"
+#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_CleanTouchingLoop_test {
 

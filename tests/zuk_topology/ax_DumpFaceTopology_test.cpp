@@ -10,9 +10,9 @@
 
 #include "FaceDivisionWorld.h"
 #include "support/ErTestSupport.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace ax_DumpFaceTopology_test {
 

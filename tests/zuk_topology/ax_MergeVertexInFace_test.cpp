@@ -17,13 +17,13 @@
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_SpecialTolerances.h"
-#include "zuk_check/st_SetModelTolerance.h"
+#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_ForbidChange.h"
 #include "zuk_element/ax_SearchElementById.h"
-#include "zuk_env/ax_GetModel.h"
-#include "zuk_list/ax_DoForAll.h"
-#include "zuk_uv/ax_ListNavigation.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_MergeVertexInFace_test {
 

@@ -13,7 +13,7 @@
 #include "gr_geometry/ax_gtptvc.h"
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_GetFaceData.h"
-#include "zuk_check/ax_GetTol.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_uv/UvSquareFaces.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

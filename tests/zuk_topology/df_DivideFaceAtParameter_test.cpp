@@ -17,12 +17,12 @@
 #include "zuk_access/ax_SetTFaceData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
-#include "zuk_list/ax_DoForAll.h"
-#include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_topology/ax_brkedg.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 #include "zuk_utility/ax_free.h"
 
 namespace df_DivideFaceAtParameter_test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/ErTestSupport.h"
-#include "zuk_utility/ax_ShowMessageString.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace ax_ErrorUtil_test {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_calloc.h"
 
 namespace ax_free_test {

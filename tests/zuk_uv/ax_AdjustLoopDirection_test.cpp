@@ -14,7 +14,7 @@
 #include "zuk_access/ax_GetTFaceData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_SetTFaceData.h"
-#include "zuk_list/ax_ElementNeighbour.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_free.h"
 #include "zuk_uv/ax_ckolfc.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/ErTestSupport.h"
-#include "zuk_check/ax_GetTol.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_topology/FaceDivisionWorld.h"
 
 namespace ax_CalculateUVIntersectionInLoop_test {

@@ -133,7 +133,7 @@ TEST(ax_CalcNbcMinMaxBySample, BoxAndTrends) {
 #include "zuk_uv/UvSquareFaces.h"
 #include "geometry_core/nw_RecordFlag.h"
 #include "zuk_access/ax_SpecialTolerances.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 
 namespace ax_CalculateUVMinMaxOfFace_test {
 

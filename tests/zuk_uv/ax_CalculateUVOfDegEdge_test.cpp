@@ -6,7 +6,7 @@
 
 #include "geometry_core/er_ErrorStack.h"
 #include "zuk_uv/UvSquareFaces.h"
-#include "zuk_check/ax_GetTol.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_uv/ax_SetPreciseUVCurveToLoop.h"
 
 namespace ax_CalculateUVOfDegEdge_test {

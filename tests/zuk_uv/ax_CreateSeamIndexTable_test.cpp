@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry_core/er_ErrorStack.h"
-#include "zuk_check/ax_getidx.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_free.h"
 #include "zuk_uv/UvSquareFaces.h"
 

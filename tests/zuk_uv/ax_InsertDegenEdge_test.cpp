@@ -11,7 +11,7 @@
 #include "zuk_access/ax_GetCurveData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_free.h"
 

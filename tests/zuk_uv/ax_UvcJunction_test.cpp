@@ -8,7 +8,7 @@
 #include "support/TestUvMaker.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_SpecialTolerances.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_uv/UvSquareFaces.h"
 #include "zuk_uv/ax_stfcpu.h"
 

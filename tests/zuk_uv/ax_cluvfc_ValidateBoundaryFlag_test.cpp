@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry_core/er_ErrorStack.h"
-#include "zuk_check/ax_GetTol.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_uv/UvSquareFaces.h"
 
 namespace ax_cluvfc_cpp {

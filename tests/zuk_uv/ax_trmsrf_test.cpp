@@ -18,8 +18,8 @@
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_access/ax_SetFaceData.h"
 #include "zuk_access/ax_SpecialTolerances.h"
-#include "zuk_check/ax_GetTol.h"
-#include "zuk_list/ax_DoForAll.h"
+#include "zuk_env/ax_GetTol.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_uv/UvSquareFaces.h"
 

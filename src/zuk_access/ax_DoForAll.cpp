@@ -1,0 +1,222 @@
+// The do-for-all entries, the per-element step, the error-mode rule and the
+// current body.
+#include "zuk_access/ax_DoForAll.h"
+
+#include <cstdio>
+
+#include "geometry_core/er_ErrorStack.h"
+#include "kfc_model/KxmBrepEdge.h"
+#include "kfc_model/KxmBrepTVertex.h"
+#include "kfc_model/KxmObjectHeader.h"
+#include "kfc_utility/KxuException.h"
+#include "zuk_list/ax_getidx.h"
+#include "zuk_access/ax_BodyListData.h"
+#include "zuk_list/ax_ElementHandle.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_list/ax_GetListInterface.h"
+#include "zuk_list/ax_ReportProgress.h"
+#include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_support/ax_ShowMessageString.h"
+
+namespace ax_DoForAll_cpp {
+constexpr const char* kSrc = "src/zuk_access/ax_DoForAll";
+constexpr int kModelBodyList = 31;
+constexpr int kLoadModeLoadedOnly = 1;
+// Element type 15 carries no id of its own (generic relation records).
+constexpr uint8_t kTypeWithoutId = 15;
+
+enum class LoopForm { kLive, kTable, kTableCheck };
+
+int st_RunLoop(const char* acName, LoopForm eForm, void* pOwner, int iListType, int iLoadMode,
+               zuk::KliElementFunc pfFunc, int iErrorMode, void* pUserData, int iProgressStart, int iProgressEnd) {
+  const zuk::KliListInterface* pzList = nullptr;
+  if (const int iStatus = ax_GetListInterface(iListType, &pzList); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetListInterface", kSrc, __LINE__);
+    return 99;
+  }
+  try {
+    switch (eForm) {
+      case LoopForm::kLive:
+        return pzList->DoForAllWithDataPB(pOwner, iLoadMode, pfFunc, iErrorMode, pUserData, iProgressStart,
+                                          iProgressEnd);
+      case LoopForm::kTable:
+        return pzList->DoForAllWithDataByTablePB(pOwner, iLoadMode, pfFunc, iErrorMode, pUserData, iProgressStart,
+                                                 iProgressEnd);
+      case LoopForm::kTableCheck:
+        return pzList->DoForAllWithDataByTableCheckPB(pOwner, iLoadMode, pfFunc, iErrorMode, pUserData,
+                                                      iProgressStart, iProgressEnd);
+    }
+    return 0;
+  }
+  KXU_CATCH_STATUS(acName, kSrc)
+}
+
+// A body is visited when its loaded flag suits the load mode: non-zero modes
+// want loaded bodies only, mode 0 skips only bodies flagged unloaded.
+bool st_IsBodyToVisit(void* pBody, int iLoadMode) {
+  int32_t iLoadF = -1;
+  if (ax_GetBodyLoadF(static_cast<const _AX_BODY*>(pBody), &iLoadF) != 0) return false;
+  if (iLoadMode != 0 && iLoadF != 1) return false;
+  if (iLoadMode == 0 && iLoadF == 0) return false;
+  return true;
+}
+
+void st_ShowCurrentBody(void* pBody) {
+  if (ax_GetDebugLevel() < 5) return;
+  // The body's name has no reader yet; its id names it meanwhile.
+  int iId = 0;
+  if (ax_getidx(pBody, &iId) != 0) return;
+  char acText[64];
+  std::snprintf(acText, sizeof(acText), "      Current Body ID is [%ld]", static_cast<long>(iId));
+  ax_ShowMessageString(0, 5, acText);
+}
+
+// The share of the walk done before element iIndex, inside the caller's range.
+int st_ProgressPercent(int iProgressStart, int iProgressEnd, int iIndex, int nCount) {
+  const double dStart = iProgressStart < 0 ? 0.0 : iProgressStart;
+  const double dEnd = iProgressEnd < 0 ? 100.0 : iProgressEnd;
+  const double dRatio = nCount < 1 ? 1.0 : static_cast<double>(iIndex) / nCount;
+  return static_cast<int>((dEnd - dStart) * dRatio + dStart);
+}
+
+}  // namespace ax_DoForAll_cpp
+
+int ax_SetCurrentBody(void* pBody) {
+  using namespace ax_DoForAll_cpp;
+  constexpr const char* kName = "ax_SetCurrentBody";
+  try {
+    if (pBody == nullptr) return 1;
+    int iId = -1;
+    if (ax_getidx(pBody, &iId) != 0) iId = -1;
+    AxCurrentBodyState* const pzCurrent = ax_GetCurrentBodyState();
+    pzCurrent->pzBody = static_cast<_AX_BODY*>(pBody);
+    pzCurrent->iBodyIndex = iId;
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_GetCurrentBody(void** ppBody) {
+  void* const pBody = ax_GetCurrentBodyState()->pzBody;
+  if (pBody == nullptr || ppBody == nullptr) return 1;
+  *ppBody = pBody;
+  return 0;
+}
+
+void ax_ClearCurrentBody() {
+  AxCurrentBodyState* const pzCurrent = ax_GetCurrentBodyState();
+  pzCurrent->pzBody = nullptr;
+  pzCurrent->iBodyIndex = -1;
+}
+
+int ax_HandleDoForAllResult(int iErrorMode, int iResult, const char* acName, const char* acStep) {
+  using namespace ax_DoForAll_cpp;
+  if (iResult == 0) return 0;
+  if (iResult > 0) ax_ReportError(acName, iResult, acStep, kSrc, __LINE__);
+  if (iErrorMode == kAxDoForAllStopAtNegative) {
+    if (iResult < 0) return iResult;
+    ax_ReportCalleeError(acName, iResult, acStep, kSrc, __LINE__);
+    return 0;
+  }
+  if (iErrorMode == kAxDoForAllIgnoreError) {
+    int32_t nEntry = 0;
+    if (erGetNumEntry(&nEntry) == 0 && nEntry > 0) ax_ReportCalleeError(acName, iResult, acStep, kSrc, __LINE__);
+    return 0;
+  }
+  return iResult;
+}
+
+int ax_ProcessOneElementInList(void* pElement, int iListType, int iLoadMode, zuk::KliElementFunc pfFunc,
+                               int iErrorMode, void* pUserData, int bProgress, int iProgressStart, int iProgressEnd,
+                               int iIndex, int nCount) {
+  using namespace ax_DoForAll_cpp;
+  constexpr const char* kName = "ax_ProcessOneElementInList";
+  if (pfFunc == nullptr) {
+    ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
+    return 1;
+  }
+  if (bProgress != 0) ax_ReportProgress(st_ProgressPercent(iProgressStart, iProgressEnd, iIndex, nCount));
+  if (iListType == kModelBodyList) {
+    if (!st_IsBodyToVisit(pElement, iLoadMode)) return 0;
+    if (ax_SetCurrentBody(pElement) != 0) return 0;
+    st_ShowCurrentBody(pElement);
+  }
+  const int iResult = pfFunc(pElement, pUserData);
+  return ax_HandleDoForAllResult(iErrorMode, iResult, kName, "pzFunc");
+}
+
+int ax_storeidx(void* pElement, int* piId) {
+  using namespace ax_DoForAll_cpp;
+  if (pElement == nullptr || piId == nullptr) return 1;
+  const uint8_t eType = *static_cast<const uint8_t*>(pElement);
+  if (eType == kTypeWithoutId) return 1;
+  if (eType != AX_VTXEDG_TYPE) return ax_getidx(pElement, piId);
+  // A vertex use is found again through its edge.
+  *piId = 0;
+  try {
+    const kfc::KxmObject* const pzObject = static_cast<kfc::KxmObjectHeader*>(pElement)->GetObject();
+    const auto* const pzTVertex = dynamic_cast<const kfc::KxmBrepTVertex*>(pzObject);
+    if (pzTVertex == nullptr) return 0;
+    const kfc::KxmSmartPtr<kfc::KxmBrepEdge> pzEdge = pzTVertex->GetEdge();
+    if (pzEdge.IsNull()) return 0;
+    return ax_getidx(pzEdge.GetHeader(), piId);
+  }
+  KXU_CATCH_STATUS("ax_storeidx", kSrc)
+}
+
+int st_DoForAllWithDataPB(void* pOwner, int iListType, int iLoadMode, zuk::KliElementFunc pfFunc, int iErrorMode,
+                          void* pUserData, int iProgressStart, int iProgressEnd) {
+  using namespace ax_DoForAll_cpp;
+  return st_RunLoop("st_DoForAllWithDataPB", LoopForm::kLive, pOwner, iListType, iLoadMode, pfFunc, iErrorMode,
+                    pUserData, iProgressStart, iProgressEnd);
+}
+
+int st_DoForAllWithDataByTableNoCheckPB(void* pOwner, int iListType, int iLoadMode, zuk::KliElementFunc pfFunc,
+                                        int iErrorMode, void* pUserData, int iProgressStart, int iProgressEnd) {
+  using namespace ax_DoForAll_cpp;
+  return st_RunLoop("st_DoForAllWithDataByTableNoCheckPB", LoopForm::kTable, pOwner, iListType, iLoadMode, pfFunc,
+                    iErrorMode, pUserData, iProgressStart, iProgressEnd);
+}
+
+int st_DoForAllWithDataByTableCheckPB(void* pOwner, int iListType, int iLoadMode, zuk::KliElementFunc pfFunc,
+                                      int iErrorMode, void* pUserData, int iProgressStart, int iProgressEnd) {
+  using namespace ax_DoForAll_cpp;
+  return st_RunLoop("st_DoForAllWithDataByTableCheckPB", LoopForm::kTableCheck, pOwner, iListType, iLoadMode,
+                    pfFunc, iErrorMode, pUserData, iProgressStart, iProgressEnd);
+}
+
+int st_CallElementFunction(void* pElement, void* pUserData) {
+  const auto pfFunc = reinterpret_cast<AxElementFunc>(pUserData);
+  return pfFunc(pElement);
+}
+
+int ax_DoForAllLoadedBodyInModelByTablePB(void* pModel, AxElementFunc pfFunc, int iErrorMode, int iProgressStart,
+                                          int iProgressEnd) {
+  using namespace ax_DoForAll_cpp;
+  return st_DoForAllWithDataByTableNoCheckPB(pModel, kModelBodyList, kLoadModeLoadedOnly, &st_CallElementFunction,
+                                             iErrorMode, reinterpret_cast<void*>(pfFunc), iProgressStart,
+                                             iProgressEnd);
+}
+
+int ax_DoForAllLoadedBodyInModelByTableCheck(void* pModel, AxElementFunc pfFunc, int iErrorMode) {
+  return ax_DoForAllLoadedBodyInModelByTableCheckPB(pModel, pfFunc, iErrorMode, -1, -1);
+}
+
+int ax_DoForAllLoadedBodyInModelByTableCheckPB(void* pModel, AxElementFunc pfFunc, int iErrorMode,
+                                               int iProgressStart, int iProgressEnd) {
+  using namespace ax_DoForAll_cpp;
+  return st_DoForAllWithDataByTableCheckPB(pModel, kModelBodyList, kLoadModeLoadedOnly, &st_CallElementFunction,
+                                           iErrorMode, reinterpret_cast<void*>(pfFunc), iProgressStart, iProgressEnd);
+}
+
+int ax_DoForAllLoadedBodyInModelWithDataByTableCheck(void* pModel, zuk::KliElementFunc pfFunc, int iErrorMode,
+                                                     void* pUserData) {
+  return ax_DoForAllLoadedBodyInModelWithDataByTableCheckPB(pModel, pfFunc, iErrorMode, pUserData, -1, -1);
+}
+
+int ax_DoForAllLoadedBodyInModelWithDataByTableCheckPB(void* pModel, zuk::KliElementFunc pfFunc, int iErrorMode,
+                                                       void* pUserData, int iProgressStart, int iProgressEnd) {
+  using namespace ax_DoForAll_cpp;
+  return st_DoForAllWithDataByTableCheckPB(pModel, kModelBodyList, kLoadModeLoadedOnly, pfFunc, iErrorMode,
+                                           pUserData, iProgressStart, iProgressEnd);
+}

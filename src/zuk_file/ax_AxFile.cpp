@@ -1,5 +1,0 @@
-#include "zuk_file/ax_AxFile.h"
-
-AxFile zAxFile;
-
-void ax_ResetAxFile() { zAxFile.iUndoBlock.store(0, std::memory_order_relaxed); }

@@ -1,0 +1,22 @@
+// The kernel's library entry in the lib-info table of a binary archive.
+#include "zuk_yrf3/KutLibInfoUtil.h"
+
+#include "kfc_utility/KxuException.h"
+
+namespace KutLibInfoUtil_cpp {
+constexpr const char* kSrc = "src/zuk_yrf3/KutLibInfoUtil";
+}  // namespace KutLibInfoUtil_cpp
+
+namespace zuk {
+
+uint32_t KutLibInfoUtil::GetSchemaFromLibInfoTable(const kfc::KxmLibInfoTable& zLibInfoTable) {
+  using namespace KutLibInfoUtil_cpp;
+  try {
+    const auto cit = zLibInfoTable.find(kZukLibraryName);
+    if (cit == zLibInfoTable.end()) throw kfc::KxuRuntimeError("cit != zLibInfoTable.end()", kSrc, __LINE__);
+    return kZukCurrentSchema;
+  }
+  KXU_CATCH_RETHROW("KutLibInfoUtil::GetSchemaFromLibInfoTable", kSrc)
+}
+
+}  // namespace zuk
