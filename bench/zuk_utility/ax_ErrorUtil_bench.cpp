@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "geometry_core/er_ErrorStack.h"
-#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_support/ax_ShowMessageString.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_ErrorUtil_bench {
 

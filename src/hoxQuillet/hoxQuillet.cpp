@@ -10,18 +10,18 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_check/ck_ControlEnvironment.h"
 #include "zuk_check/ck_GetCategoryID.h"
 #include "zuk_check/ck_GetDefaultThresholdInfo.h"
 #include "zuk_element/ax_clrall.h"
 #include "zuk_element/ax_inienv.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SetDefaultTolerance.h"
 #include "zuk_env/ax_SetSourceSystem.h"
 #include "zuk_env/ax_SetTargetSystem.h"
-#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_support/ax_ShowMessageString.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace hoxQuillet_cpp {
 constexpr const char* kSrc = "src/hoxQuillet/hoxQuillet";

@@ -6,9 +6,9 @@
 #include "kfc_model/KxmObjectHeader.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/KelElementCast.h"
-#include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_HandleLogEntityContainer.h"
+#include "zuk_access/ax_IndexTable.h"
 #include "zuk_yrf3/KelLogEntityContainer.h"
 
 namespace KevEventListener_cpp {

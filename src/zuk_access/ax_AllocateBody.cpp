@@ -8,9 +8,9 @@
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_access/ax_SetElementType.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
 

@@ -4,8 +4,8 @@
 
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_model/KxmYrf2ElementHeadInfo.h"
-#include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_BodyRecord.h"
+#include "zuk_access/ax_IndexTable.h"
 
 namespace kfc {
 class KxmAssembly;

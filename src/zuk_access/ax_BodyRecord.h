@@ -7,9 +7,9 @@
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_model/KxmYrf2ElementHeadInfo.h"
 #include "zuk_access/ax_IndexTable.h"
-#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_access/ax_ModelRecord.h"
 #include "zuk_list/AxListControl.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 namespace kfc {
 class KxmBody;

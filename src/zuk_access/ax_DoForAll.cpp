@@ -9,14 +9,14 @@
 #include "kfc_model/KxmBrepTVertex.h"
 #include "kfc_model/KxmObjectHeader.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_access/ax_BodyListData.h"
-#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_list/ax_GetListInterface.h"
 #include "zuk_list/ax_ReportProgress.h"
-#include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_support/ax_ShowMessageString.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_DoForAll_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_DoForAll";

@@ -7,14 +7,14 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetPointData.h"
 #include "zuk_access/ax_GetSurfaceData.h"
 #include "zuk_access/ax_IndexTable.h"
-#include "zuk_list/ax_getidx.h"
-#include "zuk_list/ax_ElementHandle.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_ModelRecord.h"
+#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_list/ax_ElementListCalls.h"
+#include "zuk_list/ax_getidx.h"
 
 namespace ax_ExecElementModifyCallBack_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_ExecElementModifyCallBack";

@@ -5,9 +5,9 @@
 
 #include "zuk_access/AxElementWorkTable.h"
 #include "zuk_access/AxInstanceArray.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetAssemblyData.h"
 #include "zuk_access/ax_GetModel.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GetAllAssembly_cpp {

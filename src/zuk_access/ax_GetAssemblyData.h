@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_AssemblyRecord.h"
+#include "zuk_access/ax_IndexTable.h"
 
 namespace kfc {
 class KxmAssembly;

@@ -10,9 +10,9 @@
 #include "kfc_model/KxmPolygonVolume.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/AxIndexMap.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_list/ax_getidx.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GetBodyData_cpp {

@@ -12,11 +12,11 @@
 #include "zuk_access/ax_BrepHandle.h"
 #include "zuk_access/ax_GetShellData.h"
 #include "zuk_access/ax_GetTFaceData.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_GetFaceTopology_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_GetFaceTopology";

@@ -11,10 +11,10 @@
 #include "kfc_model/KxmComponentScope.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetModelData.h"
+#include "zuk_access/ax_GetTolByIndex.h"
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_access/ax_GetTolByIndex.h"
 
 namespace ax_GetModel_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_GetModel";

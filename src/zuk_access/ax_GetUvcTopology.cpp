@@ -8,8 +8,8 @@
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_BrepHandle.h"
-#include "zuk_access/ax_GetFaceTopology.h"
 #include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_access/ax_GetFaceTopology.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GetUvcTopology_cpp {

@@ -1,7 +1,7 @@
 #include "zuk_access/ax_GetVxeVertex.h"
 
-#include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_list/ax_ElementListCalls.h"
 
 namespace ax_GetVxeVertex_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_GetVxeVertex";

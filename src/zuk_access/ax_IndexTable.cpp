@@ -3,18 +3,18 @@
 
 #include <memory>
 
+#include "kfc_assembly/KxmAsmInst.h"
+#include "kfc_assembly/KxmAssembly.h"
+#include "kfc_assembly/KxmBody.h"
 #include "kfc_model/KxmYrf2ElementHeadInfo.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/AxIndexMap.h"
-#include "kfc_assembly/KxmAsmInst.h"
-#include "kfc_assembly/KxmBody.h"
-#include "kfc_assembly/KxmAssembly.h"
 #include "zuk_access/ax_GetAssemblyData.h"
 #include "zuk_access/ax_GetAttrOwner.h"
 #include "zuk_access/ax_GetBodyData.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_list/ax_ElementHandle.h"
 #include "zuk_list/ax_ElementListCalls.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_IndexTable_cpp {

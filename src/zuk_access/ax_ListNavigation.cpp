@@ -2,9 +2,9 @@
 #include "zuk_access/ax_ListNavigation.h"
 
 #include "geometry_core/er_ErrorStack.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_list/ax_ElementListCalls.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_free.h"
 

@@ -1,8 +1,8 @@
 // Shorthands of the list calls for the common lists.
 #include "zuk_access/ax_ListShorthands.h"
 
-#include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_ListEditCalls.h"
 

@@ -13,8 +13,8 @@
 #include "zuk_access/ax_SetVertexData.h"
 #include "zuk_access/st_SetMaterialColorProperty.h"
 #include "zuk_list/ax_getidx.h"
-#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_support/ax_ShowMessageString.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_SetPointData_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_SetPointData";

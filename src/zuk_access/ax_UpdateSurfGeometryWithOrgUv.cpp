@@ -8,10 +8,10 @@
 #include "kfc_model/KxmModelEvent.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_BrepHandle.h"
-#include "zuk_access/ax_GetSurfaceData.h"
-#include "zuk_access/ax_SetFaceData.h"
 #include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_access/ax_GetSurfaceData.h"
+#include "zuk_access/ax_SetFaceData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_UpdateSurfGeometryWithOrgUv_cpp {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "zuk_access/ax_SearchElementByIdInBody.h"
 #include "zuk_list/KliListInterface.h"
 #include "zuk_list/ax_FindElementById.h"
 #include "zuk_list/ax_GetListInterface.h"
-#include "zuk_access/ax_SearchElementByIdInBody.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace st_InitializeZukList_cpp {

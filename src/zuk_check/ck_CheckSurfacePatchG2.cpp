@@ -5,9 +5,9 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetTSurData.h"
-#include "zuk_env/ax_GetTol.h"
 #include "zuk_check/ck_ElementMustBeChecked.h"
 #include "zuk_check/ck_SetErrorSurfacePatchG2.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_geometry/gm_CheckSurfaceG2.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"

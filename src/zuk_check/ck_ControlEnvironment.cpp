@@ -7,11 +7,11 @@
 
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStringConverter.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_check/ch_CheckOptionFlags.h"
 #include "zuk_check/ck_CategoryTable.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_check/ck_ElementMustBeCheckedByRestriction.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_ControlEnvironment_cpp {

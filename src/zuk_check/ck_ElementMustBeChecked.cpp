@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetDisplayData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetFaceTopology.h"
@@ -14,9 +16,7 @@
 #include "zuk_check/ck_ElementMustBeCheckedByRestriction.h"
 #include "zuk_check/ck_GetElementError.h"
 #include "zuk_list/ax_ElementHandle.h"
-#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_ElementListCalls.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_ElementMustBeChecked_cpp {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_GetAllEdgeInBody.h"
 #include "zuk_access/ax_GetDisplayData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetFaceTopology.h"
@@ -15,14 +16,13 @@
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_access/ax_GetVxeData.h"
-#include "zuk_access/ax_GetAllEdgeInBody.h"
 #include "zuk_access/ax_GetVxeVertex.h"
 #include "zuk_check/ch_CheckOptionFlags.h"
-#include "zuk_element/ax_HandleElemGeometryOrigin.h"
-#include "zuk_support/KutAutoPtr.h"
 #include "zuk_check/ch_StoreFlag.h"
+#include "zuk_element/ax_HandleElemGeometryOrigin.h"
 #include "zuk_list/ax_ElementHandle.h"
 #include "zuk_list/ax_ElementListCalls.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_ElementMustBeCheckedByRestriction_cpp {

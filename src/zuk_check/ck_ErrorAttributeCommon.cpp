@@ -6,15 +6,15 @@
 
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_GetAttributeData.h"
-#include "zuk_env/ax_GetTol.h"
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_GetElementBody.h"
 #include "zuk_element/ax_MarkElementAttribute.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_support/KutAutoPtr.h"
-#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_support/ax_MessageFormat.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_ErrorAttributeCommon_cpp {
 constexpr const char* kSrc = "src/zuk_check/ck_ErrorAttributeCommon";

@@ -3,9 +3,9 @@
 
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
 #include "zuk_check/ck_GetErrorInfoSurfacePatchG0.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

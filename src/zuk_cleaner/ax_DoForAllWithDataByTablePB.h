@@ -2,8 +2,8 @@
 // visits one kind of element of an owner, choosing how the owner's list is walked.
 #pragma once
 
-#include "zuk_list/KliListInterface.h"
 #include "zuk_access/ax_DoForAll.h"
+#include "zuk_list/KliListInterface.h"
 
 // Every entry returns the walk's status: 0; the step result that the error mode
 // (ax_DoForAll.h) stops at; 99 for a list kind without list object or an

@@ -4,11 +4,11 @@
 #include <cstddef>
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_check/ck_ControlEnvironment.h"
 #include "zuk_element/ax_GetAllAttribute.h"
 #include "zuk_element/ax_SearchElementById.h"
 #include "zuk_element/ax_delatr.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

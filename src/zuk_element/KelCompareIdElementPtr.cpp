@@ -2,8 +2,8 @@
 #include "zuk_element/KelCompareIdElementPtr.h"
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_GetElementBody.h"
+#include "zuk_list/ax_getidx.h"
 
 namespace KelCompareIdElementPtr_cpp {
 constexpr const char* kSrc = "src/zuk_element/KelCompareIdElementPtr";

@@ -16,12 +16,12 @@
 #include "zuk_access/ax_SetUVCrvData.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_element/ax_ModifyUvcListInLoop.h"
-#include "zuk_env/ax_AllocateElement.h"
-#include "zuk_list/ax_LockElement.h"
-#include "zuk_list/ax_ListEditCalls.h"
-#include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_support/ax_ShowMessageString.h"
 #include "zuk_element/ax_UpdateUvgGeometry.h"
+#include "zuk_env/ax_AllocateElement.h"
+#include "zuk_list/ax_ListEditCalls.h"
+#include "zuk_list/ax_LockElement.h"
+#include "zuk_support/ax_ShowMessageString.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_AddUvc_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_AddUvc";

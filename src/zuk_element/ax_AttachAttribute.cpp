@@ -11,15 +11,15 @@
 #include "kfc_model/KxmObjectFamily.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetAttributeData.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_element/ax_ElementAttrUseList.h"
 #include "zuk_element/ax_delatr.h"
 #include "zuk_env/KacElementCast.h"
 #include "zuk_env/KevAttributePlugin.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_utility/ax_free.h"
 #include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_utility/ax_free.h"
 
 namespace ax_AttachAttribute_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_AttachAttribute";

@@ -10,9 +10,9 @@
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_SetUVCrvData.h"
 #include "zuk_element/ax_MarkEdgeSurfGap.h"
+#include "zuk_element/ax_UpdateUvgGeometry.h"
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_element/ax_UpdateUvgGeometry.h"
 
 namespace ax_AttachUvcGeometry_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_AttachUvcGeometry";

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetVertexData.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_geometry/ax_clcvln.h"
 #include "zuk_geometry/ax_gtcvep.h"
 #include "zuk_utility/ax_ErrorUtil.h"

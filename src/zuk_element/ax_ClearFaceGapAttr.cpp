@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_element/ax_MarkEdgeSurfGap.h"
 #include "zuk_element/ax_MarkVtxSurfGap.h"
 #include "zuk_element/ax_delatr.h"
-#include "zuk_access/ax_DoForAll.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"

@@ -6,12 +6,12 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetAttrOwner.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_GetElementBody.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
 #include "zuk_element/ax_MappingArray.h"
 #include "zuk_list/ax_ElementListCalls.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 

@@ -2,16 +2,16 @@
 #include "zuk_element/ax_CopySkeleton.h"
 
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetDisplayData.h"
 #include "zuk_access/ax_GetFaceTopology.h"
 #include "zuk_element/ax_AddFace.h"
 #include "zuk_element/ax_CopyElementProperties.h"
 #include "zuk_element/ax_CopyNonAssemblyAttribute.h"
-#include "zuk_element/ax_GetElementBody.h"
-#include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
-#include "zuk_access/ax_DoForAll.h"
 #include "zuk_element/ax_CreateSurface.h"
+#include "zuk_element/ax_GetElementBody.h"
 #include "zuk_element/ax_SearchElementById.h"
+#include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_CopySkeleton_cpp {

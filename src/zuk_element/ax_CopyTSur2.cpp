@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_CopyTSurData.h"
 #include "zuk_element/ax_MappingArray.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_CopyTSur2_cpp {

@@ -7,10 +7,10 @@
 #include "geometry_core/nf_WholeTransform.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetTSurData.h"
-#include "zuk_env/ax_GetTol.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_CopySkeleton.h"
 #include "zuk_element/ax_MappingArray.h"
+#include "zuk_env/ax_GetTol.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_CopyTSurData_cpp {

@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "kfc_utility/KxuStandardCFuncs.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_GetElementBody.h"
 #include "zuk_element/ax_GetIdentification.h"
 #include "zuk_element/ax_MarkElementAttribute.h"
 #include "zuk_element/ax_delatr.h"
 #include "zuk_list/ax_ElementListCalls.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"

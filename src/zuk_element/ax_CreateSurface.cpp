@@ -5,12 +5,12 @@
 #include "kfc_model/KxmBrepTSurface.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_BrepHandle.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_element/ax_UpdateSurfGeometry.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_list/ax_LockElement.h"
-#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_ListEditCalls.h"
+#include "zuk_list/ax_LockElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_CreateSurface_cpp {

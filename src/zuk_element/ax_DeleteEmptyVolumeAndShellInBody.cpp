@@ -3,9 +3,9 @@
 #include "zuk_element/ax_DeleteEmptyVolumeAndShellInBody.h"
 
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_element/ax_delshl.h"
 #include "zuk_element/ax_delvlm.h"
-#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

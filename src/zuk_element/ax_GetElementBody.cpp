@@ -5,11 +5,11 @@
 #include "kfc_model/KxmBrepShell.h"
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVxeData.h"
 #include "zuk_env/KacElementCast.h"
 #include "zuk_list/ax_ElementListCalls.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GetElementBody_cpp {

@@ -5,8 +5,8 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_access/ax_ListNavigation.h"
+#include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GetNonDegenUvcInLoop_cpp {

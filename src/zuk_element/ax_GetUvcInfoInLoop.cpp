@@ -6,9 +6,9 @@
 #include "zuk_access/ax_GetEdgeData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetUvcTopology.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_env/ax_GetTol.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_element/ax_AttachUvcGeometry.h"
 
 namespace ax_GetUvcInfoInLoop_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_GetUvcInfoInLoop";

@@ -7,9 +7,9 @@
 #include "kfc_model/KfxElementProperty.h"
 #include "kfc_model/KxmElement.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_ModelProperty.h"
-#include "zuk_access/ax_GetModel.h"
 
 namespace ax_MarkEdgeSurfGap_cpp {
 constexpr const char* kSrc = "src/zuk_element/ax_MarkEdgeSurfGap";

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "kfc_attribute/KfxAttributeType.h"
-#include "kfc_model/KxmComponent.h"
 #include "kfc_model/KxmCompRep.h"
+#include "kfc_model/KxmComponent.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetAttrOwner.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_access/ax_GetBodyData.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
 #include "zuk_env/KacElementCast.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_ListEditCalls.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_element/ax_mrgvtx.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_RecoverOpenLoop_cpp {

@@ -1,9 +1,9 @@
 // Dropping the 2D geometry of an edge's parameter curves.
 #include "zuk_element/ax_RemoveEdgeUvGeometry.h"
 
-#include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_RemoveEdgeUvGeometry_cpp {

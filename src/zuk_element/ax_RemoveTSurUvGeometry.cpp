@@ -1,9 +1,9 @@
 // Dropping the 2D geometry of the parameter curves of a loop, face or trimmed surface.
 #include "zuk_element/ax_RemoveTSurUvGeometry.h"
 
-#include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_RemoveTSurUvGeometry_cpp {

@@ -2,12 +2,12 @@
 // parameter curves on its trimmed surface.
 #include "zuk_element/ax_UpdateSurfGeometry.h"
 
+#include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetSurfaceData.h"
 #include "zuk_access/ax_SetUVCrvData.h"
 #include "zuk_access/ax_UpdateSurfGeometryWithOrgUv.h"
 #include "zuk_element/ax_RemoveTSurUvGeometry.h"
-#include "zuk_access/ax_DoForAll.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_UpdateSurfGeometry_cpp {

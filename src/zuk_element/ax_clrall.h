@@ -6,8 +6,8 @@
 #include "kfc_model/KxmSmartPtr.h"
 #include "zuk_access/ax_AssemblyRecord.h"
 #include "zuk_access/ax_BodyRecord.h"
-#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_access/ax_ModelRecord.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 namespace kfc {
 class KxmCompRep;

@@ -7,8 +7,8 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_list/ax_LockElement.h"
 #include "zuk_list/ax_ElementListCalls.h"
+#include "zuk_list/ax_LockElement.h"
 #include "zuk_list/ax_RemoveFromList.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

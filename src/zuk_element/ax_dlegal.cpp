@@ -5,14 +5,14 @@
 #include "kfc_model/KxmObject.h"
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_element/ax_SearchElementById.h"
 #include "zuk_element/ax_mrgvtx.h"
-#include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_dlegal_cpp {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_list/ax_getidx.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"

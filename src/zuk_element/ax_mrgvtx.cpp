@@ -3,21 +3,21 @@
 
 #include <cstdint>
 
+#include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetCurveData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetPointData.h"
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_access/ax_GetVxeData.h"
+#include "zuk_access/ax_GetVxeNext.h"
+#include "zuk_access/ax_ListShorthands.h"
 #include "zuk_access/ax_SetPointData.h"
 #include "zuk_access/ax_SetVertexData.h"
-#include "zuk_access/ax_GetVxeNext.h"
 #include "zuk_element/ax_CopyNonAssemblyAttribute.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_element/ax_MarkVtxSurfGap.h"
-#include "zuk_access/ax_DoForAll.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_list/ax_ListEditCalls.h"
-#include "zuk_access/ax_ListShorthands.h"
 #include "zuk_list/ax_RemoveFromList.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

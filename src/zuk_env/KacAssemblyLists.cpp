@@ -6,8 +6,8 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_AssemblyRecord.h"
 #include "zuk_access/ax_BodyRecord.h"
-#include "zuk_env/KliListInterfaceImpl.h"
 #include "zuk_access/st_InitializeZukList.h"
+#include "zuk_env/KliListInterfaceImpl.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace KacAssemblyLists_cpp {

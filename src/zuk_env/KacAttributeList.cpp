@@ -14,11 +14,11 @@
 #include "kfc_model/KxmOccurrence.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/KelElementCast.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetAttrOwner.h"
 #include "zuk_access/ax_GetModel.h"
-#include "zuk_access/ax_DoForAll.h"
-#include "zuk_list/ax_ReportProgress.h"
 #include "zuk_access/st_InitializeZukList.h"
+#include "zuk_list/ax_ReportProgress.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace KacAttributeList_cpp {

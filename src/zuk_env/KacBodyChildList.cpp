@@ -3,13 +3,13 @@
 
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_BodyRecord.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_HistoryData.h"
 #include "zuk_access/ax_PrimitiveData.h"
+#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_env/KacElementCast.h"
 #include "zuk_env/KacYrf2Element.h"
-#include "zuk_access/ax_BodyRecord.h"
-#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace KacBodyChildList_cpp {

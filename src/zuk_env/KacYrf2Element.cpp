@@ -7,14 +7,14 @@
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmObjectHeader.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_BodyRecord.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_HistoryData.h"
 #include "zuk_access/ax_PrimitiveData.h"
-#include "zuk_yrf3/KutLibInfoUtil.h"
-#include "zuk_access/ax_BodyRecord.h"
 #include "zuk_list/ax_ElementHandle.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_yrf3/KutLibInfoUtil.h"
 
 namespace KacYrf2Element_cpp {
 constexpr const char* kSrc = "src/zuk_env/KacYrf2Element";

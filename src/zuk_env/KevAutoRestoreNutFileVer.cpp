@@ -2,8 +2,8 @@
 #include "zuk_env/KevAutoRestoreNutFileVer.h"
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace KevAutoRestoreNutFileVer_cpp {

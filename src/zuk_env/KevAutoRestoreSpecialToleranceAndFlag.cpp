@@ -3,8 +3,8 @@
 
 #include "geometry_core/nh_ThreadPrivate.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 
 namespace KevAutoRestoreSpecialToleranceAndFlag_cpp {
 constexpr const char* kSrc = "src/zuk_env/KevAutoRestoreSpecialToleranceAndFlag";

@@ -9,9 +9,9 @@
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_model/KxmYrf2ElementHeadInfo.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_env/KacElementCast.h"
 #include "zuk_env/KliAttrUseListFuncs.h"
-#include "zuk_access/st_InitializeZukList.h"
 
 namespace KliAttrUseListInterfaceImpl_cpp {
 constexpr const char* kSrc = "src/zuk_env/KliAttrUseListInterfaceImpl";

@@ -15,9 +15,9 @@
 #include "kfc_model/KxmRUHObserverForEfcBackNet.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetBodyData.h"
-#include "zuk_list/ax_ElementHandle.h"
-#include "zuk_list/KliLinkCast.h"
 #include "zuk_access/st_InitializeZukList.h"
+#include "zuk_list/KliLinkCast.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 namespace KliBodyListInterfaceImpl_cpp {
 constexpr const char* kSrc = "src/zuk_env/KliBodyListInterfaceImpl";

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "kfc_model/KxmSmartPtr.h"
-#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_access/ax_ModelRecord.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 namespace kfc {
 class KxmAssembly;

@@ -1,8 +1,8 @@
 // The calculation tolerances of the current model.
 #include "zuk_env/ax_GetTol.h"
 
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GetTol_cpp {

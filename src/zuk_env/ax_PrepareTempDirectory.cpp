@@ -9,9 +9,9 @@
 #include "kfc_utility/KxuStringConverter.h"
 #include "platform/pf_Directory.h"
 #include "platform/pf_TempDir.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_SetTempDirectory.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_PrepareTempDirectory_cpp {

@@ -4,14 +4,14 @@
 #include <initializer_list>
 
 #include "geometry_core/uv_CurveSettings.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
+#include "zuk_access/ax_GetTolByIndex.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
 #include "zuk_env/st_SetToleranceByEnv.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_access/ax_GetTolByIndex.h"
 
 namespace ax_SetDefaultSwitch_cpp {
 constexpr const char* kSrc = "src/zuk_env/ax_SetDefaultSwitch";

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_SetDefaultTolerance_cpp {

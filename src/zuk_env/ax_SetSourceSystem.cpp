@@ -1,7 +1,7 @@
 #include "zuk_env/ax_SetSourceSystem.h"
 
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_SetSourceSystem_cpp {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_env/ax_SwitchValue.h"
 
 namespace ax_SetSwitchByConfigFile_cpp {

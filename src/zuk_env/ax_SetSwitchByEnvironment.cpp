@@ -6,11 +6,11 @@
 #include <string>
 
 #include "kfc_utility/KxuStandardCFuncs.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_env/ax_SetDefaultSwitch.h"
-#include "zuk_env/ax_SwitchValue.h"
 #include "zuk_env/ax_SetSwitchByConfigFile.h"
+#include "zuk_env/ax_SwitchValue.h"
 
 namespace ax_SetSwitchByEnvironment_cpp {
 // HEAL_CASUAL in this mode locks the overrides.

@@ -4,8 +4,8 @@
 #include <array>
 #include <atomic>
 
-#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_SwitchValue_cpp {

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "kfc_utility/KxuStandardCFuncs.h"
-#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_support/ax_ShowMessageString.h"
 
 namespace st_SetToleranceByEnv_cpp {

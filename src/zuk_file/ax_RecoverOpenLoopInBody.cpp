@@ -1,9 +1,9 @@
 // The open-loop recovery of a body's faces.
 #include "zuk_file/ax_RecoverOpenLoopInBody.h"
 
-#include "zuk_element/ax_RecoverOpenLoop.h"
 #include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_element/ax_RecoverOpenLoop.h"
 
 namespace ax_RecoverOpenLoopInBody_cpp {
 constexpr const char* kSrc = "src/zuk_file/ax_RecoverOpenLoopInBody";

@@ -2,8 +2,8 @@
 #include "zuk_geometry/ac_SetNbfData.h"
 
 #include "gr_geometry/gr_NormalizeSurface.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ac_SetNbfData_cpp {

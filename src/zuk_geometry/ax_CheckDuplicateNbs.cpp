@@ -7,8 +7,8 @@
 #include "geometry_core/ac_CurveAccessor.h"
 #include "gr_geometry/gr_CheckDuplicateNbs.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_CheckDuplicateNbs_cpp {

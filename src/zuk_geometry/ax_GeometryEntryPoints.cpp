@@ -8,13 +8,13 @@
 #include "geometry_core/nw_Length.h"
 #include "gr_geometry/ax_gtptvc.h"
 #include "gr_geometry/gr_CurveEntries.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_env/ax_GetTol.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_geometry/ax_sfvect.h"
-#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_support/ax_ShowMessageString.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GeometryEntryPoints_cpp {
 constexpr const char* kSrc = "src/zuk_geometry/ax_GeometryEntryPoints";

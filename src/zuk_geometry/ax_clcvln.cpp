@@ -6,8 +6,8 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_BrepHandle.h"
 #include "zuk_access/ax_GetCurveData.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_clcvln_cpp {

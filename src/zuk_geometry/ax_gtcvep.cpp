@@ -4,8 +4,8 @@
 #include "geometry_core/ac_CurveAccessor.h"
 #include "gr_geometry/ax_gtptvc.h"
 #include "zuk_access/ax_GetCurveData.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_gtcvep_cpp {

@@ -3,8 +3,8 @@
 
 #include "gr_geometry/gr_CheckNbcRational.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace gm_CheckNbcRational_cpp {

@@ -4,8 +4,8 @@
 
 #include "gr_geometry/KgrSettingContext.h"
 #include "gr_geometry/gr_CheckNbfOpnClsForDiv.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace gm_CheckNbfOpnClsForDiv_cpp {

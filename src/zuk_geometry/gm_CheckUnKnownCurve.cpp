@@ -9,10 +9,10 @@
 #include "geometry_core/nw_Analytic.h"
 #include "geometry_core/nw_AnalyticRecognition.h"
 #include "geometry_core/nw_CurveEval.h"
+#include "zuk_geometry/ax_GeometryEntryPoints.h"
 #include "zuk_geometry/gm_CheckNbcRational.h"
 #include "zuk_geometry/gm_EvaluateAnalyticCurve.h"
 #include "zuk_geometry/gm_nwCvAnalNb.h"
-#include "zuk_geometry/ax_GeometryEntryPoints.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace gm_CheckUnKnownCurve_cpp {

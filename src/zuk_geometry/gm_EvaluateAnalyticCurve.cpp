@@ -3,8 +3,8 @@
 
 #include "geometry_core/nw_Analytic.h"
 #include "geometry_core/nw_AnalyticForm.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace gm_EvaluateAnalyticCurve_cpp {

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "geometry_core/ac_CurveAccessor.h"
-#include "geometry_core/nw_CurveEval.h"
-#include "kfc_utility/KxuException.h"
 #include "geometry_core/bf_Memory.h"
 #include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nw_CurveEval.h"
 #include "gr_geometry/ax_gtptvc.h"
-#include "zuk_geometry/gm_GetSurfParamRange.h"
+#include "kfc_utility/KxuException.h"
 #include "zuk_geometry/ax_sfvect.h"
-#include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_geometry/gm_SamplePointsOnCurve.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace gm_xwApxPyl_cpp {
 constexpr const char* kSrc = "src/zuk_geometry/gm_xwApxPyl";

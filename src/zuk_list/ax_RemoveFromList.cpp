@@ -5,10 +5,10 @@
 #include "kfc_model/KxmObjectHeader.h"
 #include "kfc_model/KxmSmartPtr.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_list/ax_LockElement.h"
 #include "zuk_list/KliListInterface.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetListInterface.h"
+#include "zuk_list/ax_LockElement.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_RemoveFromList_cpp {

@@ -14,10 +14,10 @@
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "kfc_utility/KxuString.h"
 #include "kfc_utility/KxuStringConverter.h"
-#include "zuk_utility/st_DebugLevelValue.h"
 #include "zuk_support/st_StatusFileStream.h"
 #include "zuk_utility/ax_CopyMbcsString.h"
 #include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_utility/st_DebugLevelValue.h"
 
 namespace ax_ShowMessageString_cpp {
 constexpr const char* kSrc = "src/zuk_support/ax_ShowMessageString";

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_topology/ax_BreakFace.h"
 #include "zuk_topology/ax_BreakIsolateTSur.h"
-#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_uv/ax_AdjustLoopDirection.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_BreakTSur_cpp {
 constexpr const char* kSrc = "src/zuk_topology/ax_BreakTSur";

@@ -8,12 +8,12 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetUvcTopology.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_element/ax_ModifyUvcListInLoop.h"
 #include "zuk_topology/ax_MergeVertexInFace.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_CleanTouchingLoop_cpp {
 constexpr const char* kSrc = "src/zuk_topology/ax_CleanTouchingLoop";

@@ -13,6 +13,8 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nw_DebugDump.h"
 #include "gr_geometry/ax_gtptvc.h"
+#include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetCurveData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetFaceTopology.h"
@@ -20,16 +22,14 @@
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_env/ax_GetTol.h"
-#include "zuk_list/ax_getidx.h"
-#include "zuk_access/ax_DoForAll.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_support/ax_ShowMessageString.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 #include "zuk_uv/ax_CheckLoopIncludeUVPnt.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_DumpFaceTopology_cpp {
 constexpr const char* kSrc = "src/zuk_topology/ax_DumpFaceTopology";

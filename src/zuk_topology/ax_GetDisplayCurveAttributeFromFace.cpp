@@ -5,11 +5,11 @@
 #include "zuk_access/ax_GetDisplayData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetUvcTopology.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_access/ax_SetCurveDisplayData.h"
 #include "zuk_element/ax_GetNonDegenUvcInLoop.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_GetDisplayCurveAttributeFromFace_cpp {
 constexpr const char* kSrc = "src/zuk_topology/ax_GetDisplayCurveAttributeFromFace";

@@ -3,8 +3,8 @@
 #include "geometry_core/ac_SurfaceAccessor.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetTSurData.h"
-#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_access/ax_ListNavigation.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_IsSliverEdgeLoop_cpp {
 constexpr const char* kSrc = "src/zuk_topology/ax_IsSliverEdgeLoop";

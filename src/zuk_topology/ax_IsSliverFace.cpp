@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetAllEdgeInBody.h"
-#include "zuk_env/ax_GetTol.h"
+#include "zuk_access/ax_GetUvcTopology.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_element/ax_GetAllNonDegenUvcInLoop.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_topology/ax_IsSliverEdgeLoop.h"
 #include "zuk_support/KutAutoPtr.h"
+#include "zuk_topology/ax_IsSliverEdgeLoop.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
-#include "zuk_element/ax_AttachUvcGeometry.h"
 
 namespace ax_IsSliverFace_cpp {
 constexpr const char* kSrc = "src/zuk_topology/ax_IsSliverFace";

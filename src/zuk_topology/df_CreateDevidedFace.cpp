@@ -8,7 +8,9 @@
 #include "zuk_access/ac_FreeNbcArray.h"
 #include "zuk_access/ax_GetCurveData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
+#include "zuk_access/ax_GetTolByIndex.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_SetFaceData.h"
@@ -19,12 +21,10 @@
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_element/ax_SearchElementById.h"
 #include "zuk_env/ax_GetTol.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_geometry/gm_CheckOnNbs.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_uv/ax_CheckLoopInclude.h"
 #include "zuk_uv/ax_CreatePolylineFromLoop.h"
-#include "zuk_access/ax_GetTolByIndex.h"
 
 namespace df_CreateDevidedFace_cpp {
 constexpr const char* kSrc = "src/zuk_topology/df_CreateDevidedFace";

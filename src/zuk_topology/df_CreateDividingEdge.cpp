@@ -8,18 +8,18 @@
 #include "geometry_core/ac_CurveAccessor.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_element/ax_AddUvc.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_element/ax_CreateEdge.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_element/ax_SearchElementById.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_RemoveFromList.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_element/ax_AttachUvcGeometry.h"
 
 namespace df_CreateDividingEdge_cpp {
 constexpr const char* kSrc = "src/zuk_topology/df_CreateDividingEdge";

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_access/ax_realloc.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_support/ax_ShowMessageString.h"
 #include "zuk_topology/df_CreateUvCurveTableInLoop.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_support/ax_ShowMessageString.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace df_CreateLoopDataTable_cpp {
 constexpr const char* kSrc = "src/zuk_topology/df_CreateLoopDataTable";

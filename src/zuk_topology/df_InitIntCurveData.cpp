@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "zuk_access/ax_realloc.h"
-#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_support/ax_ShowMessageString.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
 

@@ -8,18 +8,18 @@
 #include "gr_geometry/ax_gtptvc.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
-#include "zuk_env/ax_GetTol.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_element/ax_CheckUvcDegen.h"
-#include "zuk_access/ax_GetModel.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_geometry/ax_sfvect.h"
 #include "zuk_support/KutAutoPtr.h"
-#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_support/ax_ShowMessageString.h"
-#include "zuk_element/ax_AttachUvcGeometry.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace df_SeparateLoop_cpp {
 constexpr const char* kSrc = "src/zuk_topology/df_SeparateLoop";

@@ -16,15 +16,15 @@
 #include "zuk_access/ax_GetEdgeData.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetFaceTopology.h"
+#include "zuk_access/ax_GetTolByIndex.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUVGeomData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_geometry/gm_ItUvUv.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 #include "zuk_uv/ax_CheckLoopIncludeUVPnt.h"
-#include "zuk_access/ax_GetTolByIndex.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_CalculateUVIntersectionInLoop_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_CalculateUVIntersectionInLoop";

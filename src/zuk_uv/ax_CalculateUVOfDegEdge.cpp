@@ -5,13 +5,13 @@
 #include "geometry_core/nw_Curve.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_access/ax_SetUVCrvData.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_uv/ax_GetUvValue.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_CalculateUVOfDegEdge_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_CalculateUVOfDegEdge";

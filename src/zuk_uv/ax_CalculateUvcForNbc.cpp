@@ -7,8 +7,8 @@
 #include "gr_geometry/KgrSettingContext.h"
 #include "gr_geometry/gr_mkuvc2.h"
 #include "zuk_access/ax_GetModel.h"
-#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_access/ax_GetTolByIndex.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_CalculateUvcForNbc_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_CalculateUvcForNbc";

@@ -5,11 +5,11 @@
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetFaceTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_apx/gm_CheckNbfPole2.h"
 #include "zuk_env/ax_GetTol.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_geometry/ax_CheckDuplicateNbs.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 

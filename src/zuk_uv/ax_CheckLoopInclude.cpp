@@ -7,15 +7,15 @@
 #include "geometry_core/bf_Memory.h"
 #include "geometry_core/nw_CurveEval.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_access/ax_GetModelData.h"
-#include "zuk_access/ax_GetUVCrvData.h"
-#include "zuk_access/ax_GetModel.h"
-#include "zuk_geometry/gm_GetNbcKnots.h"
-#include "zuk_geometry/gm_xwLioChk.h"
 #include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_ElementNeighbour.h"
-#include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
+#include "zuk_access/ax_GetUVCrvData.h"
+#include "zuk_geometry/gm_GetNbcKnots.h"
 #include "zuk_geometry/gm_SamplePointsOnCurve.h"
+#include "zuk_geometry/gm_xwLioChk.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_CheckLoopInclude_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_CheckLoopInclude";

@@ -9,12 +9,12 @@
 #include "zuk_access/ac_FreeNbcArray.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetFaceTopology.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
+#include "zuk_access/ax_GetTolByIndex.h"
 #include "zuk_geometry/gm_xwLioChk.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_uv/ax_CreatePolylineFromLoop.h"
-#include "zuk_access/ax_GetTolByIndex.h"
 
 namespace ax_CheckLoopIncludeUVPnt_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_CheckLoopIncludeUVPnt";

@@ -3,9 +3,9 @@
 #include "zuk_uv/ax_CheckPreciseUVCurveIsSet.h"
 
 #include "zuk_access/ax_GetUvcTopology.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_env/ax_GetTol.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_CheckPreciseUVCurveIsSet_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_CheckPreciseUVCurveIsSet";

@@ -17,14 +17,14 @@
 #include "zuk_access/ax_GetEdgeData.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_env/ax_GetTol.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 #include "zuk_utility/ax_free.h"
 #include "zuk_uv/ax_CheckIfCurveIsSeam.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_CreateSeamIndexTable_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_CreateSeamIndexTable";

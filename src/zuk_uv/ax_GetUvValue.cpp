@@ -4,9 +4,9 @@
 #include "geometry_core/ac_CurveAccessor.h"
 #include "geometry_core/nw_Curve.h"
 #include "zuk_access/ax_GetUVCrvData.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_env/ax_GetTol.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_element/ax_AttachUvcGeometry.h"
 
 namespace ax_GetUvValue_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_GetUvValue";

@@ -12,12 +12,12 @@
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_element/ax_AddUvc.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_element/ax_CreateEdge.h"
 #include "zuk_element/ax_ModifyUvcListInLoop.h"
 #include "zuk_element/ax_SearchElementById.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
-#include "zuk_element/ax_AttachUvcGeometry.h"
 
 namespace ax_InsertDegenEdge_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_InsertDegenEdge";

@@ -8,14 +8,14 @@
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
+#include "zuk_access/ax_ListNavigation.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_geometry/ax_clcvln.h"
-#include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_geometry/ax_sfvect.h"
+#include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_uv/ax_GetUvValue.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_UvcJunction_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_UvcJunction";

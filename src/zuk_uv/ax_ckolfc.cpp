@@ -9,16 +9,16 @@
 #include "geometry_core/nw_CurveEval.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetFaceTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
+#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_env/ax_GetTol.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_geometry/gm_Check2DPolySelfIntersect.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_element/ax_AttachUvcGeometry.h"
 #include "zuk_uv/ax_SetPreciseUVCurveToLoop.h"
 
 namespace ax_ckolfc_cpp {

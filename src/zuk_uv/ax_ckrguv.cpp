@@ -14,15 +14,15 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetFaceTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetSurfaceData.h"
+#include "zuk_access/ax_GetTolByIndex.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_geometry/ax_GeometryEntryPoints.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_access/ax_GetTolByIndex.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_ckrguv_cpp {
 constexpr const char* kSrc = "src/zuk_uv/ax_ckrguv";

@@ -20,15 +20,15 @@
 #include "kfc_model/KxmOccTree.h"
 #include "kfc_model/KxmOccurrence.h"
 #include "kfc_model/KxmRuntimeClassTable.h"
-#include "zuk_element/ax_clrall.h"
-#include "zuk_env/ax_AllocateElement.h"
+#include "zuk_access/ax_AllocateBody.h"
 #include "zuk_access/ax_AssemblyRecord.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_ModelYrf3Link.h"
+#include "zuk_access/st_InitializeZukList.h"
+#include "zuk_element/ax_clrall.h"
+#include "zuk_env/ax_AllocateElement.h"
 #include "zuk_list/KliListInterface.h"
 #include "zuk_list/ax_GetListInterface.h"
-#include "zuk_access/st_InitializeZukList.h"
-#include "zuk_access/ax_AllocateBody.h"
-#include "zuk_access/ax_ModelYrf3Link.h"
 
 namespace test {
 

@@ -6,8 +6,8 @@
 
 #include "kfc_model/KxmCompRep.h"
 #include "support/AssemblyWorld.h"
-#include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_BodyListData.h"
+#include "zuk_access/ax_GetBodyData.h"
 #include "zuk_env/ax_InitializeBody.h"
 
 namespace test {

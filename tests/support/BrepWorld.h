@@ -26,12 +26,12 @@
 #include "kfc_model/KxmCompRepScope.h"
 #include "support/AssemblyWorld.h"
 #include "support/BrepBody.h"
+#include "zuk_access/ax_BodyListData.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_element/ax_clrall.h"
-#include "zuk_access/ax_BodyListData.h"
-#include "zuk_list/ax_ElementHandle.h"
 #include "zuk_env/ax_InitializeBody.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 namespace test {
 

@@ -11,9 +11,9 @@
 #include "kfc_model/KxmElementMap.h"
 #include "support/AssemblyWorld.h"
 #include "zuk_access/ax_IndexTable.h"
-#include "zuk_yrf3/KelErrorInfoBase.h"
 #include "zuk_yrf3/KelCompRepLogEntityContainer.h"
 #include "zuk_yrf3/KelDefaultLogEntityContainer.h"
+#include "zuk_yrf3/KelErrorInfoBase.h"
 
 namespace test {
 

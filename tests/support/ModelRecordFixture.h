@@ -9,9 +9,9 @@
 
 #include "geometry_core/er_ErrorStack.h"
 #include "support/ErTestSupport.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_SetFileExtension.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace test {

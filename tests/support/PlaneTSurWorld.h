@@ -9,8 +9,8 @@
 #include "geometry_core/nf_SurfEval.h"
 #include "support/BrepWorld.h"
 #include "support/SurfaceFixtures.h"
-#include "zuk_access/ax_GetTSurData.h"
 #include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_GetTSurData.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_free.h"
 

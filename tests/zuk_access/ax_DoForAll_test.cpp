@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_DoForAllLoadedBodyInModel.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetVxeVertex.h"
-#include "zuk_list/ax_LockElement.h"
+#include "zuk_access/ax_IndexTable.h"
+#include "zuk_access/ax_SearchElementByIdInBody.h"
 #include "zuk_list/BrepBodyWorld.h"
 #include "zuk_list/ax_ClearOwnerlessUses.h"
-#include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_list/ax_LockElement.h"
 #include "zuk_list/ax_RemoveFromList.h"
 #include "zuk_list/ax_ReportProgress.h"
-#include "zuk_access/ax_SearchElementByIdInBody.h"
 
 namespace ax_DoForAll_test {
 

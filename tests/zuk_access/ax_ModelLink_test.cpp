@@ -24,16 +24,16 @@
 #include "kfc_model/KxmRuntimeClassTable.h"
 #include "support/ModelRecordFixture.h"
 #include "zuk_access/AxIndexMap.h"
+#include "zuk_access/AxModelYrf3Entity.h"
 #include "zuk_access/ax_AllocateBody.h"
+#include "zuk_access/ax_AssemblyRecord.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_HistoryData.h"
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
-#include "zuk_list/ax_getidx.h"
-#include "zuk_access/AxModelYrf3Entity.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_access/ax_AssemblyRecord.h"
+#include "zuk_list/ax_getidx.h"
 
 namespace ax_ModelLink_test {
 

@@ -5,8 +5,8 @@
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmRuntimeClassTable.h"
 #include "support/ModelRecordFixture.h"
-#include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_access/AxModelYrf3Entity.h"
+#include "zuk_access/ax_ModelYrf3Link.h"
 
 namespace ax_ModelYrf3LinkListener_test {
 

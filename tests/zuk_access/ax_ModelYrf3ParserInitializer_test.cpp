@@ -5,8 +5,8 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "support/ModelRecordFixture.h"
-#include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_access/AxModelYrf3Entity.h"
+#include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_env/ax_AllocateElement.h"
 
 namespace ax_ModelYrf3ParserInitializer_test {

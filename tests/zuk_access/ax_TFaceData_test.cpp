@@ -5,9 +5,9 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
+#include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetTFaceData.h"
 #include "zuk_access/ax_SetTFaceData.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 
 namespace ax_TFaceData_test {
 

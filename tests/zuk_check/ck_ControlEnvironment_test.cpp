@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "zuk_check/CheckTestSupport.h"
-#include "zuk_access/ax_GetModelData.h"
-#include "zuk_check/ch_CheckOptionFlags.h"
-#include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_env/ax_AllocateElement.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
+#include "zuk_access/st_SetModelTolerance.h"
+#include "zuk_check/CheckTestSupport.h"
+#include "zuk_check/ch_CheckOptionFlags.h"
+#include "zuk_env/ax_AllocateElement.h"
 
 namespace ck_ControlEnvironment_test {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "support/BrepWorld.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_check/ck_ControlEnvironment.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_GetAllAttribute.h"
 #include "zuk_element/ax_delatr.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_ScanErrorInBody_test {

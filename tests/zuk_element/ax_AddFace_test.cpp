@@ -9,6 +9,7 @@
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
 #include "support/ListMembers.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetDisplayData.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetFaceTopology.h"
@@ -17,13 +18,12 @@
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_element/ax_AddUvc.h"
-#include "zuk_element/ax_CreateEdge.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_CopySkeleton.h"
+#include "zuk_element/ax_CreateEdge.h"
 #include "zuk_element/ax_SearchElementById.h"
 #include "zuk_env/ax_AllocateElement.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
-#include "zuk_access/ax_DoForAll.h"
+#include "zuk_list/ax_getidx.h"
 
 namespace ax_AddFace_test {
 

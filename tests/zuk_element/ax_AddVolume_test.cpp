@@ -10,13 +10,13 @@
 #include "support/ErTestSupport.h"
 #include "support/ListMembers.h"
 #include "zuk_access/ax_GetDisplayData.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetVolumeData.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_AddFace.h"
 #include "zuk_element/ax_SearchElementById.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
+#include "zuk_list/ax_getidx.h"
 
 namespace ax_AddVolume_test {
 

@@ -9,9 +9,9 @@
 
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_GetAttributeData.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/AttributeBodyWorld.h"
 #include "zuk_element/ax_MappingArray.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_CopyAttributeRelationInBody_test {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kfc_attribute/KfxAttachAttribute.h"
 #include "kfc_assembly/KxmBody.h"
+#include "kfc_attribute/KfxAttachAttribute.h"
 #include "kfc_model/KxmAttribute.h"
 #include "kfc_model/KxmBrepFace.h"
 #include "kfc_model/KxmCompRepScope.h"
@@ -16,10 +16,10 @@
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_SetAttributeData.h"
-#include "zuk_list/ax_ElementListCalls.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_env/ax_InitializeBody.h"
+#include "zuk_list/ax_ElementListCalls.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_CreateAttribute_test {

@@ -13,13 +13,13 @@
 #include "kfc_model/KxmBrepVertex.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetCurveData.h"
 #include "zuk_access/ax_GetEdgeData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetPointData.h"
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_list/ax_getidx.h"
-#include "zuk_access/ax_DoForAll.h"
 
 namespace ax_CreateEdge_test {
 

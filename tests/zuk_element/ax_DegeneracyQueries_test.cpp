@@ -13,13 +13,13 @@
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
 #include "support/SurfaceFixtures.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_SetUVCrvData.h"
 #include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_element/ax_CheckDegeneratedLoop.h"
 #include "zuk_element/ax_CheckShortCurve.h"
 #include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_element/ax_GetTSurDegenInfo.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_DegeneracyQueries_test {

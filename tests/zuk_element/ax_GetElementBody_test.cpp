@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "support/ErTestSupport.h"
+#include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_element/TwoBodyWorld.h"
 #include "zuk_element/ax_ElementAttrUseList.h"
-#include "zuk_access/ax_GetModel.h"
-#include "zuk_access/ax_ElementNeighbour.h"
 
 namespace ax_GetElementBody_test {
 

@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "zuk_access/ax_BodyListData.h"
 #include "zuk_access/ax_HistoryData.h"
+#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_element/ax_clrall.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_access/ax_BodyListData.h"
 #include "zuk_list/KliListInterface.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_GetListInterface.h"
 #include "zuk_list/ax_SetListType.h"
-#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_InitializeBody_test {

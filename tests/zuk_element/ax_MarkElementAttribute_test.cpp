@@ -9,12 +9,12 @@
 
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_GetAttributeData.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/AttributeBodyWorld.h"
 #include "zuk_element/TwoBodyWorld.h"
 #include "zuk_element/ax_AttachAttribute.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_MarkElementAttribute_test {

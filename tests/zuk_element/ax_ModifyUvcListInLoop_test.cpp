@@ -16,8 +16,8 @@
 #include "zuk_element/ax_GetElmRelatedAttribute.h"
 #include "zuk_element/ax_HandleLoopCheckedInfo.h"
 #include "zuk_element/ax_eginfc.h"
-#include "zuk_list/ax_LockElement.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_list/ax_LockElement.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_ModifyUvcListInLoop_test {

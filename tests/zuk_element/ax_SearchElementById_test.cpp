@@ -6,11 +6,11 @@
 
 #include "support/ErTestSupport.h"
 #include "support/SwitchTableGuard.h"
-#include "zuk_list/ax_getidx.h"
-#include "zuk_element/TwoBodyWorld.h"
-#include "zuk_access/ax_GetModel.h"
-#include "zuk_env/ax_SwitchValue.h"
 #include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_element/TwoBodyWorld.h"
+#include "zuk_env/ax_SwitchValue.h"
+#include "zuk_list/ax_getidx.h"
 
 namespace ax_SearchElementById_test {
 

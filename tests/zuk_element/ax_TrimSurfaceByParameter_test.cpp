@@ -14,11 +14,11 @@
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "support/BrepWorld.h"
 #include "support/SurfaceFixtures.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetTSurData.h"
-#include "zuk_env/ax_GetTol.h"
 #include "zuk_element/ax_CopySkeleton.h"
-#include "zuk_access/ax_DoForAll.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
 

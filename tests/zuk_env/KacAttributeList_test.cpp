@@ -8,10 +8,10 @@
 
 #include "kfc_model/KxmAttribute.h"
 #include "kfc_model/KxmElementOwnerScope.h"
-#include "zuk_access/ax_GetAttrOwner.h"
-#include "zuk_list/BrepBodyWorld.h"
 #include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_access/ax_GetAttrOwner.h"
+#include "zuk_list/BrepBodyWorld.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_ListEditCalls.h"
 #include "zuk_list/ax_RemoveFromList.h"

@@ -11,10 +11,10 @@
 #include "kfc_model/KxmGenericRUHList.h"
 #include "kfc_utility/KxuRaisedCondition.h"
 #include "zuk_access/ax_PrimitiveData.h"
+#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_list/BrepBodyWorld.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_GetListInterface.h"
-#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_utility/ax_free.h"
 
 namespace KliAttrUseListInterfaceImpl_test {

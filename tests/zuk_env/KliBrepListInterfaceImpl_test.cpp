@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "geometry_core/er_ErrorStack.h"
-#include "support/ErTestSupport.h"
 #include "kfc_utility/KxuException.h"
-#include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_list/ax_LockElement.h"
-#include "zuk_list/BrepBodyWorld.h"
-#include "zuk_env/KliBodyListInterfaceImpl.h"
-#include "zuk_list/ax_ElementListCalls.h"
+#include "support/ErTestSupport.h"
 #include "zuk_access/ax_ElementNeighbour.h"
+#include "zuk_env/KliBodyListInterfaceImpl.h"
+#include "zuk_list/BrepBodyWorld.h"
+#include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
+#include "zuk_list/ax_LockElement.h"
 #include "zuk_list/ax_RemoveFromList.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
 
 namespace KliBrepListInterfaceImpl_test {

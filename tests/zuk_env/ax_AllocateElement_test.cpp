@@ -4,8 +4,8 @@
 
 #include "kfc_model/KxmSingleton.h"
 #include "support/ModelRecordFixture.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/AxModelYrf3Entity.h"
+#include "zuk_access/ax_GetModelData.h"
 
 namespace ax_AllocateElement_test {
 

@@ -2,18 +2,18 @@
 // representations.
 #include <gtest/gtest.h>
 
-#include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmComponent.h"
 #include "kfc_model/KxmComponentScope.h"
+#include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmModel.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_model/KxmRuntimeClassTable.h"
 #include "support/ModelRecordFixture.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_access/ax_GetModel.h"
 
 namespace ax_GetModelSettings_test {
 

@@ -6,8 +6,8 @@
 
 #include "support/BrepWorld.h"
 #include "support/ModelRecordFixture.h"
-#include "zuk_access/ax_GetVxeNext.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetVxeNext.h"
 #include "zuk_access/ax_ListShorthands.h"
 
 namespace ax_GetTol_test {

@@ -10,10 +10,10 @@
 #include "platform/pf_Directory.h"
 #include "support/ErTestSupport.h"
 #include "support/ScratchDir.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetTempDirectory.h"
 #include "zuk_access/ax_SetParamFileName.h"
 #include "zuk_access/ax_SetTempDirectory.h"
-#include "zuk_access/ax_GetModel.h"
 
 namespace ax_PrepareTempDirectory_test {
 

@@ -7,9 +7,9 @@
 #include "geometry_core/uv_CurveSettings.h"
 #include "support/ModelRecordFixture.h"
 #include "support/SwitchTableGuard.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
 
 namespace ax_SetDefaultSwitch_test {

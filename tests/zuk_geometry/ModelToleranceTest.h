@@ -6,8 +6,8 @@
 
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
-#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_env/ax_GetTol.h"
 
 namespace test {

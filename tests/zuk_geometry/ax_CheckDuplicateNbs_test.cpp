@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "geometry_core/er_ErrorStack.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_access/ax_GetModel.h"
 
 namespace ax_CheckDuplicateNbs_test {
 

@@ -8,8 +8,8 @@
 
 #include "CreaseSurfaces.h"
 #include "geometry_core/ac_SurfaceAccessor.h"
-#include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetModelData.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_CheckSurfaceCrease_test {

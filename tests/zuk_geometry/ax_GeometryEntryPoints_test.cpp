@@ -12,9 +12,9 @@
 #include "support/BrepWorld.h"
 #include "support/ModelRecordFixture.h"
 #include "support/SurfaceFixtures.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_access/ax_GetModel.h"
 
 namespace ax_GeometryEntryPoints_test {
 

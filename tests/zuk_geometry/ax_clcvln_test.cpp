@@ -7,8 +7,8 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "kfc_model/KxmBrepCurve.h"
 #include "support/BrepWorld.h"
-#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_geometry/ax_gtcvep.h"
 
 namespace ax_clcvln_test {

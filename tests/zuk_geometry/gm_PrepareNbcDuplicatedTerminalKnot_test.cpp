@@ -9,9 +9,9 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nw_CurveEval.h"
 #include "support/BrepWorld.h"
-#include "zuk_env/ax_GetTol.h"
-#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/st_SetModelTolerance.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_geometry/ModelToleranceTest.h"
 
 namespace gm_PrepareNbcDuplicatedTerminalKnot_test {

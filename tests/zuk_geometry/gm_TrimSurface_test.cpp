@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "CreaseSurfaces.h"
-#include "zuk_geometry/gm_GetSurfParamRange.h"
 #include "zuk_geometry/ax_sfvect.h"
+#include "zuk_geometry/gm_GetSurfParamRange.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "kfc_model/KxmCompRepScope.h"
 #include "support/AssemblyWorld.h"
 #include "support/BrepBody.h"
+#include "zuk_access/ax_BodyListData.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_element/ax_clrall.h"
-#include "zuk_access/ax_BodyListData.h"
 #include "zuk_env/ax_InitializeBody.h"
 
 namespace test {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "support/ErTestSupport.h"
+#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_list/FakeRingList.h"
 #include "zuk_list/ax_FindElementById.h"
 #include "zuk_list/ax_GetAllElement.h"
-#include "zuk_access/st_InitializeZukList.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_GetListInterface_test {

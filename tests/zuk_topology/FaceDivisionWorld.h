@@ -11,8 +11,8 @@
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "support/BrepWorld.h"
 #include "support/SurfaceFixtures.h"
-#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/st_SetModelTolerance.h"
 
 namespace test {
 

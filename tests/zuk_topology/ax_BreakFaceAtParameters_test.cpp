@@ -12,12 +12,12 @@
 #include "FaceDivisionWorld.h"
 #include "geometry_core/nf_SurfEval.h"
 #include "support/ErTestSupport.h"
-#include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_GetFaceData.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_topology/ax_BreakTSur.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_BreakFaceAtParameters_test {
 

@@ -10,14 +10,14 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
 #include "support/SurfaceFixtures.h"
-#include "zuk_access/ax_IndexTable.h"
-#include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_utility/ax_free.h"
+#include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_ListNavigation.h"
+#include "zuk_access/st_SetModelTolerance.h"
+#include "zuk_utility/ax_free.h"
 
 namespace ax_CleanTouchingLoop_test {
 

@@ -11,8 +11,8 @@
 #include "FaceDivisionWorld.h"
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_DoForAll.h"
-#include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_support/ax_ShowMessageString.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_DumpFaceTopology_test {
 

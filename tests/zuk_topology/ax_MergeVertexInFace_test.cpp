@@ -11,19 +11,19 @@
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "support/BrepWorld.h"
 #include "support/SurfaceFixtures.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_access/ax_IndexTable.h"
+#include "zuk_access/ax_ListNavigation.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_element/ax_CreateAttribute.h"
 #include "zuk_element/ax_ForbidChange.h"
 #include "zuk_element/ax_SearchElementById.h"
-#include "zuk_access/ax_GetModel.h"
-#include "zuk_access/ax_DoForAll.h"
-#include "zuk_access/ax_ListNavigation.h"
 
 namespace ax_MergeVertexInFace_test {
 

@@ -7,11 +7,11 @@
 
 #include "FaceDivisionWorld.h"
 #include "support/ErTestSupport.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_SetFaceData.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_element/ax_ckfcid.h"
-#include "zuk_access/ax_DoForAll.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_topology/ax_BreakFace.h"
 #include "zuk_topology/ax_IsSliverFace.h"
 #include "zuk_utility/ax_free.h"

@@ -7,15 +7,15 @@
 #include "support/BrepWorld.h"
 #include "support/SurfaceFixtures.h"
 #include "support/SwitchTableGuard.h"
-#include "zuk_access/ax_GetUVCrvData.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"
-#include "zuk_access/ax_DoForAll.h"
-#include "zuk_topology/ax_brkedg.h"
 #include "zuk_support/KutAutoPtr.h"
+#include "zuk_topology/ax_brkedg.h"
 
 namespace ax_brkedg_BoundaryFlag_test {
 

@@ -11,9 +11,9 @@
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
-#include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_access/st_SetModelTolerance.h"
 
 namespace ax_brkedg_NearestPoint_test {
 

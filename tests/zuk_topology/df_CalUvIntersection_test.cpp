@@ -14,8 +14,8 @@
 #include "support/ErTestSupport.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_env/ax_GetTol.h"
-#include "zuk_uv/UvSquareFaces.h"
 #include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_uv/UvSquareFaces.h"
 
 namespace df_CalUvIntersection_test {
 

@@ -7,14 +7,14 @@
 
 #include "support/ErTestSupport.h"
 #include "support/ListMembers.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetFaceData.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_element/ax_SearchElementById.h"
-#include "zuk_access/ax_DoForAll.h"
+#include "zuk_list/ax_getidx.h"
 #include "zuk_topology/FaceDivisionWorld.h"
 
 namespace df_CreateDevidedFace_test {

@@ -9,17 +9,17 @@
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
 #include "support/SurfaceFixtures.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetEdgeData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_list/ax_getidx.h"
 #include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
-#include "zuk_element/ax_dlegal.h"
 #include "zuk_element/ax_SearchElementById.h"
-#include "zuk_access/ax_GetModel.h"
-#include "zuk_access/ax_DoForAll.h"
+#include "zuk_element/ax_dlegal.h"
+#include "zuk_list/ax_getidx.h"
 
 namespace df_CreateDividingEdge_test {
 

@@ -3,10 +3,10 @@
 
 #include "FaceDivisionWorld.h"
 #include "geometry_core/nw_Analytic.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetEdgeData.h"
 #include "zuk_access/ax_GetFaceTopology.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_topology/df_DivideFaceAtParameter.h"
 #include "zuk_utility/ax_free.h"

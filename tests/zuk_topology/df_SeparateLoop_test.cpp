@@ -11,8 +11,8 @@
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
 #include "support/SurfaceFixtures.h"
-#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace df_SeparateLoop_test {

@@ -130,10 +130,10 @@ TEST(ax_CalcNbcMinMaxBySample, BoxAndTrends) {
 }  // namespace ax_CalculateUVMinMaxOfFace_test
 
 #include "geometry_core/ac_SurfaceAccessor.h"
-#include "zuk_uv/UvSquareFaces.h"
 #include "geometry_core/nw_RecordFlag.h"
-#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_SpecialTolerances.h"
+#include "zuk_uv/UvSquareFaces.h"
 
 namespace ax_CalculateUVMinMaxOfFace_test {
 

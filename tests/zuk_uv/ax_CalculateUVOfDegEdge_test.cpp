@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "geometry_core/er_ErrorStack.h"
-#include "zuk_uv/UvSquareFaces.h"
 #include "zuk_env/ax_GetTol.h"
+#include "zuk_uv/UvSquareFaces.h"
 #include "zuk_uv/ax_SetPreciseUVCurveToLoop.h"
 
 namespace ax_CalculateUVOfDegEdge_test {

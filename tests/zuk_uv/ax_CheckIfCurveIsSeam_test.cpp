@@ -9,8 +9,8 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "support/BrepWorld.h"
-#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/st_SetModelTolerance.h"
 
 namespace ax_CheckIfCurveIsSeam_test {
 

@@ -17,16 +17,16 @@
 #include "support/SurfaceFixtures.h"
 #include "support/TestUvMaker.h"
 #include "zuk_access/ac_FreeNbcArray.h"
-#include "zuk_access/ax_GetUVCrvData.h"
-#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_ModelRecord.h"
+#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_topology/ax_DumpFaceTopology.h"
+#include "zuk_utility/ax_free.h"
 #include "zuk_uv/ax_CheckLoopIncludeUVPnt.h"
 #include "zuk_uv/ax_ClassifyLoopsInFace.h"
-#include "zuk_uv/ax_ckolfc.h"
-#include "zuk_utility/ax_free.h"
 #include "zuk_uv/ax_CreatePolylineFromLoop.h"
+#include "zuk_uv/ax_ckolfc.h"
 
 namespace ax_CheckLoopInclude_test {
 

@@ -8,10 +8,10 @@
 
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetCurveData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetUvcTopology.h"
-#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_free.h"
 

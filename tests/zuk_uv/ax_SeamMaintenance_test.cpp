@@ -14,13 +14,13 @@
 #include "support/ErTestSupport.h"
 #include "support/SurfaceFixtures.h"
 #include "support/SwitchTableGuard.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_access/ax_GetModel.h"
+#include "zuk_element/ax_UpdateUvgGeometry.h"
 #include "zuk_uv/ax_CheckIfCurveIsSeam.h"
 #include "zuk_uv/ax_MaintainUVOfSeam.h"
-#include "zuk_element/ax_UpdateUvgGeometry.h"
 
 namespace ax_SeamMaintenance_test {
 

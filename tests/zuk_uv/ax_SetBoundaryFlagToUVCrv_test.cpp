@@ -13,9 +13,9 @@
 #include "support/BrepWorld.h"
 #include "support/SurfaceFixtures.h"
 #include "support/SwitchTableGuard.h"
-#include "zuk_access/st_SetModelTolerance.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_DoForAll.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_utility/ax_free.h"
 #include "zuk_uv/ax_CheckPointsOnBoundary.h"
 

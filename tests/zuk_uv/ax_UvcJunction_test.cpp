@@ -6,9 +6,9 @@
 
 #include "geometry_core/er_ErrorStack.h"
 #include "support/TestUvMaker.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_SpecialTolerances.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_uv/UvSquareFaces.h"
 #include "zuk_uv/ax_stfcpu.h"
 

@@ -7,10 +7,10 @@
 
 #include "geometry_core/er_ErrorStack.h"
 #include "support/TestUvMaker.h"
+#include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_element/ax_MarkVtxSurfGap.h"
-#include "zuk_access/ax_GetModel.h"
 #include "zuk_env/ax_SetNumThreads.h"
 #include "zuk_uv/UvSquareFaces.h"
 #include "zuk_uv/ax_CalculateUvcForNbc.h"

@@ -8,18 +8,18 @@
 #include <array>
 #include <vector>
 
+#include "geometry_core/GeoFixtures.h"
 #include "geometry_core/ac_SurfaceAccessor.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_SurfEval.h"
-#include "geometry_core/GeoFixtures.h"
 #include "support/BrepWorld.h"
 #include "support/SwitchTableGuard.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetFaceData.h"
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_access/ax_SetFaceData.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_env/ax_GetTol.h"
-#include "zuk_access/ax_DoForAll.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_uv/UvSquareFaces.h"
 
