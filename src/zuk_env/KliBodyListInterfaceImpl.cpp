@@ -16,7 +16,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/st_InitializeZukList.h"
-#include "zuk_list/KliLinkCast.h"
+#include "zuk_env/KliLinkCast.h"
 #include "zuk_list/ax_ElementHandle.h"
 
 namespace KliBodyListInterfaceImpl_cpp {

@@ -17,7 +17,7 @@
 #include "kfc_model/KxmCompRepScope.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/st_InitializeZukList.h"
-#include "zuk_list/KliLinkCast.h"
+#include "zuk_env/KliLinkCast.h"
 
 namespace KliBrepListInterfaceImpl_cpp {
 constexpr const char* kSrc = "src/zuk_env/KliBrepListInterfaceImpl";
