@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/BrepWorld.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_check/CheckTestSupport.h"
 #include "zuk_check/ax_BreakCreaseSrf.h"
 
@@ -19,9 +20,13 @@ int RecordBody(_AX_BODY* pzBody) {
 }
 
 // This program does not link the cleaner, so the entry starts empty; each test
-// leaves it empty again.
+// leaves it empty again, and forgets the body the walk left current, which dies
+// with the test's world.
 struct EntryGuard {
-  ~EntryGuard() { ax_SetBreakCreaseSrfInBodyEntry(nullptr); }
+  ~EntryGuard() {
+    ax_SetBreakCreaseSrfInBodyEntry(nullptr);
+    ax_ClearCurrentBody();
+  }
 };
 
 TEST(ax_BreakCreaseSrf, UnregisteredPassFailsBeforeAnyBody) {
