@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "kfc_utility/KxuException.h"
+#include "kfc_utility/KxuGlobalFuncs.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_CopyMbcsString_cpp {
@@ -42,4 +44,18 @@ int ax_CopyMbcsString(const char* acInput, int32_t nBuffer, char* acBuffer) {
   while (nCut > 0 && st_IsContinuationByte(acBuffer[nCut])) --nCut;
   std::memset(acBuffer + nCut, 0, nSize - nCut);
   return 0;
+}
+
+int ax_StrRightCut(int32_t nMaximum, char* acText) {
+  using namespace ax_CopyMbcsString_cpp;
+  constexpr const char* kName = "ax_StrRightCut";
+  try {
+    if (nMaximum <= 0) {
+      ax_ReportError(kName, 1, "no max-length input", kSrc, __LINE__);
+      return 1;
+    }
+    kfc::KfxStrRightCut(static_cast<uint64_t>(nMaximum), acText);
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
 }
