@@ -49,8 +49,7 @@ int64_t st_IndexOf(const QVector* v, const void* pElement, QVectorCompareFunc fp
 // first block and 2 when a larger block could not be had (vector unchanged).
 int st_InsertGrowing(QVector* v, uint64_t lIndex, const void* pElement) {
   const uint64_t nSize = v->nElementSize;
-  if (v->pStorage == nullptr) v->nCount = 0;
-  const uint64_t n = v->nCount;
+  const uint64_t n = st_Held(v);
   if (v->pStorage != nullptr && n < v->nCapacity) {
     unsigned char* pAt = Slot(v, lIndex);
     const unsigned char* pFrom = static_cast<const unsigned char*>(pElement);
