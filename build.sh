@@ -59,7 +59,7 @@ case "${1:-test}" in
     # clang with LLVM's OpenMP runtime: its race-detector plug-in (archer) tells
     # ThreadSanitizer about the runtime's own synchronisation, so the runtime
     # reports no false races and needs no suppressions.
-    thread_tests="test_platform test_geometry_core test_zuk_env test_kfc_utility test_zuk_uv"
+    thread_tests="test_platform test_geometry_core test_zuk_env test_kfc_utility test_kfc_model test_zuk_uv"
     CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUK_SANITIZE_THREAD=ON
     cmake --build build-tsan -j "$jobs" --target $thread_tests
     for t in $thread_tests; do
