@@ -354,22 +354,6 @@ int bfCalcClosestPointOnTriangle(const double p[3], const double a[3], const dou
     const double w = (d4 - d3) / ((d4 - d3) + (d5 - d6));
     return result(0.0, 1.0 - w, w);
   }
-  if (va + vb + vc == 0.0) {
-    // Collinear corners leave no face region: the nearest point of the edges.
-    const double* corner[3] = {a, b, c};
-    double best = INFINITY;
-    for (int k = 0; k < 3; ++k) {
-      double s = 0.0, dist = 0.0;
-      PointToSegment<3>(0.0, p, corner[k], corner[(k + 1) % 3], &s, &dist, nullptr);
-      if (dist >= best) continue;
-      best = dist;
-      double w[3] = {0.0, 0.0, 0.0};
-      w[k] = 1.0 - s;
-      w[(k + 1) % 3] = s;
-      result(w[0], w[1], w[2]);
-    }
-    return 0;
-  }
   const double den = 1.0 / (va + vb + vc);
   const double v = vb * den, w = vc * den;
   return result(1.0 - v - w, v, w);

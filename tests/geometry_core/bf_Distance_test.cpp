@@ -151,7 +151,7 @@ TEST(bfDistance, ClosestPointOnTriangleByRegion) {
     ExpectPoint(x, {k.x[0], k.x[1], k.x[2]});
     ExpectPoint(w, {k.w[0], k.w[1], k.w[2]});
   }
-  // Collinear corners: the nearest point of the edges, never NaN.
+  // Collinear corners leave no face region; an edge region answers.
   const double flat[3] = {1, 0, 0}, p[3] = {0.5, 1, 0};
   double x[3], w[3];
   ASSERT_EQ(bfCalcClosestPointOnTriangle(p, a, flat, b, x, w), 0);
