@@ -251,11 +251,14 @@ int nfBoxSeg(const double tols[2], const NF_SURFACE* surface, double ub, double 
   }
   // With nothing to insert, nfInsNts hands back a copy.
   NF_SURFACE* raw = nullptr;
-  if (nfInsNts(tols, 0, nu, pu, cu, surface, &raw) != 0) return erPushCode(kName, 3, "err in nfInsNts()");
+  const int rcU = nfInsNts(tols, 0, nu, pu, cu, surface, &raw);
   const NfSurfacePtr s1(raw);
+  if (rcU != 0) return erPushCode(kName, 3, "err in nfInsNts()");
   raw = nullptr;
-  if (nfInsNts(tols, 1, nv, pv, cv, s1.get(), &raw) != 0) return erPushCode(kName, 3, "err in nfInsNts()");
+  const int rcV = nfInsNts(tols, 1, nv, pv, cv, s1.get(), &raw);
   const NfSurfacePtr s2(raw);
-  if (nfBoxSeg2(tols, s2.get(), ub, ue, vb, ve, min, max) != 0) return erPushCode(kName, 4, "err in nfBoxSeg2()");
+  if (rcV != 0) return erPushCode(kName, 3, "err in nfInsNts()");
+  if (nfBoxSeg2(tols, s2.get(), ub, ue, vb, ve, min, max) != 0)
+    return erPushCode(kName, 4, "err in nfBoxSeg2()");
   return 0;
 }
