@@ -1,5 +1,6 @@
 // The frame-to-frame matrix, knot normalisation of surfaces, the line and circle
-// entry constructors and the query of a surface's analytic form.
+// entry constructors, the query of a surface's analytic form and the vector-
+// instruction switch.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "geometry_core/nf_Analytic.h"
 #include "geometry_core/nf_AnalyticForm.h"
 #include "geometry_core/nf_NrmPrm.h"
+#include "geometry_core/nh_VectorOperation.h"
 #include "geometry_core/nw_Analytic.h"
 #include "geometry_core/nw_Transform.h"
 #include "support/ErTestSupport.h"
@@ -130,6 +132,23 @@ TEST(nfGetGeo, TypeExistenceAndCopy) {
   const test::ScopedErrorRecord record;
   EXPECT_EQ(nfGetGeo(s.get(), &type, nullptr, nullptr), 3);
   EXPECT_EQ(nfGetGeo(nullptr, &type, &exists, nullptr), 1);
+}
+
+TEST(st_GetVectorOperationFlags, EnvironmentSwitchTurnsThemOff) {
+  int32_t first = 7, second = 7;
+  {
+    const test::ScopedEnvVar off("XQ_NOT_USE_VECTOR_OPERATION", "1");
+    st_GetVectorOperationFlags(&first, &second);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+  }
+  const test::ScopedEnvVar on("XQ_NOT_USE_VECTOR_OPERATION", "0");
+  st_GetVectorOperationFlags(&first, &second);
+  EXPECT_EQ(first, 0);
+#if defined(__x86_64__)
+  EXPECT_EQ(second, 1);  // every x86-64 processor has SSE2
+#endif
+  st_GetVectorOperationFlags(nullptr, &second);
 }
 
 }  // namespace nw_FrameTransform_test
