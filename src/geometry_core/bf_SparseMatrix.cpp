@@ -181,6 +181,9 @@ int bfSMtxUnit(int32_t n, BfSMtx* out) {
 int bfSMtxSet1Row(double thr, int32_t n, int32_t i, const double* row, BfSMtx* m) {
   using namespace bf_SparseMatrix_cpp;
   if (row == nullptr || !st_IsUsable(m) || st_Order(*m) != n || i < 0 || i >= n) return 1;
+  // Row i starts where row i - 1 ended; a row stored out of order would find no
+  // start there and write over the diagonal.
+  if (m->anIndex[i] < n + 1 || m->anIndex[i] > m->nCapacity) return 1;
   m->adValue[i] = row[i];
   int64_t k = m->anIndex[i];
   for (int32_t j = 0; j < n; ++j) {

@@ -31,7 +31,8 @@ int bfSMtxUnit(int32_t n, BfSMtx* out);
 /// Stores row i of an order-n matrix from the dense row: the diagonal always, an
 /// off-diagonal value only when its magnitude exceeds thr. Rows are stored in the
 /// order 0 … n-1 after anIndex[0] = n + 1; the capacity doubles as often as needed.
-/// Status: 1 null, i outside [0, n) or a matrix not of order n; 11 growing failed.
+/// Status: 1 null, i outside [0, n), a matrix not of order n or a row whose
+/// predecessor was not stored; 11 growing failed.
 int bfSMtxSet1Row(double thr, int32_t n, int32_t i, const double* row, BfSMtx* m);
 /// row[0 … n-1] := row i of m (zeros where nothing is stored).
 /// Status: 1 null or i out of range.

@@ -67,6 +67,12 @@ TEST(bfSMtx, RowThresholdGrowthAndLookup) {
   EXPECT_EQ(ToDense(m.m), expect);
   // Storing a row of another order is refused rather than written past the end.
   EXPECT_EQ(bfSMtxSet1Row(0, 4, 0, dense.data(), &m.m), 1);
+  // A row stored before its predecessor is refused, and the diagonal stays.
+  Owned fresh;
+  ASSERT_EQ(bfSMtxAlloc(8, &fresh.m), 0);
+  fresh.m.anIndex[0] = 4;
+  EXPECT_EQ(bfSMtxSet1Row(0, 3, 2, dense.data(), &fresh.m), 1);
+  EXPECT_EQ(fresh.m.anIndex[0], 4);
 }
 
 TEST(bfSMtx, ResizeDropsAndAdds) {
