@@ -24,14 +24,6 @@ constexpr const char* kName = "ap_CheckNbcHelical";
 constexpr int kSamples = 100;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-/// Removes the entries pushed since the stack held n: an unusable sample is
-/// no failure, and what the caller pushed before stays.
-void PopTo(int32_t n) {
-  int32_t now = 0;
-  erGetNumEntry(&now);
-  for (; now > n; --now) erPop(nullptr, nullptr, nullptr);
-}
-
 /// Unit curvature directions at the samples, without the shortest and the
 /// longest curvature vector.
 std::vector<double> CurvatureDirections(const double tols[2], NW_CURVE* curve, double s, double e) {
@@ -45,7 +37,7 @@ std::vector<double> CurvatureDirections(const double tols[2], NW_CURVE* curve, d
   for (int i = 0; i < kSamples; ++i) {
     Sample k{};
     if (nwGetCvt(tols, s + (e - s) * i / (kSamples - 1), curve, k.v) != 0) {
-      PopTo(before);
+      erPopTo(before);
       continue;
     }
     k.length = std::hypot(k.v[0], k.v[1], k.v[2]);

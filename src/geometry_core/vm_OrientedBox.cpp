@@ -35,14 +35,6 @@ double Dist(const double a[3], const double b[3]) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
-/// Removes the entries pushed since the stack held n: a fit that found no
-/// plane is no failure here, and what the caller pushed before stays.
-void PopTo(int32_t n) {
-  int32_t now = 0;
-  erGetNumEntry(&now);
-  for (; now > n; --now) erPop(nullptr, nullptr, nullptr);
-}
-
 void SetWorldAxes(double obb[15]) {
   std::fill(obb + kObbAxis, obb + kObbAxis + 9, 0.0);
   for (int i = 0; i < 3; ++i) obb[kObbAxis + 4 * i] = 1.0;
@@ -248,7 +240,7 @@ int vmOBBPnt(const double tols[2], double margin, int32_t count, const double* p
   double centroid[3];
   if (vmInfinitePlaneFromPoints(tols[1], count, points, centroid, obb + kObbAxis,
                                 obb + kObbAxis + 3, obb + kObbAxis + 6) != 0) {
-    PopTo(before);
+    erPopTo(before);
     SetWorldAxes(obb);
   }
   return st_FitOBBToAxes(margin, count, points, obb);
