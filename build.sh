@@ -3,6 +3,7 @@
 #   ./build.sh run ID FILE     installs what is missing, builds, runs Quillet -pID -oFILE
 #   ./build.sh test            installs what is missing, builds, runs every test
 #   ./build.sh test-sanitize   the same under AddressSanitizer + UndefinedBehaviorSanitizer
+#   ./build.sh test-thread     the tests of threaded code under ThreadSanitizer, on 4 threads
 #   ./build.sh bench           builds and runs the benchmarks
 set -eu
 caller_dir=$(pwd)
@@ -10,7 +11,8 @@ cd "$(dirname "$0")"
 root_dir=$(pwd)
 
 packages="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libeigen3-dev libboost-dev libxerces-c-dev zlib1g-dev locales"
+          libeigen3-dev libboost-dev libxerces-c-dev zlib1g-dev locales
+          clang libomp-14-dev hyperfine"
 
 install_missing() {
   missing=""
@@ -53,9 +55,21 @@ case "${1:-test}" in
   test-sanitize)
     configure_and_build build-san -DCMAKE_BUILD_TYPE=Debug -DZUK_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-san ;;
+  test-thread)
+    # clang with LLVM's OpenMP runtime: its race-detector plug-in (archer) tells
+    # ThreadSanitizer about the runtime's own synchronisation, so the runtime
+    # reports no false races and needs no suppressions.
+    thread_tests="test_platform test_geometry_core test_zuk_env test_kfc_utility test_kfc_model test_zuk_uv"
+    CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUK_SANITIZE_THREAD=ON
+    cmake --build build-tsan -j "$jobs" --target $thread_tests
+    for t in $thread_tests; do
+      OMP_NUM_THREADS=4 HOX_ZUK_NUM_THREADS=4 OMP_TOOL_LIBRARIES=/usr/lib/llvm-14/lib/libarcher.so \
+        TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 allocator_may_return_null=1" \
+        ZUK_TEST_DATA="$root_dir/tests/data" sh -c "cd build-tsan/tests && ./$t"
+    done ;;
   bench)
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DZUK_BUILD_TESTS=OFF -DZUK_BUILD_BENCHMARKS=ON
     for b in build-bench/bench/bench_*; do "$b"; done ;;
   *)
-    echo "usage: $0 [run <product id> <parameter file>|test|test-sanitize|bench]" >&2; exit 2 ;;
+    echo "usage: $0 [run <product id> <parameter file>|test|test-sanitize|test-thread|bench]" >&2; exit 2 ;;
 esac

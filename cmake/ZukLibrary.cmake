@@ -67,6 +67,29 @@ function(zuk_link_kernel target)
     endif()
   endforeach()
   target_link_libraries(${target} PRIVATE ${whole} ${plain})
+  zuk_place_xml_module(${target})
+endfunction()
+
+# zuk_place_xml_module(<target>): the kernel loads its XML module from the
+# program's own folder, so every folder holding a kernel program gets a copy.
+function(zuk_place_xml_module target)
+  if(NOT TARGET zuk_xml)
+    return()
+  endif()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR})
+  string(MAKE_C_IDENTIFIER "zuk_xml_copy_${dir}" copy_target)
+  if(NOT TARGET ${copy_target})
+    get_target_property(module_dir zuk_xml LIBRARY_OUTPUT_DIRECTORY)
+    if(dir STREQUAL module_dir)
+      add_custom_target(${copy_target} DEPENDS zuk_xml)
+    else()
+      add_custom_command(OUTPUT ${dir}/libzuk_xml.so
+                         COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:zuk_xml> ${dir}/libzuk_xml.so
+                         DEPENDS zuk_xml $<TARGET_FILE:zuk_xml>)
+      add_custom_target(${copy_target} DEPENDS ${dir}/libzuk_xml.so)
+    endif()
+  endif()
+  add_dependencies(${target} ${copy_target})
 endfunction()
 
 # zuk_add_test(<folder> <libs>...): one GoogleTest program per tested folder.

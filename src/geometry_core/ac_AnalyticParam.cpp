@@ -13,6 +13,14 @@ void Copy3(const double from[3], double to[3]) {
   to[2] = from[2];
 }
 
+/// The plane getters' one body: null checks in order, then the copy.
+int GetVec(const char* name, const void* form, const double* vec, double out[3]) {
+  if (form == nullptr) return erPushCode(name, 1, "NULL pointer");
+  if (out == nullptr) return erPushCode(name, 2, "NULL pointer");
+  Copy3(vec, out);
+  return 0;
+}
+
 void Copy1(double from, double* to) {
   if (to != nullptr) *to = from;
 }
@@ -93,4 +101,22 @@ int ac_GetInfinitePlaneAll(const NF_INFPLANE* plane, double origin[3], double u_
   Copy3(plane->v_vec, v_vec);
   Copy3(plane->n_vec, n_vec);
   return 0;
+}
+
+int ac_GetPlaneVecU(const NF_PLANE* plane, double out[3]) {
+  return ac_AnalyticParam_cpp::GetVec("ac_GetPlaneVecU", plane, plane ? plane->u_vec : nullptr, out);
+}
+
+int ac_GetPlaneVecV(const NF_PLANE* plane, double out[3]) {
+  return ac_AnalyticParam_cpp::GetVec("ac_GetPlaneVecV", plane, plane ? plane->v_vec : nullptr, out);
+}
+
+int ac_GetInfinitePlaneOrigin(const NF_INFPLANE* plane, double out[3]) {
+  return ac_AnalyticParam_cpp::GetVec("ac_GetInfinitePlaneOrigin", plane,
+                                      plane ? plane->origin : nullptr, out);
+}
+
+int ac_GetInfinitePlaneVecN(const NF_INFPLANE* plane, double out[3]) {
+  return ac_AnalyticParam_cpp::GetVec("ac_GetInfinitePlaneVecN", plane,
+                                      plane ? plane->n_vec : nullptr, out);
 }

@@ -39,3 +39,10 @@ int ac_CreateHelix(const double origin[3], const double u[3], const double v[3],
 /// Status: 0; 1 null plane (nothing pushed).
 int ac_GetInfinitePlaneAll(const NF_INFPLANE* plane, double origin[3], double u_vec[3],
                            double v_vec[3], double n_vec[3]);
+
+// One vector of a plane form into out. Status: 0; 1 null form, 2 null output,
+// each pushed as (own name, code, "NULL pointer").
+int ac_GetPlaneVecU(const NF_PLANE* plane, double out[3]);
+int ac_GetPlaneVecV(const NF_PLANE* plane, double out[3]);
+int ac_GetInfinitePlaneOrigin(const NF_INFPLANE* plane, double out[3]);
+int ac_GetInfinitePlaneVecN(const NF_INFPLANE* plane, double out[3]);

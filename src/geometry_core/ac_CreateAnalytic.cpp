@@ -75,6 +75,34 @@ int CopyProfile(const char* name, const NW_CURVE* profile, NwCurvePtr* copy) {
 
 }  // namespace ac_CreateAnalytic_cpp
 
+int ac_CreateLine2(const double origin[3], const double direction[3], int32_t normalise,
+                   double tbgn, double tend, NW_LINE** out) {
+  using namespace ac_CreateAnalytic_cpp;
+  constexpr const char* kName = "ac_CreateLine2";
+  if (out == nullptr) return erPushCode(kName, 1, kNullOut);
+  Frame f;
+  const double* vectors[] = {direction};
+  if (const int rc = ReadFrame(kName, origin, vectors, normalise != 0, &f); rc != 0) return rc;
+  NW_LINE* form = NewForm<NW_LINE>(NW_TYPE_LINE);
+  if (form == nullptr) return erPushCode(kName, 3, kNoMemory);
+  Copy3(f.origin, form->origin);
+  Copy3(f.vec[0], form->dirvec);
+  form->tbgn = tbgn;
+  form->tend = tend;
+  *out = form;
+  return 0;
+}
+
+int ac_CreateLine(const double origin[3], const double direction[3], double tbgn, double tend,
+                  NW_LINE** out) {
+  return ac_CreateLine2(origin, direction, 1, tbgn, tend, out);
+}
+
+int ac_CreateCircle(const double origin[3], const double u[3], const double v[3], double rad,
+                    double bgnang, double endang, NW_CIRCLE** out) {
+  return ac_CreateCircle2(origin, u, v, 1, rad, bgnang, endang, out);
+}
+
 int ac_CreateCircle2(const double origin[3], const double u[3], const double v[3],
                      int32_t normalise, double rad, double bgnang, double endang, NW_CIRCLE** out) {
   using namespace ac_CreateAnalytic_cpp;

@@ -21,6 +21,14 @@
 // 3 no memory ("Cannot allocate memory", 2 for ac_CreateCone); the code of
 // nwCpyNbs when the profile curve cannot be copied ("nwCpyNbs").
 
+int ac_CreateLine2(const double origin[3], const double direction[3], int32_t normalise,
+                   double tbgn, double tend, NW_LINE** out);
+/// ac_CreateLine2 with normalise 1.
+int ac_CreateLine(const double origin[3], const double direction[3], double tbgn, double tend,
+                  NW_LINE** out);
+/// ac_CreateCircle2 with normalise 1.
+int ac_CreateCircle(const double origin[3], const double u[3], const double v[3], double rad,
+                    double bgnang, double endang, NW_CIRCLE** out);
 int ac_CreateCircle2(const double origin[3], const double u[3], const double v[3],
                      int32_t normalise, double rad, double bgnang, double endang, NW_CIRCLE** out);
 int ac_CreateEllipse(const double origin[3], const double u[3], const double v[3], double u_rad,

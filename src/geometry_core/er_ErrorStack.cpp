@@ -201,6 +201,13 @@ int erGetNumEntry(int32_t* piNumEntry) {
   return 0;
 }
 
+int erPopTo(int32_t iNumEntry) {
+  int32_t nNow = 0;
+  erGetNumEntry(&nNow);
+  for (; nNow > iNumEntry; --nNow) erPop(nullptr, nullptr, nullptr);
+  return 0;
+}
+
 int erSetStatFile(const char* path) {
   if (path == nullptr) return 1;
   const std::size_t nLen = strnlen(path, kErStatFileSize);

@@ -64,6 +64,11 @@ int erPrintString(const char* text, int32_t bTruncate);
 /// Status: 0; 1 piNumEntry null.
 int erGetNumEntry(int32_t* piNumEntry);
 
+/// Pops the entries pushed since the stack held iNumEntry (from erGetNumEntry):
+/// a probe whose failure is no failure leaves nothing behind, while what the
+/// caller pushed before stays, which erClear would wipe. Returns 0.
+int erPopTo(int32_t iNumEntry);
+
 /// Status: 0; 1 path null; 2 path of kErStatFileSize bytes or more (old path kept).
 int erSetStatFile(const char* path);
 

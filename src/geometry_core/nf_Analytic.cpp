@@ -224,6 +224,22 @@ int nfCpyNbfGeo(const NF_SURFACE* surface, void** out) {
   return nfCpyGeo(surface->type, surface->sfgeom, out);
 }
 
+int nfGetGeo(const NF_SURFACE* surface, int32_t* type, int32_t* exists, void** copy) {
+  constexpr const char* kName = "nfGetGeo";
+  if (surface == nullptr) return erPushCode(kName, 1, "illegal inputs ( surf )");
+  if (type == nullptr) return erPushCode(kName, 2, "illegal inputs ( type )");
+  if (exists == nullptr) return erPushCode(kName, 3, "illegal inputs ( b_exist )");
+  *type = surface->type;
+  *exists = surface->sfgeom != nullptr ? 1 : 0;
+  if (surface->sfgeom == nullptr || copy == nullptr) return 0;
+  void* made = nullptr;
+  if (nfCpyGeo(surface->type, surface->sfgeom, &made) != 0) {
+    return erPushCode(kName, 4, "unknown error");
+  }
+  *copy = made;
+  return 0;
+}
+
 int nfFreGeo(void** pp) {
   if (pp == nullptr || *pp == nullptr) return 0;
   const nf_Analytic_cpp::CurveSlot slot = nf_Analytic_cpp::ProfileCurveOf(*pp);

@@ -169,6 +169,11 @@ int nfCpyHelix(const NF_HELIX* src, NF_HELIX** out);
 int nfCpyGeo(int32_t type, const void* src, void** out);
 /// nfCpyGeo of the surface's own type and form; a null surface gives *out null.
 int nfCpyNbfGeo(const NF_SURFACE* surface, void** out);
+/// *type := the surface's analytic type, *exists := 1 when it holds a form;
+/// with a form and copy not null, *copy := a new copy of it (nfCpyGeo).
+/// Reported under "nfGetGeo". Status: 0; 1 null surface; 2 null type;
+/// 3 null exists; 4 the copy failed ("unknown error").
+int nfGetGeo(const NF_SURFACE* surface, int32_t* type, int32_t* exists, void** copy);
 
 /// Frees the form *pp points to, with the profile curve of a revolution,
 /// tabulated cylinder or helix (reported on the form's tracker), and clears *pp.

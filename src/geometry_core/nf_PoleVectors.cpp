@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_SurfDiff.h"
 #include "geometry_core/nf_SurfEval.h"
@@ -61,5 +62,34 @@ int nfGetVectorsOnSrf(const double tol[2], const NF_SURFACE* surface, const doub
   Put(p, pnt);
   Put(du, su);
   Put(dv, sv);
+  return 0;
+}
+
+int st_CalcNbfPoint(const double tols[2], const NF_SURFACE* surface, const double uv[2],
+                    NBF_POINT* out) {
+  constexpr const char* kName = "st_CalcNbfPoint";
+  if (tols == nullptr || surface == nullptr || uv == nullptr || out == nullptr) {
+    return erPushCode(kName, 1, "NULL input");
+  }
+  NBF_POINT p{};
+  p.uv[0] = uv[0];
+  p.uv[1] = uv[1];
+  if (nfSfVect(surface, uv[0], uv[1], 3, p.point, p.du, p.dv) != 0) {
+    return erPushCode(kName, 1, "nfSfVect");
+  }
+  const double cross[3] = {p.du[1] * p.dv[2] - p.du[2] * p.dv[1],
+                           p.du[2] * p.dv[0] - p.du[0] * p.dv[2],
+                           p.du[0] * p.dv[1] - p.du[1] * p.dv[0]};
+  if (bfVecUnt(tols[1], cross, p.normal) != 0) {
+    double pole[3] = {0.0, 0.0, 0.0};
+    if (nfGetVectorsOnSrf(tols, surface, uv, 0, nullptr, nullptr, nullptr, pole) != 0) {
+      return erPushCode(kName, 2, "nfGetVectorsOnSrf");
+    }
+    // Offsets along the normal are distances, so the pole normal is made unit too.
+    if (bfVecUnt(tols[1], pole, p.normal) != 0) {
+      for (int k = 0; k < 3; ++k) p.normal[k] = pole[k];
+    }
+  }
+  *out = p;
   return 0;
 }

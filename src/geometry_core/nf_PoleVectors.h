@@ -16,3 +16,18 @@
 /// 54 the twist degenerate too.
 int nfGetVectorsOnSrf(const double tol[2], const NF_SURFACE* surface, const double uv[2],
                       int32_t noFallBack, double pnt[3], double su[3], double sv[3], double nrm[3]);
+
+/// A surface point of a marching step: (u, v), S, Su, Sv and the unit normal of
+/// Su × Sv (at a pole, the unit vector of nfGetVectorsOnSrf's normal).
+struct NBF_POINT {
+  double uv[2];
+  double point[3];
+  double du[3];
+  double dv[3];
+  double normal[3];
+};
+
+/// Fills *out at uv. Reported under "st_CalcNbfPoint". Status: 0; 1 a null
+/// argument ("NULL input") or nfSfVect failed; 2 nfGetVectorsOnSrf.
+int st_CalcNbfPoint(const double tols[2], const NF_SURFACE* surface, const double uv[2],
+                    NBF_POINT* out);

@@ -177,14 +177,6 @@ void GradientData(const NfPrpPointData& cur, const NfPrpPointData& prev, bool se
   }
 }
 
-/// Drops the error entries pushed since the stack held `count`: a short cut
-/// that does not answer is no failure, and what the caller pushed before stays.
-void DropEntriesAbove(int32_t count) {
-  int32_t now = 0;
-  erGetNumEntry(&now);
-  for (; now > count; --now) erPop(nullptr, nullptr, nullptr);
-}
-
 }  // namespace nf_SurfPrpLocal_cpp
 
 int st_SetPointData(const NF_SURFACE* surface, const double P[3], double u, double v,
@@ -346,7 +338,7 @@ int nfwSfPrp1(NF_WORK_SURF* work, const double P[3], double u0, double v0, int32
     if (record != nullptr) std::copy(&planeRecord[0][0], &planeRecord[0][0] + 18, &record[0][0]);
     return 0;
   }
-  DropEntriesAbove(entries);
+  erPopTo(entries);
   const double paramTol = nhGetParamTol();
   if (!Normalised(s.uknot, s.uord, s.ucpnt, paramTol)) return erPushCode(kName, 3, "surface not normalized");
   if (!Normalised(s.vknot, s.vord, s.vcpnt, paramTol)) return erPushCode(kName, 4, "surface not normalized");

@@ -35,14 +35,6 @@ void Sub(const double a[3], const double b[3], double out[3]) {
   for (int c = 0; c < 3; ++c) out[c] = a[c] - b[c];
 }
 
-/// Removes the entries pushed since the stack held n: a probe that failed
-/// leaves nothing behind, and what the caller pushed before stays.
-void PopTo(int32_t n) {
-  int32_t now = 0;
-  erGetNumEntry(&now);
-  for (; now > n; --now) erPop(nullptr, nullptr, nullptr);
-}
-
 int32_t StackSize() {
   int32_t n = 0;
   erGetNumEntry(&n);
@@ -253,7 +245,7 @@ int nwClNbCr(const double tol[2], NW_CURVE* curve, double center[3], double X[3]
   const int bez = nwGet3ptFromBezier5Circle(tol, curve, t);
   const bool bezier = bez == 0;
   if (!bezier) {
-    PopTo(before);
+    erPopTo(before);
     t[0] = start;
     t[1] = middle;
     t[2] = end;
@@ -378,7 +370,7 @@ int ap_CalcCircleData(const double tol[2], double dtol, const NW_CURVE* curve, c
     const int32_t before = StackSize();
     double d = 0.0;
     if (nwCvPrp1(curve, p, from, nullptr, nullptr, &d, nullptr) != 0) {
-      PopTo(before);
+      erPopTo(before);
       return 0;
     }
     if (d > dtol) return 0;

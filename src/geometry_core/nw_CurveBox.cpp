@@ -1,5 +1,6 @@
 #include "geometry_core/nw_CurveBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nw_BasisTable.h"
 #include "geometry_core/nw_CurveCoord.h"
+#include "geometry_core/nw_CurveEval.h"
 #include "geometry_core/nw_KnotInsert.h"
 #include "geometry_core/nw_KnotSpan.h"
 
@@ -31,7 +33,7 @@ void Extend(const double p[3], bool first, double ext[6][3]) {
 /// (sign -1 at the piece's end). Codes as in st_BoxSeg0, offset by the end.
 int EndPoints(const double tol[2], int32_t span, double t, double h, int sign, NW_CURVE* curve,
               double onCurve[3], double inner[3], int codeBase, int weightCode) {
-  constexpr const char* kName = "nwBoxSeg";
+  constexpr const char* kName = "st_BoxSeg0";
   if (nwSetBf(tol, t, span, curve) != 0) return erPushCode(kName, codeBase, "err in nwSetBf()");
   if (nwCalVc(tol, span, 1, curve) != 0) return erPushCode(kName, codeBase + 1, "err in nwCalVec()");
   const NW_DEBOOR* dbr = curve->deBoorCox;
@@ -52,20 +54,6 @@ int EndPoints(const double tol[2], int32_t span, double t, double h, int sign, N
     onCurve[c] = dbr->qt[c] / w0;
     inner[c] = (dbr->qt[c] + sign * h * dbr->qt[4 + c]) / w1;
   }
-  return 0;
-}
-
-/// Six extreme points of the Bezier polygon of [a, b] from the point and first
-/// derivative at both ends, through the curve's basis tables (orders up to 4).
-/// Reports as "nwBoxSeg": 1, 4 nwSetBf; 2, 5 nwCalVc; 3 no work area; 11, 12
-/// a weight below the underflow tolerance at a, b.
-int st_BoxSeg0(const double tol[2], int32_t span, double a, double b, NW_CURVE* curve,
-               double ext[6][3]) {
-  const double h = (b - a) / (curve->mord - 1);
-  double p[4][3];
-  if (const int rc = EndPoints(tol, span, a, h, 1, curve, p[0], p[1], 1, 11); rc != 0) return rc;
-  if (const int rc = EndPoints(tol, span, b, h, -1, curve, p[3], p[2], 4, 12); rc != 0) return rc;
-  for (int k = 0; k < 4; ++k) Extend(p[k], k == 0, ext);
   return 0;
 }
 
@@ -163,5 +151,73 @@ int st_BoxSeg1(const double tol[2], int32_t span, double tb, double te, const NW
     const double p[3] = {h[0] / h[3], h[1] / h[3], h[2] / h[3]};
     Extend(p, first, ext);
   }
+  return 0;
+}
+
+int st_BoxSeg0(const double tol[2], int32_t span, double a, double b, NW_CURVE* curve,
+               double ext[6][3]) {
+  using namespace nw_CurveBox_cpp;
+  if (tol == nullptr || curve == nullptr || ext == nullptr || curve->mord < 2 ||
+      span < curve->mord - 1 || span > curve->ncpnt - 1) {
+    return erPushCode("st_BoxSeg0", 31, "illegal inputs");
+  }
+  const double h = (b - a) / (curve->mord - 1);
+  double p[4][3];
+  if (const int rc = EndPoints(tol, span, a, h, 1, curve, p[0], p[1], 1, 11); rc != 0) return rc;
+  if (const int rc = EndPoints(tol, span, b, h, -1, curve, p[3], p[2], 4, 12); rc != 0) return rc;
+  for (int k = 0; k < 4; ++k) Extend(p[k], k == 0, ext);
+  return 0;
+}
+
+int nwGet3DBoxFromCpt(double wtol, double margin, const NW_CURVE* curve, double box[6]) {
+  constexpr const char* kName = "nwGet3DBoxFromCpt";
+  if (curve == nullptr || box == nullptr) return erPushCode(kName, 1, "NULL pointer");
+  if (nwBoxNbs2_2(wtol, curve, 3, box, box + 3) != 0) return erPushCode(kName, 3, "nwBoxNbs2_2");
+  for (int c = 0; c < 3; ++c) {
+    box[c] -= margin;
+    box[3 + c] += margin;
+  }
+  return 0;
+}
+
+int nwBoxSeg2(const double tols[2], NW_CURVE* curve, double t0, double t1, double min[3],
+              double max[3]) {
+  constexpr const char* kName = "nwBoxSeg2";
+  // Start of the box walk (model length): beyond any real coordinate.
+  constexpr double kFar = 1e16;
+  if (tols == nullptr || curve == nullptr || min == nullptr || max == nullptr)
+    return erPushCode(kName, 1, "NULL pointer");
+  const double eu = tols[1];
+  for (int c = 0; c < 3; ++c) {
+    min[c] = kFar;
+    max[c] = -kFar;
+  }
+  if (std::fabs(t1 - t0) < eu) {
+    double p[3];
+    if (nwGtPtVc(tols, 0, t0, curve, p, nullptr, nullptr) != 0)
+      return erPushCode(kName, 1, "err in nwGtPtVc()");
+    for (int c = 0; c < 3; ++c) min[c] = max[c] = p[c];
+    return 0;
+  }
+  int32_t ib = 0;
+  int32_t ie = 0;
+  if (nwGetIs(tols, t0, &ib, curve) != 0) return erPushCode(kName, 2, "err in nwGetIs() tb");
+  if (nwGetIs(tols, t1, &ie, curve) != 0) return erPushCode(kName, 3, "err in nwGetIs() te");
+  bool used = false;
+  for (int32_t i = ib; i <= ie; ++i) {
+    const double s = std::max(t0, curve->knot[i]);
+    const double e = std::min(t1, curve->knot[i + 1]);
+    if (e - s < eu) continue;
+    double ext[6][3];
+    const int rc = curve->mord > 4 ? st_BoxSeg1(tols, i, s, e, curve, ext)
+                                   : st_BoxSeg0(tols, i, s, e, curve, ext);
+    if (rc != 0) return erPushCode(kName, 4, "err in nwBoxSeg()");
+    for (int c = 0; c < 3; ++c) {
+      min[c] = std::min(min[c], ext[2 * c][c]);
+      max[c] = std::max(max[c], ext[2 * c + 1][c]);
+    }
+    used = true;
+  }
+  if (!used) return erPushCode(kName, 99, "not calculated");
   return 0;
 }

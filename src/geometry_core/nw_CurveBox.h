@@ -1,5 +1,5 @@
-// Axis-aligned boxes of a NURBS curve: of its Cartesian control points, and of
-// the Bezier control polygon of a piece inside one knot span.
+// Axis-aligned boxes of a NURBS curve: of its Cartesian control points, of the
+// Bezier control polygon of a piece inside one knot span, and of any piece.
 #pragma once
 
 #include <cstdint>
@@ -36,3 +36,25 @@ int nwBoxSeg(const double tol[2], int32_t span, double a, double b, NW_CURVE* cu
 /// 31 a null argument.
 int st_BoxSeg1(const double tol[2], int32_t span, double tb, double te, const NW_CURVE* curve,
                double ext[6][3]);
+
+/// Extreme points of the cubic Bezier polygon of [a, b] inside span `span`
+/// (orders up to 4), from the point and first derivative at a and b through
+/// the curve's attached work area (one thread at a time per curve).
+/// Status: 0; 1, 4 nwSetBf at a, b; 2, 5 nwCalVc at a, b; 3 no work area;
+/// 11, 12 a weight below the underflow tolerance (signed test) at a, b;
+/// 31 a null argument, or a span outside the curve.
+int st_BoxSeg0(const double tol[2], int32_t span, double a, double b, NW_CURVE* curve,
+               double ext[6][3]);
+
+/// The control-point box (min then max point) of the curve grown by margin on
+/// all six sides; wtol as for nwBoxNbs2_2.
+/// Status: 0; 1 null curve or box; 3 nwBoxNbs2_2.
+int nwGet3DBoxFromCpt(double wtol, double margin, const NW_CURVE* curve, double box[6]);
+
+/// Box of the curve piece [t0, t1] from the Bezier polygons of the spans it
+/// covers (spans shorter than the underflow tolerance skipped); a range
+/// shorter than that is the box of the point at t0. Writes the curve's work
+/// area (see st_BoxSeg0). Status: 0; 1 a null argument or nwGtPtVc; 2, 3 nwGetIs
+/// of t0, t1; 4 a span's polygon failed; 99 no span of nonzero length.
+int nwBoxSeg2(const double tols[2], NW_CURVE* curve, double t0, double t1, double min[3],
+              double max[3]);

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "geometry_core/bf_Memory.h"
+#include "geometry_core/bf_VectorMath.h"
+#include "geometry_core/nw_CurveEval.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nw_KnotSpan.h"
 
@@ -38,5 +40,58 @@ int st_GetSampleParam(const double tols[2], const NW_CURVE* curve, int32_t k, in
   out[n++] = knot[jEnd];
   *count = n;
   *params = out;
+  return 0;
+}
+
+int st_CalcNbcPoint(const double tols[2], const NW_CURVE* curve, double t, NBC_POINT* out) {
+  constexpr const char* kName = "st_CalcNbcPoint";
+  if (out == nullptr || tols == nullptr || curve == nullptr) {
+    return erPushCode(kName, 1, "pzPoint == NULL");
+  }
+  NBC_POINT p{};
+  p.t = t;
+  if (nwGtPtVc(tols, 1, t, curve, p.point, p.derivative, nullptr) != 0) {
+    return erPushCode(kName, 2, "nwGtPtVc");
+  }
+  p.derivativeLength = std::hypot(p.derivative[0], p.derivative[1], p.derivative[2]);
+  if (!(p.derivativeLength >= tols[1]) || bfVecUnt(tols[1], p.derivative, p.tangent) != 0) {
+    p.tangent[0] = p.tangent[1] = p.tangent[2] = 0.0;
+  }
+  *out = p;
+  return 0;
+}
+
+int nwParamPnts(const double tols[2], int32_t /*unused*/, int32_t n, const double* points,
+                double* params) {
+  constexpr const char* kName = "nwParamPnts";
+  if (params == nullptr || points == nullptr || tols == nullptr || n < 1) {
+    return erPushCode(kName, 1, "NULL output");
+  }
+  params[0] = 0.0;
+  if (n > 2) {
+    for (int32_t i = 1; i < n; ++i) {
+      const double* a = points + 3 * static_cast<std::size_t>(i - 1);
+      const double* b = a + 3;
+      params[i] = params[i - 1] + std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
+    }
+    const double total = params[n - 1];
+    if (total < tols[1]) return erPushCode(kName, 11, "no length");
+    for (int32_t i = 1; i < n; ++i) params[i] /= total;
+  }
+  if (n > 1) params[n - 1] = 1.0;
+  return 0;
+}
+
+int st_CalcInterpKnot(int32_t p1, int32_t n, const double* params, double* knots) {
+  if (p1 < 1 || n < 1 || params == nullptr || knots == nullptr) return 0;
+  for (int32_t j = 0; j < p1; ++j) {
+    knots[j] = params[0];
+    knots[n + j] = params[n - 1];
+  }
+  for (int32_t i = 1; i <= n - p1; ++i) {
+    double sum = 0.0;
+    for (int32_t l = i; l <= i + p1 - 2; ++l) sum += params[l];
+    knots[p1 - 1 + i] = p1 > 1 ? sum / (p1 - 1) : params[i];
+  }
   return 0;
 }

@@ -29,3 +29,31 @@ void nwForEachSpanSample(const double* knots, int32_t nKnot, int32_t perSpan, Vi
       if (!visit(std::min(knots[j] + i * dStep, dLast))) return;
   }
 }
+
+/// A curve point of a marching step: parameter, point, first derivative, unit
+/// tangent (zero when the derivative is shorter than the underflow tolerance)
+/// and the derivative's length.
+struct NBC_POINT {
+  double t;
+  double point[3];
+  double derivative[3];
+  double tangent[3];
+  double derivativeLength;
+};
+
+/// Fills *out at t. Reported under "st_CalcNbcPoint". Status: 0;
+/// 1 out (or tols, curve) null ("pzPoint == NULL"); 2 nwGtPtVc.
+int st_CalcNbcPoint(const double tols[2], const NW_CURVE* curve, double t, NBC_POINT* out);
+
+/// Chord-length parameters of n points (x, y, z each) scaled to [0, 1]:
+/// params[0] = 0, params[n-1] = 1 always (two points give 0 and 1 whatever
+/// their distance). The second argument is unused. Reported under
+/// "nwParamPnts". Status: 0; 1 a null array or n < 1 ("NULL output");
+/// 11 more than two points and a total length below tols[1] ("no length").
+int nwParamPnts(const double tols[2], int32_t unused, int32_t n, const double* points,
+                double* params);
+
+/// The averaged, clamped knot vector of order p1 for n parameters (n + p1
+/// values): p1 copies of params[0], interior knot p1 - 1 + i the mean of
+/// params[i] … params[i + p1 - 2], p1 copies of params[n-1]. Always 0.
+int st_CalcInterpKnot(int32_t p1, int32_t n, const double* params, double* knots);

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry_core/bf_AffineTransform.h"
 #include "geometry_core/bf_Matrix.h"
+#include "geometry_core/bf_ScaleMatrix.h"
+#include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/bf_ValidateTransformation.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nw_Analytic.h"
@@ -119,5 +122,47 @@ int nwMtxNbs(const double tols[2], const double matrix[16], NW_CURVE* curve) {
   nhTrackedSet(&curve->tracker, &curve->clsflg, -1);
   nhTrackedSet(&curve->tracker, &curve->plnflg, -1);
   if (nwFreeCachedData(curve) != 0) return st_Fail(5, "nwFreeCachedData");
+  return 0;
+}
+
+namespace nw_Transform_cpp {
+
+/// The world-to-local matrix of the orthonormal right-handed frame with x as
+/// given (unit) and y's part across x; 1 when x and y are parallel.
+int st_FrameMatrix(double tol, const double origin[3], const double x[3], const double y[3],
+                   double m[16]) {
+  double z[3] = {x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]};
+  if (bfVecNrm(tol, z, z) == 0.0) return 1;
+  const double yy[3] = {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
+  return bfAfnTrs(tol, origin, x, yy, z, m);
+}
+
+}  // namespace nw_Transform_cpp
+
+int CreateTransformMatrix(const double tols[2], const double origin1[3], const double x1[3],
+                          const double y1[3], const double origin2[3], const double x2[3],
+                          const double y2[3], double scale, double matrix[16]) {
+  using namespace nw_Transform_cpp;
+  constexpr const char* kOwnName = "CreateTransformMatrix";
+  if (tols == nullptr) return erPushCode(kOwnName, 1, "bfVecNrm");
+  const double tol = tols[1];
+  double ux1[3], ux2[3], uy1[3], uy2[3];
+  const double* in[4] = {x1, x2, y1, y2};
+  double* unit[4] = {ux1, ux2, uy1, uy2};
+  for (int k = 0; k < 4; ++k) {
+    if (bfVecNrm(tol, in[k], unit[k]) < tol || in[k] == nullptr) {
+      return erPushCode(kOwnName, k + 1, "bfVecNrm");
+    }
+  }
+  double m1[16], m2[16], m2inv[16], s[16], tmp[16];
+  if (origin1 == nullptr || origin2 == nullptr || matrix == nullptr ||
+      st_FrameMatrix(tol, origin1, ux1, uy1, m1) != 0 || st_FrameMatrix(tol, origin2, ux2, uy2, m2) != 0) {
+    return erPushCode(kOwnName, 5, "bfAfnTrs");
+  }
+  if (bfMtxInv(tol, 4, m2, m2inv) != 0) return erPushCode(kOwnName, 10, "bfMtxInv");
+  const double factors[3] = {scale, scale, scale};
+  bfAfnScl(factors, s);
+  bfMtxPrd(4, 4, 4, m2inv, s, tmp);
+  bfMtxPrd(4, 4, 4, tmp, m1, matrix);
   return 0;
 }

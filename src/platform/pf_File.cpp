@@ -30,6 +30,33 @@ int32_t pfCreateScratchFile(const char* acPath, bool bDeleteOnClose, PfFileHandl
   return 0;
 }
 
+int32_t pfOpenFile(const char* acPath, int32_t iMode, PfFileHandle* phFile) {
+  if (acPath == nullptr || phFile == nullptr) return 1;
+  *phFile = kPfInvalidFile;
+  int iFlags = 0;
+  if (iMode == kPfOpenRead)
+    iFlags = O_RDONLY;
+  else if (iMode == kPfOpenWriteTruncate)
+    iFlags = O_WRONLY | O_CREAT | O_TRUNC;
+  else
+    return 1;
+  int fd = -1;
+  do {
+    fd = ::open(acPath, iFlags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return 2;
+  *phFile = fd;
+  return 0;
+}
+
+int32_t pfGetFileModifyTime(const char* acPath, int64_t* piSeconds) {
+  if (acPath == nullptr || piSeconds == nullptr) return 1;
+  struct stat zStat {};
+  if (::stat(acPath, &zStat) != 0) return 2;
+  *piSeconds = static_cast<int64_t>(zStat.st_mtime);
+  return 0;
+}
+
 int32_t pfReadFile(PfFileHandle hFile, void* pBuf, uint64_t nCount, uint64_t* pnRead) {
   using namespace pf_File_cpp;
   if (hFile < 0 || pnRead == nullptr || (pBuf == nullptr && nCount != 0)) return 1;

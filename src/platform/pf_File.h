@@ -17,6 +17,20 @@ inline constexpr PfFileHandle kPfInvalidFile = -1;
 /// be removed (the file is closed and *phFile stays invalid).
 int32_t pfCreateScratchFile(const char* acPath, bool bDeleteOnClose, PfFileHandle* phFile);
 
+/// How pfOpenFile opens a file.
+enum PfOpenMode : int32_t {
+  kPfOpenRead = 0,           ///< existing file, reading only
+  kPfOpenWriteTruncate = 1,  ///< writing only; created (mode 0666 less the umask) or emptied
+};
+
+/// Opens acPath (a name in the ANSI code page, that is UTF-8) as iMode asks.
+/// Status: 0 ok; 1 null argument or unknown mode; 2 cannot open (*phFile invalid).
+int32_t pfOpenFile(const char* acPath, int32_t iMode, PfFileHandle* phFile);
+
+/// Last modification time of the file acPath, in seconds since 1970-01-01 UTC.
+/// Status: 0 ok; 1 null argument; 2 the file's status cannot be read.
+int32_t pfGetFileModifyTime(const char* acPath, int64_t* piSeconds);
+
 /// Reads up to nCount bytes at the file position; fewer only at the end of the file.
 /// Status: 0 ok (*pnRead set); 1 null argument or invalid handle; 2 read failed
 /// (*pnRead holds what arrived before).

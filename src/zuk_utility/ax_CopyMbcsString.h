@@ -1,5 +1,4 @@
-// Bounded copy of a multibyte text into a caller's buffer that never leaves a
-// character cut in two.
+// Bounded copy of multibyte texts that never leaves a character cut in two.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nh_ThreadPrivate.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetAllEdgeInBody.h"
@@ -55,6 +56,10 @@ constexpr const char* kSequential = "ax_DoForAllSequential";
 constexpr const char* kParallel = "ax_DoForAllParallel2";
 constexpr int kLoopUvcList = 3;
 constexpr int kFaceLoopList = 4;
+
+struct FreeRecord {
+  void operator()(NhThreadPrivate* pz) const { nhFreeThreadPrivate(&pz); }
+};
 
 [[noreturn]] void Throw(const char* acCallee, int iLine) { throw kfc::KxuRuntimeErrorWithMsg(acCallee, kSrc, iLine); }
 
@@ -141,22 +146,42 @@ int RunParallel(UvCurveGeneratorForLoop& zPolicy, const std::vector<UvcLoopEntry
     int iFailure = 0;
     std::mutex zFailureLock;
     const int nGroup = static_cast<int>(vecGroup.size());
-#pragma omp parallel for schedule(dynamic, 1) num_threads(ax_GetNumThreads())
-    for (int g = 0; g < nGroup; ++g) {
-      for (const size_t i : *vecGroup[g]) {
-        {
-          const std::lock_guard<std::mutex> zGuard(zFailureLock);
-          if (iFailure != 0) break;
-        }
-        const int iStep = vecCommand[i]->Execute();
-        vecResult[i] = iStep;
-        const int iRule = ax_HandleDoForAllResult(iErrorMode, iStep, kParallel, "Policy::ParallelCommand::Execute");
-        if (iRule != 0) {
-          const std::lock_guard<std::mutex> zGuard(zFailureLock);
-          if (iFailure == 0) iFailure = iRule;
+    // Workers compute with the caller's tolerances and settings, not with their
+    // own thread's defaults, so that the result does not depend on which thread
+    // ran a group; the caller gets its record back as it was.
+    const std::unique_ptr<NhThreadPrivate, FreeRecord> pzSnapshot(nhDupThreadPrivate(nhGetThreadPrivateBlock()));
+    if (pzSnapshot == nullptr) Throw("nhDupThreadPrivate", __LINE__);
+#pragma omp parallel num_threads(ax_GetNumThreads())
+    {
+      nhSetThreadPrivate(pzSnapshot.get(), nhGetThreadPrivateBlock());
+#pragma omp for schedule(dynamic, 1)
+      for (int g = 0; g < nGroup; ++g) {
+        for (const size_t i : *vecGroup[g]) {
+          {
+            const std::lock_guard<std::mutex> zGuard(zFailureLock);
+            if (iFailure != 0) break;
+          }
+          // An exception must not leave the parallel region: that ends the process.
+          int iRule = 0;
+          try {
+            const int iStep = vecCommand[i]->Execute();
+            vecResult[i] = iStep;
+            iRule = ax_HandleDoForAllResult(iErrorMode, iStep, kParallel, "Policy::ParallelCommand::Execute");
+          } catch (...) {
+            ax_ReportCalleeError(kParallel, 999, "unknown exception while executing parallel section", kSrc, 283);
+            vecResult[i] = 999;
+            iRule = 999;
+          }
+          if (iRule != 0) {
+            const std::lock_guard<std::mutex> zGuard(zFailureLock);
+            if (iFailure == 0) iFailure = iRule;
+            if (iRule == 999) break;
+          }
         }
       }
+      nhSetThreadPrivate(nullptr, nhGetThreadPrivateBlock());
     }
+    nhSetThreadPrivate(pzSnapshot.get(), nhGetThreadPrivateBlock());
     if (iFailure != 0) return iFailure;
     for (size_t i = 0; i < n; ++i) {
       if (vecResult[i] != 0 || vecCommand[i]->m_pzSurf == nullptr) continue;

@@ -1,14 +1,13 @@
-// Initialisation and termination of the Xerces-C platform by a guard.
+// Initialisation and termination of the Xerces-C platform by a guard, through
+// the XML module that the first initialisation loads.
 #include "zuk_yrf3/KelXmlParserInitializer.h"
 
 #include <mutex>
 #include <string>
 
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLException.hpp>
-
 #include "kfc_utility/KxuException.h"
 #include "zuk_utility/ax_ErrorUtil.h"
+#include "zuk_yrf3/KelXmlModule.h"
 
 namespace KelXmlParserInitializer_cpp {
 constexpr const char* kSrc = "src/zuk_yrf3/KelXmlParserInitializer";
@@ -19,38 +18,6 @@ constexpr const char* kLocale = "en_US";
 std::mutex& PlatformMutex() {
   static std::mutex zMutex;
   return zMutex;
-}
-
-// The parser's message as UTF-8. Its transcoder may be what failed to start,
-// so the conversion is done here.
-std::string ToUtf8(const XMLCh* pcText) {
-  std::string zOut;
-  if (pcText == nullptr) return zOut;
-  for (const XMLCh* p = pcText; *p != 0; ++p) {
-    char32_t c = *p;
-    if (c >= 0xD800 && c <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
-      ++p;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = U'?';
-    }
-    if (c < 0x80) {
-      zOut += static_cast<char>(c);
-    } else if (c < 0x800) {
-      zOut += static_cast<char>(0xC0 | (c >> 6));
-      zOut += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      zOut += static_cast<char>(0xE0 | (c >> 12));
-      zOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      zOut += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      zOut += static_cast<char>(0xF0 | (c >> 18));
-      zOut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      zOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      zOut += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return zOut;
 }
 }  // namespace KelXmlParserInitializer_cpp
 
@@ -97,10 +64,10 @@ void KelXmlParserInitializer::Initialize() {
     if (m_bInitialized) return;
     {
       const std::lock_guard<std::mutex> zLock(PlatformMutex());
-      try {
-        xercesc::XMLPlatformUtils::Initialize(kLocale);
-      } catch (const xercesc::XMLException& zError) {
-        const std::string zMessage = "Error during initialization! : " + ToUtf8(zError.getMessage());
+      // A module that cannot be loaded fails like a parser that cannot start.
+      std::string strMessage;
+      if (KelXmlPlatformInitialize(kLocale, &strMessage) != 0) {
+        const std::string zMessage = "Error during initialization! : " + strMessage;
         ax_ReportError("KelXmlParserInitializer::Initialize", 0, zMessage.c_str(), kSrc, __LINE__);
         throw kfc::KxuRuntimeErrorWithMsg("XMLPlatformUtils::Initialize", kSrc, __LINE__);
       }
@@ -116,7 +83,7 @@ void KelXmlParserInitializer::Terminate() {
     if (!m_bInitialized) return;
     {
       const std::lock_guard<std::mutex> zLock(PlatformMutex());
-      xercesc::XMLPlatformUtils::Terminate();
+      KelXmlPlatformTerminate();
     }
     m_bInitialized = false;
   }

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "geometry_core/ac_AnalyticParam.h"
 #include "geometry_core/bf_Memory.h"
 #include "geometry_core/nf_AnalyticForm.h"
 #include "geometry_core/nw_AnalyticForm.h"
@@ -215,6 +216,31 @@ TEST(st_AllocPlaneData, PlaneEquationAndTwoOffsets) {
   test::ScopedErrorRecord record;
   EXPECT_EQ(st_AllocPlaneData(1.0, nullptr, &data), 1);
   EXPECT_EQ(OnlyEntry(), (test::ErEntryCopy{"st_AllocPlaneData", 1, "null pointer"}));
+}
+
+TEST(ac_GetPlaneVec, CopyOneVectorAndReportNullsInOrder) {
+  test::ScopedErrorRecord record;
+  NF_PLANE plane{};
+  NF_INFPLANE inf{};
+  for (int k = 0; k < 3; ++k) {
+    plane.u_vec[k] = kX[k];
+    plane.v_vec[k] = kY[k];
+    inf.origin[k] = kO[k];
+    inf.n_vec[k] = kZ[k];
+  }
+  double out[3];
+  ASSERT_EQ(ac_GetPlaneVecU(&plane, out), 0);
+  ExpectVec(out, {1, 0, 0});
+  ASSERT_EQ(ac_GetPlaneVecV(&plane, out), 0);
+  ExpectVec(out, {0, 1, 0});
+  ASSERT_EQ(ac_GetInfinitePlaneOrigin(&inf, out), 0);
+  ExpectVec(out, {1, 2, 3});
+  ASSERT_EQ(ac_GetInfinitePlaneVecN(&inf, out), 0);
+  ExpectVec(out, {0, 0, 1});
+  EXPECT_EQ(ac_GetPlaneVecU(nullptr, nullptr), 1);
+  EXPECT_EQ(OnlyEntry(), (test::ErEntryCopy{"ac_GetPlaneVecU", 1, "NULL pointer"}));
+  EXPECT_EQ(ac_GetInfinitePlaneVecN(&inf, nullptr), 2);
+  EXPECT_EQ(OnlyEntry(), (test::ErEntryCopy{"ac_GetInfinitePlaneVecN", 2, "NULL pointer"}));
 }
 
 }  // namespace ac_CreateAnalytic_test

@@ -36,3 +36,24 @@ TEST(ts_OverRange, WidensOnlyBeyondTheTolerance) {
 }
 
 }  // namespace ts_OverRange_test
+
+namespace ts_OverRange_test {
+
+TEST(ts_CWorCCWV, SenseOfTheTripleProduct) {
+  const double a[3] = {0, 0, 1}, b[3] = {1, 0, 0}, c[3] = {0, 1, 0}, b2[3] = {2, 0, 0};
+  int32_t sense = 0;
+  ASSERT_EQ(ax_CWorCCWV(a, b, c, &sense), 0);
+  EXPECT_EQ(sense, -1);
+  ASSERT_EQ(ts_CWorCCWV(a, c, b, &sense), 0);
+  EXPECT_EQ(sense, 1);
+  erClear();
+  EXPECT_EQ(ts_CWorCCWV(a, b, b2, &sense), 1);
+  EXPECT_EQ(sense, 1);
+  const char* name = nullptr;
+  const char* comment = nullptr;
+  erPop(&name, nullptr, &comment);
+  EXPECT_STREQ(name, "ts_CWorCCWV");
+  EXPECT_STREQ(comment, "zero rotation");
+}
+
+}  // namespace ts_OverRange_test

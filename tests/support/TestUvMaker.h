@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry_core/nf_TolerancePair.h"
+#include "geometry_core/nh_ThreadPrivate.h"
 #include "geometry_core/nw_Curve.h"
 #include "gr_geometry/KgrSettingContext.h"
 
@@ -24,6 +25,7 @@ struct UvMakerCall {
   double dStartY;
   const NF_SURFACE* pzSurf;
   std::thread::id zThread;
+  int32_t lCurvePrjMode;  // the calling thread's projection setting, as a real maker reads it
 };
 
 /// What the maker does; set before a run, read after it.
@@ -70,7 +72,9 @@ inline int UvMaker(int32_t lNextCall, NF_SURFACE* pzSurf, NW_CURVE* pzCurve, int
   nwGetDbl(pzCurve, vecPnt.data(), vecKnot.data());
   {
     const std::lock_guard<std::mutex> g(s.zLock);
-    s.vecCall.push_back({lNextCall, lBnd, dFit, vecPnt[0], vecPnt[1], pzSurf, std::this_thread::get_id()});
+    const int32_t* plPrjMode = nhRefCurvePrjMode();
+    s.vecCall.push_back({lNextCall, lBnd, dFit, vecPnt[0], vecPnt[1], pzSurf, std::this_thread::get_id(),
+                         plPrjMode != nullptr ? *plPrjMode : -1});
   }
   ++s.nCall;
   const bool bFailHere = vecPnt[0] == s.dFailStartX && (std::isnan(s.dFailStartY) || vecPnt[1] == s.dFailStartY);

@@ -2,18 +2,17 @@
 // by state, and terminated once when the record is freed.
 #include <gtest/gtest.h>
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include "support/ModelRecordFixture.h"
 #include "zuk_access/AxModelYrf3Entity.h"
 #include "zuk_access/ax_ModelYrf3Link.h"
 #include "zuk_env/ax_AllocateElement.h"
+#include "zuk_yrf3/KelXmlModule.h"
 
 namespace ax_ModelYrf3ParserInitializer_test {
 
 using zuk::KelXmlParserInitializer;
 
-bool PlatformIsUp() { return xercesc::XMLPlatformUtils::fgMemoryManager != nullptr; }
+bool PlatformIsUp() { return zuk::KelXmlPlatformIsInitialized(); }
 
 using ModelParserInitializer = test::ModelRecordFixture;
 

@@ -3,9 +3,16 @@
 // failures are counted per loop, and the parallel run matches the sequential.
 #include "zuk_uv/ax_stfcpu.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nh_ThreadPrivate.h"
 #include "support/TestUvMaker.h"
 #include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
@@ -171,6 +178,73 @@ TEST_F(UvFace, SeveralFacesGiveTheSameCurvesOnOneOrManyThreads) {
     EXPECT_EQ(abDone[0], 1);
     EXPECT_EQ(abDone[1], 1);
   }
+}
+
+// What one run over three faces gives, to compare runs on different thread counts.
+struct FacesRun {
+  int iStatus = 0;
+  std::vector<int> vecDone;
+  std::vector<std::array<double, 4>> vecEnds;
+  std::vector<int> vecGeometryStatus;
+  std::vector<std::tuple<double, double, int32_t, int32_t, double, int32_t>> vecCall;  // sorted
+  int32_t nErrorEntry = 0;
+  int32_t lCallerPrjMode = 0;
+  bool operator==(const FacesRun&) const = default;
+};
+
+TEST_F(UvFace, ResultsStatusesAndErrorStacksDoNotDependOnTheThreadCount) {
+  // Settings of the calling thread that a maker reads must reach every worker;
+  // one edge of the second face fails, so the failure path is compared too.
+  int32_t* const plPrjMode = nhRefCurvePrjMode();
+  ASSERT_NE(plPrjMode, nullptr);
+  const int32_t lSavedPrjMode = *plPrjMode;
+  *plPrjMode = 7;
+  FacesRun aRun[2];
+  const int32_t anThread[2] = {1, 4};
+  for (int r = 0; r < 2; ++r) {
+    SCOPED_TRACE(anThread[r]);
+    ax_SetNumThreads(anThread[r]);
+    BrepWorld::Square aSq[3] = {AddSquare(), AddSquare(), AddSquare()};
+    test::Script().Reset();
+    test::Script().dFailStartX = 7.0;  // edge 1 of every square, from (7, 3)
+    test::Script().dFailStartY = 3.0;
+    double adTol[3];
+    ASSERT_EQ(ax_GetModelCalcTolerances(ax_GetModel(), adTol), 0);
+    _AX_FACE* const apzFace[3] = {BrepWorld::Handle(aSq[0].pzFace), BrepWorld::Handle(aSq[1].pzFace),
+                                  BrepWorld::Handle(aSq[2].pzFace)};
+    const double adFaceTol[3] = {adTol[2], adTol[2], adTol[2]};
+    int abDone[3] = {-1, -1, -1};
+    FacesRun& z = aRun[r];
+    z.iStatus = st_CreateUVCurvesOnFaces(adTol, 0, 0, 0, 0, 3, apzFace, adFaceTol, abDone);
+    z.vecDone.assign(abDone, abDone + 3);
+    for (const BrepWorld::Square& s : aSq)
+      for (int k = 0; k < 4; ++k) {
+        z.vecEnds.push_back(Ends(s, k));
+        z.vecGeometryStatus.push_back(s.aUvcs[k]->GetGeometryStatus());
+      }
+    for (const auto& c : test::Script().vecCall)
+      z.vecCall.emplace_back(c.dStartX, c.dStartY, c.lNextCall, c.lBnd, c.dFitTol, c.lCurvePrjMode);
+    std::sort(z.vecCall.begin(), z.vecCall.end());
+    erGetNumEntry(&z.nErrorEntry);
+    z.lCallerPrjMode = *plPrjMode;
+    for (const auto& c : z.vecCall) EXPECT_EQ(std::get<5>(c), 7) << "a worker computed with its own defaults";
+  }
+  *plPrjMode = lSavedPrjMode;
+  EXPECT_FALSE(aRun[0].vecCall.empty());
+  EXPECT_EQ(aRun[0].lCallerPrjMode, 7) << "the caller's settings come back unchanged";
+  // NaN ends (no curve) compare unequal even to themselves: compare them as text.
+  auto Text = [](const FacesRun& z) {
+    std::string str;
+    for (const auto& a : z.vecEnds)
+      for (double d : a) str += std::to_string(d) + " ";
+    return str;
+  };
+  EXPECT_EQ(Text(aRun[0]), Text(aRun[1]));
+  aRun[0].vecEnds.clear();
+  aRun[1].vecEnds.clear();
+  EXPECT_TRUE(aRun[0] == aRun[1]);
+  EXPECT_EQ(aRun[0].iStatus, aRun[1].iStatus);
+  EXPECT_EQ(aRun[0].vecDone, aRun[1].vecDone);
 }
 
 TEST_F(UvFace, FacesOnOneSurfaceAreCalculatedOnOneThread) {

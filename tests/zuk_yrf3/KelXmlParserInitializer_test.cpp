@@ -2,16 +2,14 @@
 // initialised, and copies and assignments carry the state over.
 #include <gtest/gtest.h>
 
-#include <xercesc/util/PlatformUtils.hpp>
-
+#include "zuk_yrf3/KelXmlModule.h"
 #include "zuk_yrf3/KelXmlParserInitializer.h"
 
 namespace KelXmlParserInitializer_test {
 
 using zuk::KelXmlParserInitializer;
 
-// Xerces-C holds its memory manager exactly while the platform is initialised.
-bool PlatformIsUp() { return xercesc::XMLPlatformUtils::fgMemoryManager != nullptr; }
+bool PlatformIsUp() { return zuk::KelXmlPlatformIsInitialized(); }
 
 TEST(KelXmlParserInitializer, NestedGuardsKeepThePlatformUpUntilTheLastEnds) {
   ASSERT_FALSE(PlatformIsUp());
