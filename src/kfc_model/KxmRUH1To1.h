@@ -89,8 +89,22 @@ class KxmRUH1To1 {
 
   /// Links to pzNew with notifications; null removes the link. Holding and
   /// unreferenced ends only.
+  /// Defined here: clang does not match an out-of-line definition that repeats
+  /// a requires-clause naming a member of the class.
   void Attach(Partner* pzNew)
-    requires(!kHeld);
+    requires(!kHeld)
+  {
+    using namespace KxmRUH1To1_h;
+    try {
+      if (pzNew == m_pzPair) return;
+      const KxmRelationKeepAlive zKeepThis(m_pzOwner);
+      if constexpr (kHolding)
+        AttachHolding(pzNew);
+      else
+        AttachUnreferenced(pzNew);
+    }
+    KXU_CATCH_RETHROW("KxmRUH1To1::Attach", kSrc)
+  }
 
   /// Cuts the link; bNotify adds this element's pre-change and the post-detach
   /// events. Nothing when not set.
@@ -262,22 +276,6 @@ void KxmRUH1To1<Relation, End>::SetPairHeld(Partner* pzNew) {
     pzOtherHeld->m_pzPair = nullptr;
     KfxReleaseRelationReference(pzOtherHeld->m_pzOwner);
   }
-}
-
-template <class Relation, KxmRUH1To1End End>
-void KxmRUH1To1<Relation, End>::Attach(Partner* pzNew)
-  requires(!kHeld)
-{
-  using namespace KxmRUH1To1_h;
-  try {
-    if (pzNew == m_pzPair) return;
-    const KxmRelationKeepAlive zKeepThis(m_pzOwner);
-    if constexpr (kHolding)
-      AttachHolding(pzNew);
-    else
-      AttachUnreferenced(pzNew);
-  }
-  KXU_CATCH_RETHROW("KxmRUH1To1::Attach", kSrc)
 }
 
 template <class Relation, KxmRUH1To1End End>
