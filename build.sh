@@ -5,6 +5,8 @@
 #   ./build.sh test-sanitize   the same under AddressSanitizer + UndefinedBehaviorSanitizer
 #   ./build.sh test-thread     the tests of threaded code under ThreadSanitizer, on 4 threads
 #   ./build.sh bench           builds and runs the benchmarks
+#   ./build.sh fuzz [SECONDS]  builds the fuzz targets (clang, ASan + UBSan) and runs
+#                              each for SECONDS (default 60) from the generated seeds
 set -eu
 caller_dir=$(pwd)
 cd "$(dirname "$0")"
@@ -12,7 +14,7 @@ root_dir=$(pwd)
 
 packages="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libeigen3-dev libboost-dev libxerces-c-dev zlib1g-dev locales
-          clang libomp-14-dev hyperfine"
+          clang libclang-rt-14-dev libomp-14-dev hyperfine"
 
 install_missing() {
   missing=""
@@ -70,6 +72,28 @@ case "${1:-test}" in
   bench)
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DZUK_BUILD_TESTS=OFF -DZUK_BUILD_BENCHMARKS=ON
     for b in build-bench/bench/bench_*; do "$b"; done ;;
+  fuzz)
+    seconds=${2:-60}
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" -DZUK_BUILD_TESTS=OFF -DZUK_BUILD_FUZZERS=ON
+    cmake --build build-fuzz -j "$jobs" --target fuzz_all
+    # Seeds come from the project's writers; each target runs on a scratch copy,
+    # since libFuzzer adds what it finds to its corpus.
+    rm -rf build-fuzz/seeds build-fuzz/corpus
+    build-fuzz/fuzz/fuzz_seed_writer build-fuzz/seeds
+    mkdir -p build-fuzz/artifacts
+    failed=""
+    for target in $(cat build-fuzz/fuzz_targets.txt); do
+      mkdir -p "build-fuzz/corpus/$target"
+      cp "build-fuzz/seeds/$target"/* "build-fuzz/corpus/$target/"
+      ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        "build-fuzz/fuzz/$target" "build-fuzz/corpus/$target" -max_total_time="$seconds" \
+        -timeout=25 -rss_limit_mb=2560 -print_final_stats=1 \
+        "-artifact_prefix=build-fuzz/artifacts/$target-" || failed="$failed $target"
+    done
+    if [ -n "$failed" ]; then
+      echo "fuzz targets that found a fault (inputs in build-fuzz/artifacts):$failed" >&2; exit 1
+    fi ;;
   *)
-    echo "usage: $0 [run <product id> <parameter file>|test|test-sanitize|test-thread|bench]" >&2; exit 2 ;;
+    echo "usage: $0 [run <product id> <parameter file>|test|test-sanitize|test-thread|bench|fuzz [seconds]]" >&2; exit 2 ;;
 esac

@@ -1,13 +1,12 @@
 // Quillet: starts the kernel, selects the systems that the product id names and
 // writes the check-parameter file that the model checker pellory reads.
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <limits>
 
 #include "geometry_core/er_ErrorStack.h"
+#include "hoxQuillet/hoxQuilletArguments.h"
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_GetModel.h"
@@ -26,18 +25,17 @@
 namespace hoxQuillet_cpp {
 constexpr const char* kSrc = "src/hoxQuillet/hoxQuillet";
 
-constexpr int kMessageStatus = 0;
-constexpr int kMessageError = 3;
+using hoxQuillet::Arguments;
+using hoxQuillet::kMessageStatus;
+using hoxQuillet::ParseArguments;
+using hoxQuillet::st_ShowError;
 
-/// What the command line gives: the systems and the parameter file name.
-struct Arguments {
-  int32_t iSource = 0;
-  int32_t iTarget = 0;
-  char acParamFileName[kAxFileNameSize] = {};
-};
-
-// "-o" and a file name of at most 259 bytes.
-constexpr std::size_t kMaxFileArgument = 2 + kAxFileNameSize - 1;
+// Only status messages reach the console; the exit code tells failures.
+void st_ShowMessage(int iKind, int /*iLevel*/, const char* acText) {
+  if (iKind != kMessageStatus) return;
+  std::fputs(acText != nullptr ? acText : "", stdout);
+  std::fputc('\n', stdout);
+}
 
 constexpr int kCodeSize = 32;
 constexpr int kThresholdTextSize = 192;
@@ -54,105 +52,6 @@ constexpr int kStandardCategories[] = {
 };
 constexpr int kNumStandardCategories = static_cast<int>(std::size(kStandardCategories));
 static_assert(kNumStandardCategories == 79, "the check-parameter file has 79 categories");
-
-const char* const kUsage[] = {
-    " Quillet.exe -p[Product ID] -o[Parameter file name]",
-    " ",
-    " Description",
-    "   This utility generates a parameter file for pellory.exe",
-    " ",
-    " Arguments",
-    "     -p     Product ID",
-    "     -o     Parameter file name",
-    " ",
-};
-
-// Only status messages reach the console; the exit code tells failures.
-void st_ShowMessage(int iKind, int /*iLevel*/, const char* acText) {
-  if (iKind != kMessageStatus) return;
-  std::fputs(acText != nullptr ? acText : "", stdout);
-  std::fputc('\n', stdout);
-}
-
-void st_ShowError(const char* acText) { ax_ShowMessageString(kMessageError, 0, acText); }
-
-// The "%ld" reading of a product id: leading white space, a sign and digits;
-// text after the number is ignored. False when no number starts the text. A
-// number beyond 32 bits becomes -1, which no product id is.
-bool st_ScanProductId(const char* acText, int32_t* piProductId) {
-  const char* pc = acText;
-  while (std::isspace(static_cast<unsigned char>(*pc))) ++pc;
-  const bool bNegative = *pc == '-';
-  if (*pc == '+' || *pc == '-') ++pc;
-  if (!std::isdigit(static_cast<unsigned char>(*pc))) return false;
-  constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-  int64_t iValue = 0;
-  for (; std::isdigit(static_cast<unsigned char>(*pc)); ++pc)
-    if (iValue <= kLimit) iValue = iValue * 10 + (*pc - '0');
-  if (bNegative) iValue = -iValue;
-  const bool bFits = iValue >= std::numeric_limits<int32_t>::min() && iValue <= std::numeric_limits<int32_t>::max();
-  *piProductId = bFits ? static_cast<int32_t>(iValue) : -1;
-  return true;
-}
-
-/// Status: 0; -1 usage shown; 1 "NULL pointer"; 2 "Bad argument"; 3 "Too long
-/// parameter file name"; 9 "Invalid argument"; 12 no product id; 13 no file
-/// name; 21 the product id cannot be split; 99 exception.
-int ParseArguments(int argc, char** argv, Arguments* pzArguments) {
-  constexpr const char* kName = "ParseArguments";
-  try {
-    if (pzArguments == nullptr || (argc > 1 && argv == nullptr)) {
-      ax_ReportError(kName, 0, "NULL pointer", kSrc, __LINE__);
-      return 1;
-    }
-    if (argc <= 1) {
-      for (const char* const acLine : kUsage) ax_ShowMessageString(kMessageStatus, 0, acLine);
-      return -1;
-    }
-    int32_t iProductId = 0;
-    bool bProductIdSeen = false;
-    for (int i = 1; i < argc; ++i) {
-      const char* const acArgument = argv[i] != nullptr ? argv[i] : "";
-      if (acArgument[0] != '-') {
-        ax_ReportError(kName, 0, "Bad argument", kSrc, __LINE__);
-        st_ShowError("Bad argument");
-        return 2;
-      }
-      if (acArgument[1] == 'o') {
-        if (std::strlen(acArgument) > kMaxFileArgument) {
-          st_ShowError("Too long parameter file name");
-          return 3;
-        }
-        kfx_sprintf(pzArguments->acParamFileName, "%s", acArgument + 2);
-      } else if (acArgument[1] == 'p') {
-        st_ScanProductId(acArgument + 2, &iProductId);
-        bProductIdSeen = true;
-      } else {
-        st_ShowError("Invalid argument");
-        return 9;
-      }
-    }
-    if (!bProductIdSeen) {
-      st_ShowError("Product ID is not set");
-      return 12;
-    }
-    if (pzArguments->acParamFileName[0] == '\0') {
-      st_ShowError("Parameter File Name is not set");
-      return 13;
-    }
-    int32_t iSource = 0;
-    int32_t iTarget = 0;
-    if (ax_ParseProductID(iProductId, &iSource, &iTarget) != 0) {
-      st_ShowError("ax_ParseProductID");
-      st_ShowError("Failed to set Product ID");
-      return 21;
-    }
-    pzArguments->iSource = iSource;
-    pzArguments->iTarget = iTarget;
-    return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
-}
 
 /// Always 0: the 79 ids of the check-parameter file in file order.
 int st_GetStandardCheckCategory(int* pnCategory, const int** paiCategory) {

@@ -4,9 +4,11 @@
 
 #include <limits>
 #include <memory>
+#include <unordered_set>
 
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmElement.h"
+#include "kfc_model/KxmObjectFamily.h"
 #include "kfc_model/KxmObjectPlugin.h"
 #include "kfc_model/KxmRelationReference.h"
 #include "kfc_utility/KxuException.h"
@@ -127,6 +129,49 @@ st_Entry st_ReadEntry(kfc::KxmArchive& ar) {
   st_Entry zEntry{ar.ReadByte(), nullptr};
   ar >> zEntry.m_pElement;
   return zEntry;
+}
+
+// True when pzFrom keeps pzTo alive through held generic relations (or is it):
+// a relation that holds its slave lives as long as its master, one that holds
+// its master as long as its slave.
+bool st_KeepsAlive(KxmElement* pzFrom, const KxmElement* pzTo) {
+  std::vector<KxmElement*> vecToVisit{pzFrom};
+  std::unordered_set<const KxmElement*> setSeen{pzFrom};
+  const auto zVisit = [&](KxmElement* pzNext) {
+    if (pzNext != nullptr && setSeen.insert(pzNext).second) vecToVisit.push_back(pzNext);
+  };
+  while (!vecToVisit.empty()) {
+    KxmElement* const pzElement = vecToVisit.back();
+    vecToVisit.pop_back();
+    if (pzElement == pzTo) return true;
+    kfc::KxmGenericRUHList* const pzList = pzElement->GetGenericRUHListIfAny();
+    if (pzList == nullptr) continue;
+    for (kfc::KxmLinkedListIterator<kfc::KxmGenericRUHList, KxmGenericRUHListRelationHook,
+                                    kfc::KxmGenericRUHListObserver, 0>
+             it(*pzList);
+         !it.IsEnd(); ++it) {
+      for (MasterIterator itMaster(it->GetMasterList()); !itMaster.IsEnd(); ++itMaster)
+        if (itMaster->m_bHoldSlave) zVisit(itMaster->GetSlaveElement());
+      for (SlaveIterator itSlave(it->GetSlaveList()); !itSlave.IsEnd(); ++itSlave)
+        if (itSlave->m_bHoldMaster) zVisit(itSlave->GetMasterElement());
+    }
+  }
+  return false;
+}
+
+struct st_Holds {
+  bool m_bHoldMaster;
+  bool m_bHoldSlave;
+};
+
+// The stored hold flags of a relation from pzMaster to pzSlave, less those that
+// would close a cycle: such elements would outlive everything that uses them.
+st_Holds st_AcyclicHolds(uint8_t nFlags, KxmElement* pzMaster, KxmElement* pzSlave) {
+  st_Holds zHolds{(nFlags & kHoldMasterBit) != 0, (nFlags & kHoldSlaveBit) != 0};
+  if (zHolds.m_bHoldSlave && st_KeepsAlive(pzSlave, pzMaster)) zHolds.m_bHoldSlave = false;
+  // Holding both ends would make master and slave keep each other alive.
+  if (zHolds.m_bHoldMaster && (zHolds.m_bHoldSlave || st_KeepsAlive(pzMaster, pzSlave))) zHolds.m_bHoldMaster = false;
+  return zHolds;
 }
 }  // namespace KxmGenericRUHList_cpp
 
@@ -424,6 +469,7 @@ KxmGenericRUHList::KxmGenericRUHList(KxmElement* pzOwnerElement) : m_pOwnerEleme
 KxmGenericRUHList::~KxmGenericRUHList() {
   using namespace KxmGenericRUHList_cpp;
   try {
+    if (m_pzFamily != nullptr) m_pzFamily->UnregisterGenericRUHList(this);
     DeleteAllHooks();
   }
   KXU_CATCH_LOG_FLUSH("KxmGenericRUHList::~KxmGenericRUHList", kSrc, "unexpected exception")
@@ -498,6 +544,8 @@ KxmGenericRUHListRelation* KxmGenericRUHList::MakeRelation(const KxmSmartPtr<Kxm
       return pExisting;
     }
 
+    SyncObjectFamily();
+    pSlaveList->SyncObjectFamily();
     // Deleted again, unlinking whatever was linked, when an insertion fails.
     auto pNew = std::make_unique<KxmGenericRUHListRelation>(bHoldMaster, bHoldSlave);
     pMasterHook->InsertMasterRelation(pMasterPos, pNew.get());
@@ -575,6 +623,14 @@ void KxmGenericRUHList::RemoveAllRelation() {
     DeleteAllHooks();
   }
   KXU_CATCH_RETHROW("KxmGenericRUHList::RemoveAllRelation", kSrc)
+}
+
+void KxmGenericRUHList::SyncObjectFamily() {
+  KxmObjectFamily* const pzFamily = m_pOwnerElement->GetObjectFamily();
+  if (pzFamily == m_pzFamily) return;
+  if (m_pzFamily != nullptr) m_pzFamily->UnregisterGenericRUHList(this);
+  if (pzFamily != nullptr) pzFamily->RegisterGenericRUHList(this);
+  m_pzFamily = pzFamily;
 }
 
 void KxmGenericRUHList::DeleteAllHooks() {
@@ -767,6 +823,11 @@ void KxmGenericRUHList::LoadRelations(KxmArchive& ar) {
   using namespace KxmGenericRUHList_cpp;
   const KxmSmartPtr<KxmElement> pThis(m_pOwnerElement);
   const bool bMemento = st_CarriesUndoMemento(ar);
+  // An undo memento puts back what memory held; a file is outside input.
+  const auto zLoadedHolds = [bMemento](uint8_t nFlags, KxmElement* pzMaster, KxmElement* pzSlave) {
+    return bMemento ? st_Holds{(nFlags & kHoldMasterBit) != 0, (nFlags & kHoldSlaveBit) != 0}
+                    : st_AcyclicHolds(nFlags, pzMaster, pzSlave);
+  };
   // Every entry consumes bytes, so damaged counts end at the end of the data;
   // none of them sizes anything.
   const uint32_t nHooks = ar.ReadCompactCount();
@@ -778,8 +839,9 @@ void KxmGenericRUHList::LoadRelations(KxmArchive& ar) {
       if (zEntry.m_pElement.IsNull()) continue;
       KxmGenericRUHListRelation* const pzSlavePos =
           bMemento ? st_TakeOutSlaveSide(*zEntry.m_pElement, iCode, m_pOwnerElement) : nullptr;
-      MakeRelation(zEntry.m_pElement, iCode, (zEntry.m_nFlags & kHoldMasterBit) != 0,
-                   (zEntry.m_nFlags & kHoldSlaveBit) != 0, nullptr, pzSlavePos, true, pzSlavePos != nullptr);
+      const st_Holds zHolds = zLoadedHolds(zEntry.m_nFlags, m_pOwnerElement, zEntry.m_pElement.GetPointer());
+      MakeRelation(zEntry.m_pElement, iCode, zHolds.m_bHoldMaster, zHolds.m_bHoldSlave, nullptr, pzSlavePos, true,
+                   pzSlavePos != nullptr);
     }
     const uint64_t nSlaves = ar.ReadCompactCount64();
     for (uint64_t i = 0; i < nSlaves; ++i) {
@@ -787,9 +849,9 @@ void KxmGenericRUHList::LoadRelations(KxmArchive& ar) {
       if (zEntry.m_pElement.IsNull()) continue;
       KxmGenericRUHListRelation* const pzMasterPos =
           bMemento ? st_TakeOutMasterSide(*zEntry.m_pElement, iCode, m_pOwnerElement) : nullptr;
-      zEntry.m_pElement->GetGenericRUHList()->MakeRelation(pThis, iCode, (zEntry.m_nFlags & kHoldMasterBit) != 0,
-                                                           (zEntry.m_nFlags & kHoldSlaveBit) != 0, pzMasterPos,
-                                                           nullptr, pzMasterPos != nullptr, true);
+      const st_Holds zHolds = zLoadedHolds(zEntry.m_nFlags, zEntry.m_pElement.GetPointer(), m_pOwnerElement);
+      zEntry.m_pElement->GetGenericRUHList()->MakeRelation(pThis, iCode, zHolds.m_bHoldMaster, zHolds.m_bHoldSlave,
+                                                           pzMasterPos, nullptr, pzMasterPos != nullptr, true);
     }
   }
 }

@@ -32,6 +32,7 @@ class KxmElement;
 class KxmGenericRUHList;
 class KxmGenericRUHListObserver;
 class KxmGenericRUHListRelation;
+class KxmObjectFamily;
 class KxmGenericRUHListRelationHook;
 
 /// Empty marker base of the list's classes.
@@ -251,9 +252,19 @@ class KxmGenericRUHList : public KxmGenericRUHListHookList, public KxmGenericRUH
   /// Loading makes each relation from whichever end is read first and puts it
   /// at the end of the list of the end being read; relations made before a
   /// failure stay.
+  /// Loading drops hold flags that would close a cycle of elements keeping
+  /// each other alive (a relation holding both its ends, or its only element):
+  /// nothing could release such elements.
   void Serialize(KxmArchive& ar);
 
+  /// Called by the family this list registered with when the family goes or
+  /// takes the list out.
+  void ForgetObjectFamily() { m_pzFamily = nullptr; }
+
  private:
+  // A list with relations is registered with its element's family, so that the
+  // session's release reaches elements that only relations keep alive.
+  void SyncObjectFamily();
   void StoreRelations(KxmArchive& ar);
   void CollectHeldElements(KxmArchive& ar);
   void LoadRelations(KxmArchive& ar);
@@ -261,6 +272,7 @@ class KxmGenericRUHList : public KxmGenericRUHListHookList, public KxmGenericRUH
   void DeleteAllHooks();
 
   KxmElement* m_pOwnerElement;
+  KxmObjectFamily* m_pzFamily = nullptr;
 };
 
 }  // namespace kfc

@@ -130,6 +130,8 @@ KxmModelSession::~KxmModelSession() {
   }
   // The model's objects still reach their session while they are deleted.
   m_pzModel.Release();
+  // Elements whose generic relations hold each other survive the model.
+  if (m_pObjectFamily != nullptr) m_pObjectFamily->ReleaseGenericRelations();
   KxmHeaderManager::GetInstance().RemoveFromUuidMapInModelToBeDestroyed(this);
   m_pObjectFamily.reset();
   m_pTemporaryDirectory.reset();

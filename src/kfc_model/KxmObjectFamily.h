@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include "kfc_model/KxmObjectPluginTable.h"
 #include "kfc_model/KxmRuntimeClassTable.h"
@@ -10,6 +12,7 @@
 
 namespace kfc {
 
+class KxmGenericRUHList;
 class KxmModelSession;
 class KxmObjectPlugin;
 class KxmRuntimeClass;
@@ -43,10 +46,23 @@ class KxmObjectFamily {
   KxmModelSession* GetModelSession() const { return m_pzModelSession; }
   void SetModelSession(KxmModelSession* pzModelSession) { m_pzModelSession = pzModelSession; }
 
+  /// The generic relation lists that hold relations of the family's elements
+  /// (KxmGenericRUHList registers and unregisters itself). Locked: parallel
+  /// loops may link elements of one session.
+  void RegisterGenericRUHList(KxmGenericRUHList* pzList);
+  void UnregisterGenericRUHList(KxmGenericRUHList* pzList);
+  /// Deletes every generic relation of the registered lists whose element is
+  /// still of this family. Hold flags can close a cycle of elements that keep
+  /// each other alive; the session calls this after releasing its model so
+  /// that no such element outlives it. Failures are reported, not thrown.
+  void ReleaseGenericRelations();
+
  private:
   KxuRefCountPtr<KxmRuntimeClassTable> m_pzRuntimeClassTable;
   std::unique_ptr<KxmObjectPluginTable> m_pzPluginTable;
   KxmModelSession* m_pzModelSession = nullptr;
+  std::mutex m_zGenericRUHListMutex;
+  std::set<KxmGenericRUHList*> m_setGenericRUHLists;
 };
 
 }  // namespace kfc

@@ -161,9 +161,12 @@ void KxuMemFile::GrowFile(uint64_t nRequired) {
     const uint64_t nToAlloc = nBlocks - (bLendFirst ? 1 : 0);
     std::vector<void*> vecNew;
     try {
-      // Reserved up front so that appending below cannot fail after allocating.
+      // Reserved up front so that appending below cannot fail after allocating;
+      // at least doubled, since a file written in small pieces grows a block at
+      // a time and an exact reserve would copy the whole table on every block.
       vecNew.reserve(nToAlloc);
-      m_vecBlocks.reserve(m_vecBlocks.size() + nToAlloc);
+      const std::size_t nWanted = m_vecBlocks.size() + nToAlloc;
+      if (nWanted > m_vecBlocks.capacity()) m_vecBlocks.reserve(std::max(nWanted, 2 * m_vecBlocks.capacity()));
     } catch (const std::exception&) {
       KfxThrowMemoryException();
     }

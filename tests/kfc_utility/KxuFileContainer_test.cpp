@@ -365,4 +365,17 @@ TEST(KxuFileContainer, RepeatDebugHistory) {
             "!ifs.fail()");
 }
 
+// Found by fuzzing: the replay builds each file in memory a kilobyte at a
+// time, and the memory file's block table once grew by one entry per write, so
+// that this history copied gigabytes of table and ran for minutes.
+TEST(KxuFileContainer, RepeatDebugHistoryOfALargeFileWrittenInSmallPieces) {
+  const kxu_test::PrivateTestDir dir;
+  ASSERT_TRUE(dir.IsValid());
+  const std::string path = dir.Write("history.txt", "Add 1777777777777777 55555554 10 \n");
+  SingleFile c;
+  const kxu_test::LogCapture capture;  // the trailing "10" is an invalid command
+  c.pzContainer->RepeatDebugHistory(path.c_str());
+  EXPECT_EQ(c.pzStorage->OnGetLength(), 55555554 + 46) << "the zero bytes and the container's framing";
+}
+
 }  // namespace KxuFileContainer_test

@@ -37,8 +37,8 @@ KxmGenericRUHListRelation* Relation(void* pUse) {
 /// The cube with attributes at hand and the two list objects under test.
 struct AttrUseWorld : ::testing::Test {
   test::BrepBodyWorld w;
-  const zuk::KliAttrUseListInterfaceImpl<kFaceUses> zFaceUses;
-  const zuk::KliAttrUseListInterfaceImpl<kUsesOfAttribute> zAttrUses;
+  const zuk::KliAttrUseListInterfaceImpl<kFaceUses> zFaceUses{};
+  const zuk::KliAttrUseListInterfaceImpl<kUsesOfAttribute> zAttrUses{};
 
   Ptr<kfc::KxmAttribute> NewAttribute() const { return w.pzRep->CreateAttribute(); }
   static void Attach(const Ptr<kfc::KxmAttribute>& pzAttr, const Ptr<kfc::KxmBrepFace>& pzFace) {
