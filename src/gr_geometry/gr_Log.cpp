@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "geometry_core/er_ErrorStack.h"
+#include "ts_utility/ts_QVector.h"
 #include "zuk_utility/st_DebugLevelValue.h"
 
 namespace gr_Log_cpp {
@@ -14,6 +15,12 @@ constexpr int kMaxPath = 255;
 constexpr std::size_t kTextSize = 1024;
 
 bool DebugOn() { return st_GetDebugLevelValue() > 0; }
+}  // namespace gr_Log_cpp
+
+// The tessellator's vector sits below this module and cannot name grLog; its
+// failures reach the same error stack once this module is linked in.
+namespace gr_Log_cpp {
+[[maybe_unused]] const TsErrorReportFunc kTsReportBefore = ts_SetErrorReport(grLog);
 }  // namespace gr_Log_cpp
 
 void grLog(const char* pszFunc, int32_t lCode, const char* pszMsg, const char* pszFile,

@@ -10,9 +10,9 @@
 
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
-#include "zuk_env/ax_GetModel.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_support/ax_ShowMessageString.h"
 #include "zuk_utility/ax_ErrorUtil.h"
-#include "zuk_utility/ax_ShowMessageString.h"
 
 namespace hoxQuilletArguments_cpp {
 constexpr const char* kSrc = "src/hoxQuillet/hoxQuilletArguments";

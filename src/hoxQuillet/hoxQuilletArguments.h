@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "zuk_env/ax_ModelRecord.h"
+#include "zuk_access/ax_ModelRecord.h"
 
 namespace hoxQuillet {
 

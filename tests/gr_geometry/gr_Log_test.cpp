@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geometry_core/er_ErrorStack.h"
+#include "ts_utility/ts_QVector.h"
 #include "zuk_support/ax_ShowMessageString.h"
 
 namespace gr_Log_test {
@@ -48,6 +49,20 @@ TEST(grLog, RecordsOnlyWhileDebugging) {
     grLogAndFlush("gr_Test", 0, "warning", "src/gr_geometry/gr_Test", 7);
   }
   EXPECT_EQ(Entries(), 0);
+}
+
+// The tessellator's vector lies below this module; its failures still reach the
+// error stack through the report the module installs.
+TEST(grLog, ReceivesTheTessellatorVectorsReports) {
+  erClear();
+  DebugLevel on(1);
+  int32_t count = 0;
+  ASSERT_NE(ts_QVectorSize(nullptr, nullptr), 0);
+  ASSERT_EQ(Entries(), 1);
+  const char* name = nullptr;
+  ASSERT_EQ(erPop(&name, nullptr, nullptr), 0);
+  EXPECT_STREQ(name, "ts_QVectorSize");
+  EXPECT_EQ(ts_QVectorSize(nullptr, &count), 0);
 }
 
 }  // namespace gr_Log_test
