@@ -10,6 +10,7 @@
 #include "kfc_model/KxmPolygonVolume.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/AxIndexMap.h"
+#include "zuk_access/KliZukListFuncs.h"
 #include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_ModelProperty.h"
 #include "zuk_list/ax_getidx.h"
@@ -120,6 +121,13 @@ _AX_BODY* Neighbour(const char* acName, const _AX_BODY* pzBody, bool bNext) {
     ax_ReportError(acName, iStatus, bNext ? "ax_GetNextBodyInModel" : "ax_GetPrevBodyInModel", kSrc, __LINE__);
     return nullptr;
   }
+  // The body list is a ring: the end is where it comes back to the first body.
+  AxListControl* pzList = nullptr;
+  AxLinkControl* pzLink = nullptr;
+  if (pNeighbour == nullptr || ax_GetBodyModelLinkP(pBody, &pzLink) != 0 ||
+      ax_GetListCtl(pzLink->pParent, kModelBodyList, &pzList) != 0)
+    return nullptr;
+  if ((bNext ? pNeighbour : pBody) == pzList->pFirst) return nullptr;
   return static_cast<_AX_BODY*>(pNeighbour);
 }
 }  // namespace ax_GetBodyData_cpp

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kfc_model/KxmYrf2ElementHeadInfo.h"
+#include "zuk_list/AxListControl.h"
 #include "zuk_list/ax_ElementHandle.h"
 
 namespace kfc {
@@ -202,18 +203,13 @@ struct AxWarningMessageCallBack {
   uint64_t nUserData;
 };
 
-/// A list head: the first and last element of an owner's list.
-struct AxListHead {
-  void* pFirst;
-  void* pLast;
-};
-
 /// The model record. Zero-filled when allocated (ax_AllocateModel); the owned
 /// blocks behind the pointers are made and destroyed with the record.
 struct _AX_MODEL {
   kfc::KxmYrf2ElementHeadInfo zHead;
-  AxListHead zBodyList;
-  AxListHead zAssemblyList;
+  /// The model's bodies (list type 31) and assemblies (list type 35).
+  AxListControl zBodyList;
+  AxListControl zAssemblyList;
   /// Index table of the model's attributes; made by the index-table layer.
   _AX_INDEX_TABLE* pzAttrIndexTable;
   double dUnit;

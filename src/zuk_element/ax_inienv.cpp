@@ -128,8 +128,8 @@ int st_InitializeModelData(_AX_MODEL* pzModel, kfc::KxuRefCountPtr<kfc::KxmRunti
     if (ax_GetDebugLevel() >= 1) ax_ShowMessageString(3, 1, "(ax_inienv) Failed to allocate YRF3 Model !!\n");
     return kFailedModelData;
   }
-  pzModel->zBodyList = AxListHead{};
-  pzModel->zAssemblyList = AxListHead{};
+  pzModel->zBodyList = AxListControl{};
+  pzModel->zAssemblyList = AxListControl{};
   st_InitIndex(pzModel);
   ax_SetModelFilePtrToRead(pzModel, nullptr);
   ax_SetModelFilePtrToWrite(pzModel, nullptr);
