@@ -14,6 +14,7 @@
 #include "zuk_access/ax_GetVxeVertex.h"
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_SearchElementByIdInBody.h"
+#include "zuk_access/ax_SetBodyData.h"
 #include "zuk_list/BrepBodyWorld.h"
 #include "zuk_list/ax_ClearOwnerlessUses.h"
 #include "zuk_list/ax_LockElement.h"
@@ -22,6 +23,8 @@
 #include "zuk_list/ax_ReportProgress.h"
 #include "zuk_list/ax_TimeLimit.h"
 #include "zuk_list/ax_TraceState.h"
+#include "zuk_list/ax_getidx.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace ax_DoForAll_test {
 
@@ -413,6 +416,30 @@ TEST_F(DoForAll, TracedStepsWriteStartAndEndLinesAndNestedLoopsSeeOneLevelLess) 
   int iDepth = 0;
   ax_GetTraceDepth(&iDepth);
   EXPECT_EQ(iDepth, 1);
+}
+
+}  // namespace ax_DoForAll_test
+
+namespace ax_DoForAll_test {
+
+std::vector<std::string> g_vecShown;
+void Shown(int, int, const char* acText) { g_vecShown.push_back(acText); }
+int NoOp(void*) { return 0; }
+
+TEST_F(DoForAll, TheCurrentBodyIsNamedAtDebugLevelFiveOrByIdWithoutName) {
+  const int32_t iSavedLevel = ax_GetDebugLevel();
+  const AxShowMessageCallback pfSaved = ax_SetShowMessageCallback(&Shown);
+  ASSERT_EQ(ax_SetDebugLevel(5), 0);
+  int iId = 0;
+  ASSERT_EQ(ax_getidx(w.pzBody, &iId), 0);
+  g_vecShown.clear();
+  EXPECT_EQ(ax_DoForAllLoadedBodyInModelByTablePB(w.zWorld.pzModel, &NoOp, 1, -1, -1), 0);
+  ASSERT_EQ(ax_SetBodyName(w.pzBody, "housing"), 0);
+  EXPECT_EQ(ax_DoForAllLoadedBodyInModelByTablePB(w.zWorld.pzModel, &NoOp, 1, -1, -1), 0);
+  EXPECT_EQ(g_vecShown, (std::vector<std::string>{"      Current Body ID is [" + std::to_string(iId) + "]",
+                                                  "      Current Body is [housing]"}));
+  ax_SetShowMessageCallback(pfSaved);
+  ax_SetDebugLevel(iSavedLevel);
 }
 
 }  // namespace ax_DoForAll_test
