@@ -29,6 +29,7 @@
 #include "zuk_env/ax_GetTol.h"
 #include "zuk_list/ax_SetNumThreads.h"
 #include "zuk_geometry/ax_clcvln.h"
+#include "zuk_list/ax_DoForAllSequential_template.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_ReportProgress.h"
 #include "zuk_list/ax_getidx.h"
@@ -50,7 +51,6 @@ constexpr const char* kPolicyCtor = "UvCurveGeneratorForLoop::UvCurveGeneratorFo
 constexpr const char* kPrepare = "UvCurveGeneratorForLoop::Prepare";
 constexpr const char* kUpdate = "UvCurveGeneratorForLoop::UpdateResult";
 constexpr const char* kDriver = "st_CreateUVCurvesOnFaces";
-constexpr const char* kSequential = "ax_DoForAllSequential";
 constexpr int kLoopUvcList = 3;
 constexpr int kFaceLoopList = 4;
 
@@ -79,31 +79,6 @@ int GetUvcLength(_AX_UVCRV* pzUvc, double* pdLength) {
     return ax_ReportCalleeError(kName, 2, "ax_GetEdgeCurve", kSrc, __LINE__), 2;
   if (ax_clcvln(pzCurve, pdLength) != 0) return ax_ReportCalleeError(kName, 3, "ax_clcvln", kSrc, __LINE__), 3;
   return 0;
-}
-
-/// One loop entry through prepare, calculation and result step, each step
-/// result judged by the error mode. The command is the caller's.
-int RunOneEntry(UvCurveGeneratorForLoop& zPolicy, const UvcLoopEntry& zEntry, int iErrorMode, const char* acLoop) {
-  GrgCalcUvcInLoopCommand zCommand;
-  int iStep = zPolicy.Prepare(zEntry, &zCommand);
-  int iRule = ax_HandleDoForAllResult(iErrorMode, iStep, acLoop, "Policy::Prepare");
-  if (iRule != 0 || iStep != 0) return iRule;
-  iStep = zCommand.Execute();
-  iRule = ax_HandleDoForAllResult(iErrorMode, iStep, acLoop, "Policy::ParallelCommand::Execute");
-  if (iRule != 0 || iStep != 0) return iRule;
-  iStep = zPolicy.UpdateResult(zEntry, &zCommand);
-  return ax_HandleDoForAllResult(iErrorMode, iStep, acLoop, "Policy::UpdateResult");
-}
-
-int RunSequential(UvCurveGeneratorForLoop& zPolicy, const std::vector<UvcLoopEntry>& vecEntry, int iErrorMode) {
-  try {
-    for (const UvcLoopEntry& zEntry : vecEntry) {
-      const int iRule = RunOneEntry(zPolicy, zEntry, iErrorMode, kSequential);
-      if (iRule != 0) return iRule;
-    }
-    return 0;
-  }
-  KXU_CATCH_STATUS(kSequential, kSrc)
 }
 
 }  // namespace ax_stfcpu_cpp
@@ -412,7 +387,7 @@ int st_CreateUVCurvesOnFaces(const double adTol[3], int bRetry, int bSurfaceRead
     UvCurveGeneratorForLoop zPolicy(adTol, bRetry, bSurfaceReadOnly, static_cast<int>(vecEntry.size()));
     int iStatus = 0;
     if (nFace < 2) {
-      iStatus = RunSequential(zPolicy, vecEntry, iErrorMode);
+      iStatus = ax_DoForAllSequential(static_cast<int>(vecEntry.size()), vecEntry.data(), zPolicy, iErrorMode);
       if (iStatus != 0) {
         ax_ReportCalleeError(kDriver, iStatus, "ax_DoForAllSequentialWithoutPB", kSrc, __LINE__);
         return iStatus;

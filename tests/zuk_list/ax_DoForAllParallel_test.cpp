@@ -12,6 +12,7 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_list/BrepBodyWorld.h"
+#include "zuk_list/ax_DoForAllSequential_template.h"
 #include "zuk_list/ax_InterruptStatus.h"
 #include "zuk_list/ax_SetNumThreads.h"
 #include "zuk_list/ax_TimeLimit.h"
@@ -194,6 +195,31 @@ TEST_F(DoForAllParallel, NothingToDoAndBadArguments) {
   Policy zPolicy;
   EXPECT_EQ(ax_DoForAllParallel2(0, static_cast<const Job*>(nullptr), zPolicy, nullptr, 1, 0, 100), 0);
   EXPECT_EQ(ax_DoForAllParallel2(3, static_cast<const Job*>(nullptr), zPolicy, nullptr, 1, 0, 100), 1);
+}
+
+TEST_F(DoForAllParallel, TheSequentialLoopFinishesEachElementBeforeTheNext) {
+  struct Case {
+    const char* what;
+    std::vector<Job> vecJob;
+    int iErrorMode;
+    int iResult;
+    std::vector<std::string> vecUpdated;
+  };
+  const Case cases[] = {
+      {"mode 1 stops after the elements before the failure are done", Jobs({{3, {0, 5, 0, 0}}}), 1, 5,
+       {"0:6", "1:6", "2:6"}},
+      {"mode 0 skips what failed", Jobs({{3, {0, 5, 0, 0}}, {5, {2, 0, 0, 0}}}), 0, 0, AllUpdatedBut({3, 5})},
+      {"an exception ends the loop with 99", Jobs({{1, {0, kThrow, 0, 0}}}), 0, 99, {"0:6"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Policy zPolicy;
+    zPolicy.pBody = w.pzBody;
+    zPolicy.pzJob0 = c.vecJob.data();
+    EXPECT_EQ(ax_DoForAllSequential(static_cast<int>(c.vecJob.size()), c.vecJob.data(), zPolicy, c.iErrorMode),
+              c.iResult);
+    EXPECT_EQ(zPolicy.vecUpdated, c.vecUpdated);
+  }
 }
 
 }  // namespace ax_DoForAllParallel_test
