@@ -77,8 +77,9 @@ inline void LowerTo(std::atomic<int>& iValue, int iCandidate) {
 }
 }  // namespace ax_DoForAllParallel_template_h
 
-/// Runs the policy over n elements. Status: 0; the step result that stopped
-/// the loop under the error mode (of Prepare and UpdateResult in element
+/// Runs the policy over n elements. Status: 0; 1 null elements; 2 n < 0; the
+/// step result that stopped the loop under the error mode (of Prepare and
+/// UpdateResult in element
 /// order; of the commands, the first failing one in group order, whatever the
 /// thread count); 99 after a cancel or the time limit; 999 for an exception
 /// (a command's exception is reported, the rest of its group abandoned).
@@ -94,9 +95,13 @@ int ax_DoForAllParallel2(int n, Element* aElement, Policy& zPolicy, void* pConte
   using Command = typename Policy::ParallelCommand;
   try {
     if (n == 0) return 0;
-    if (n < 0 || aElement == nullptr) {
+    if (aElement == nullptr) {
       ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
       return 1;
+    }
+    if (n < 0) {
+      ax_ReportError(kName, 2, "n < 0", kSrc, __LINE__);
+      return 2;
     }
     const bool bProgress = iFrom >= 0 && iFrom < iTo;
     const auto nElem = static_cast<std::size_t>(n);

@@ -27,7 +27,6 @@
 #include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_env/ax_GetTol.h"
-#include "zuk_list/ax_SetNumThreads.h"
 #include "zuk_geometry/ax_clcvln.h"
 #include "zuk_list/ax_DoForAllSequential_template.h"
 #include "zuk_list/ax_GetAllElement.h"

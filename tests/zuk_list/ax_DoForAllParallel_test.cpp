@@ -195,6 +195,9 @@ TEST_F(DoForAllParallel, NothingToDoAndBadArguments) {
   Policy zPolicy;
   EXPECT_EQ(ax_DoForAllParallel2(0, static_cast<const Job*>(nullptr), zPolicy, nullptr, 1, 0, 100), 0);
   EXPECT_EQ(ax_DoForAllParallel2(3, static_cast<const Job*>(nullptr), zPolicy, nullptr, 1, 0, 100), 1);
+  const Job zJob;
+  EXPECT_EQ(ax_DoForAllParallel2(-1, &zJob, zPolicy, nullptr, 1, 0, 100), 2);
+  EXPECT_TRUE(zPolicy.vecUpdated.empty());
 }
 
 TEST_F(DoForAllParallel, TheSequentialLoopFinishesEachElementBeforeTheNext) {
