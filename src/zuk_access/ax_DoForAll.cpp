@@ -9,11 +9,16 @@
 #include "kfc_model/KxmBrepTVertex.h"
 #include "kfc_model/KxmObjectHeader.h"
 #include "kfc_utility/KxuException.h"
+#include "kfc_utility/KxuAutoRestoreLocale.h"
 #include "zuk_access/ax_BodyListData.h"
+#include "zuk_access/ax_GetBodyName.h"
 #include "zuk_access/ax_GetModel.h"
 #include "zuk_list/ax_ElementHandle.h"
 #include "zuk_list/ax_GetListInterface.h"
+#include "zuk_list/ax_InterruptStatus.h"
 #include "zuk_list/ax_ReportProgress.h"
+#include "zuk_list/ax_TimeLimit.h"
+#include "zuk_list/ax_TraceState.h"
 #include "zuk_list/ax_getidx.h"
 #include "zuk_support/ax_ShowMessageString.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -63,13 +68,68 @@ bool st_IsBodyToVisit(void* pBody, int iLoadMode) {
 
 void st_ShowCurrentBody(void* pBody) {
   if (ax_GetDebugLevel() < 5) return;
-  // The body's name has no reader yet; its id names it meanwhile.
-  int iId = 0;
-  if (ax_getidx(pBody, &iId) != 0) return;
-  char acText[64];
-  std::snprintf(acText, sizeof(acText), "      Current Body ID is [%ld]", static_cast<long>(iId));
+  char acText[kAxBodyNameSize + 64];
+  char acBodyName[kAxBodyNameSize] = "";
+  if (ax_GetBodyName(static_cast<_AX_BODY*>(pBody), acBodyName) == 0 && acBodyName[0] != '\0') {
+    std::snprintf(acText, sizeof(acText), "      Current Body is [%s]", acBodyName);
+  } else {
+    int iId = 0;
+    if (ax_getidx(pBody, &iId) != 0) return;
+    std::snprintf(acText, sizeof(acText), "      Current Body ID is [%ld]", static_cast<long>(iId));
+  }
   ax_ShowMessageString(0, 5, acText);
 }
+
+// A host's trace line for one element: marker 1 opens, 2 closes its step.
+void st_TraceElementInList(int iLevel, int iFlag, int iMarker, void* pElement) {
+  const AxTraceDescribeFunc pfDescribe = ax_GetTraceDescribeCallBack();
+  if (pfDescribe == nullptr) return;
+  char acDescription[kAxTraceTextSize] = "";
+  {
+    const kfc::KxuTempRollbackLocale zUserLocale;
+    pfDescribe(pElement, acDescription);
+  }
+  // The describer is the host's: never trust it to end the text.
+  acDescription[kAxTraceTextSize - 1] = '\0';
+  const char* const acFormat = iMarker == 1 ? "(start) %s" : iMarker == 2 ? "( end ) %s" : "        %s";
+  char acLine[kAxTraceTextSize + 16];
+  std::snprintf(acLine, sizeof(acLine), acFormat, acDescription);
+  const AxTraceMessageFunc pfMessage = ax_GetTraceMessageCallBack();
+  if (pfMessage == nullptr) return;
+  const kfc::KxuTempRollbackLocale zUserLocale;
+  pfMessage(iLevel, iFlag, acLine);
+}
+
+// A host's stop request or a run out of time ends every loop at its next step.
+bool st_IsStopRequested() {
+  if (ax_GetInterruptStatus() == kAxInterruptRequested) {
+    ax_SetInterruptStatus(kAxInterruptAcknowledged);
+    return true;
+  }
+  return ax_GetTimeLimitState() == kAxTimeLimitExceeded;
+}
+
+bool st_IsStopAcknowledged() {
+  return ax_GetInterruptState() == kAxInterruptAcknowledged || ax_GetTimeLimitState() == kAxTimeLimitExceeded;
+}
+
+// Nested loops see the trace depth one lower; it comes back on every exit.
+class TraceDepthLevel {
+ public:
+  TraceDepthLevel() {
+    ax_GetTraceDepth(&m_iDepth);
+    if (m_iDepth > 0) ax_SetTraceDepth(m_iDepth - 1);
+  }
+  TraceDepthLevel(const TraceDepthLevel&) = delete;
+  TraceDepthLevel& operator=(const TraceDepthLevel&) = delete;
+  ~TraceDepthLevel() {
+    if (m_iDepth > 0) ax_SetTraceDepth(m_iDepth);
+  }
+  bool IsTracing() const { return m_iDepth > 0; }
+
+ private:
+  int m_iDepth = 0;
+};
 
 // The share of the walk done before element iIndex, inside the caller's range.
 int st_ProgressPercent(int iProgressStart, int iProgressEnd, int iIndex, int nCount) {
@@ -109,23 +169,6 @@ void ax_ClearCurrentBody() {
   pzCurrent->iBodyIndex = -1;
 }
 
-int ax_HandleDoForAllResult(int iErrorMode, int iResult, const char* acName, const char* acStep) {
-  using namespace ax_DoForAll_cpp;
-  if (iResult == 0) return 0;
-  if (iResult > 0) ax_ReportError(acName, iResult, acStep, kSrc, __LINE__);
-  if (iErrorMode == kAxDoForAllStopAtNegative) {
-    if (iResult < 0) return iResult;
-    ax_ReportCalleeError(acName, iResult, acStep, kSrc, __LINE__);
-    return 0;
-  }
-  if (iErrorMode == kAxDoForAllIgnoreError) {
-    int32_t nEntry = 0;
-    if (erGetNumEntry(&nEntry) == 0 && nEntry > 0) ax_ReportCalleeError(acName, iResult, acStep, kSrc, __LINE__);
-    return 0;
-  }
-  return iResult;
-}
-
 int ax_ProcessOneElementInList(void* pElement, int iListType, int iLoadMode, zuk::KliElementFunc pfFunc,
                                int iErrorMode, void* pUserData, int bProgress, int iProgressStart, int iProgressEnd,
                                int iIndex, int nCount) {
@@ -136,13 +179,26 @@ int ax_ProcessOneElementInList(void* pElement, int iListType, int iLoadMode, zuk
     return 1;
   }
   if (bProgress != 0) ax_ReportProgress(st_ProgressPercent(iProgressStart, iProgressEnd, iIndex, nCount));
+  if (st_IsStopRequested()) return 99;
+  const bool bTraced = iListType != kModelBodyList && [] {
+    int iDepth = 0;
+    return ax_GetTraceDepth(&iDepth) == 0 && iDepth > 0;
+  }();
+  if (bTraced) st_TraceElementInList(0, 5, 1, pElement);
   if (iListType == kModelBodyList) {
     if (!st_IsBodyToVisit(pElement, iLoadMode)) return 0;
     if (ax_SetCurrentBody(pElement) != 0) return 0;
     st_ShowCurrentBody(pElement);
   }
-  const int iResult = pfFunc(pElement, pUserData);
-  return ax_HandleDoForAllResult(iErrorMode, iResult, kName, "pzFunc");
+  int iResult = 0;
+  {
+    const TraceDepthLevel zLevel;
+    iResult = pfFunc(pElement, pUserData);
+  }
+  if (iResult != 0 && st_IsStopAcknowledged()) return 99;
+  iResult = ax_HandleDoForAllResult(iErrorMode, iResult, kName, "pzFunc");
+  if (bTraced) st_TraceElementInList(0, 5, 2, pElement);
+  return iResult;
 }
 
 int ax_storeidx(void* pElement, int* piId) {

@@ -5,13 +5,7 @@
 #include <cstdint>
 
 #include "zuk_list/KliListInterface.h"
-
-/// Error modes: 1 (and every value but 0 and 2) stops at the first non-zero
-/// result; 2 logs positive results and goes on, stops at a negative one (a
-/// search ends a walk that way); 0 goes on past every result.
-constexpr int kAxDoForAllStopAtError = 1;
-constexpr int kAxDoForAllStopAtNegative = 2;
-constexpr int kAxDoForAllIgnoreError = 0;
+#include "zuk_list/ax_HandleDoForAllResult.h"
 
 /// The current body: the body that the last step over the model's body list
 /// (list type 31) made current, or one set directly.
@@ -21,10 +15,6 @@ int ax_SetCurrentBody(void* pBody);
 int ax_GetCurrentBody(void** ppBody);
 /// Forgets the current body (start-up and shut-down).
 void ax_ClearCurrentBody();
-
-/// Turns a step result into "go on" (0) or "stop" (the result) under the error
-/// mode; a positive result is reported under acName with acStep first.
-int ax_HandleDoForAllResult(int iErrorMode, int iResult, const char* acName, const char* acStep);
 
 /// Runs pfFunc on one element of a walk. On list type 31 the element is a body:
 /// a body that is not loaded as iLoadMode asks (non-zero: only loaded ones; 0:

@@ -30,7 +30,7 @@
 #include "zuk_env/ax_AxFile.h"
 #include "zuk_env/ax_CheckedModifyNum.h"
 #include "zuk_env/ax_PrepareTempDirectory.h"
-#include "zuk_env/ax_SetNumThreads.h"
+#include "zuk_list/ax_SetNumThreads.h"
 #include "zuk_env/ax_SetTargetSystem.h"
 #include "zuk_env/ax_SwitchValue.h"
 #include "zuk_support/ax_ShowMessageString.h"

@@ -23,6 +23,9 @@ namespace KliListInterfaceImpl_cpp {
 constexpr const char* kSrc = "src/zuk_env/KliListInterfaceImpl";
 constexpr int kVertexUseList = 0;
 constexpr int kModelBodyList = 31;
+// The use rings and a body's element lists: their members are data-model
+// object headers; the other types on this base link other records.
+constexpr int kLastBrepList = 14;
 constexpr int kNotFound = 2;
 // A vertex use whose connection could not be read matches nothing.
 constexpr int32_t kNoConnection = -1;
@@ -142,7 +145,7 @@ int st_DoForAllDataModelCheck(int iListType, void* pOwner, zuk::KliElementFunc p
 namespace zuk {
 
 int KliDoForAllLive(const KliListInterface& zList, void* pOwner, int iLoadMode, KliElementFunc pfFunc,
-                    int iErrorMode, void* pUserData, int iProgressStart, int iProgressEnd) {
+                    int iErrorMode, void* pUserData, int iProgressStart, int iProgressEnd, bool bKeepMember) {
   using namespace KliListInterfaceImpl_cpp;
   const int iListType = zList.GetListType();
   void* const pFirst = zList.GetFirstElement(pOwner);
@@ -154,6 +157,8 @@ int KliDoForAllLive(const KliListInterface& zList, void* pOwner, int iLoadMode, 
   int iIndex = 0;
   // Record lists end with null, ring lists come back to the first member.
   for (void* pElement = pFirst; pElement != nullptr && iResult == 0; ++iIndex) {
+    const kfc::KxmSmartPtr<kfc::KxmObject> pzKeep(
+        bKeepMember ? static_cast<kfc::KxmObjectHeader*>(pElement)->GetObject() : nullptr);
     iResult = ax_ProcessOneElementInList(pElement, iListType, iLoadMode, pfFunc, iErrorMode, pUserData,
                                          bProgress ? 1 : 0, iProgressStart, iProgressEnd, iIndex, nCount);
     if (iResult != 0) break;
@@ -236,7 +241,9 @@ int KliDoForAllByTableCheck(const KliListInterface& zList, void* pOwner, int iLo
 int KliListInterfaceImplBase::DoForAllWithDataPB(void* pOwner, int iLoadMode, KliElementFunc pfFunc, int iErrorMode,
                                                  void* pUserData, int iProgressStart, int iProgressEnd) const {
   try {
-    return KliDoForAllLive(*this, pOwner, iLoadMode, pfFunc, iErrorMode, pUserData, iProgressStart, iProgressEnd);
+    const int iListType = GetListType();
+    return KliDoForAllLive(*this, pOwner, iLoadMode, pfFunc, iErrorMode, pUserData, iProgressStart, iProgressEnd,
+                           iListType >= 0 && iListType <= KliListInterfaceImpl_cpp::kLastBrepList);
   }
   KXU_CATCH_RETHROW("KliListInterfaceImplBase::DoForAllWithDataPB", KliListInterfaceImpl_cpp::kSrc)
 }

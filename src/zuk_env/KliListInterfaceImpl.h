@@ -11,8 +11,12 @@ namespace zuk {
 /// 31) and puts it back afterwards; the checking form only when the saved body
 /// is still in the model. Results: 0; the first non-zero step result after the
 /// error-mode rule; the failed callee's code when the snapshot cannot be had.
+/// With bKeepMember (members are data-model object headers) the live walk holds
+/// a reference on the member whose step runs, so that a step that releases it
+/// leaves its next link readable.
 int KliDoForAllLive(const KliListInterface& zList, void* pOwner, int iLoadMode, KliElementFunc pfFunc,
-                    int iErrorMode, void* pUserData, int iProgressStart, int iProgressEnd);
+                    int iErrorMode, void* pUserData, int iProgressStart, int iProgressEnd,
+                    bool bKeepMember = false);
 int KliDoForAllByTable(const KliListInterface& zList, void* pOwner, int iLoadMode, KliElementFunc pfFunc,
                        int iErrorMode, void* pUserData, int iProgressStart, int iProgressEnd);
 /// Members whose stored id is 0 or below cannot be found again and are skipped,

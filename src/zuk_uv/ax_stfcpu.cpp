@@ -6,10 +6,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <mutex>
 
 #include "geometry_core/er_ErrorStack.h"
-#include "geometry_core/nh_ThreadPrivate.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetAllEdgeInBody.h"
@@ -29,8 +27,8 @@
 #include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_element/ax_DeleteBrepElement.h"
 #include "zuk_env/ax_GetTol.h"
-#include "zuk_env/ax_SetNumThreads.h"
 #include "zuk_geometry/ax_clcvln.h"
+#include "zuk_list/ax_DoForAllSequential_template.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_ReportProgress.h"
 #include "zuk_list/ax_getidx.h"
@@ -52,14 +50,8 @@ constexpr const char* kPolicyCtor = "UvCurveGeneratorForLoop::UvCurveGeneratorFo
 constexpr const char* kPrepare = "UvCurveGeneratorForLoop::Prepare";
 constexpr const char* kUpdate = "UvCurveGeneratorForLoop::UpdateResult";
 constexpr const char* kDriver = "st_CreateUVCurvesOnFaces";
-constexpr const char* kSequential = "ax_DoForAllSequential";
-constexpr const char* kParallel = "ax_DoForAllParallel2";
 constexpr int kLoopUvcList = 3;
 constexpr int kFaceLoopList = 4;
-
-struct FreeRecord {
-  void operator()(NhThreadPrivate* pz) const { nhFreeThreadPrivate(&pz); }
-};
 
 [[noreturn]] void Throw(const char* acCallee, int iLine) { throw kfc::KxuRuntimeErrorWithMsg(acCallee, kSrc, iLine); }
 
@@ -88,112 +80,6 @@ int GetUvcLength(_AX_UVCRV* pzUvc, double* pdLength) {
   return 0;
 }
 
-/// One loop entry through prepare, calculation and result step, each step
-/// result judged by the error mode. The command is the caller's.
-int RunOneEntry(UvCurveGeneratorForLoop& zPolicy, const UvcLoopEntry& zEntry, int iErrorMode, const char* acLoop) {
-  GrgCalcUvcInLoopCommand zCommand;
-  int iStep = zPolicy.Prepare(zEntry, &zCommand);
-  int iRule = ax_HandleDoForAllResult(iErrorMode, iStep, acLoop, "Policy::Prepare");
-  if (iRule != 0 || iStep != 0) return iRule;
-  iStep = zCommand.Execute();
-  iRule = ax_HandleDoForAllResult(iErrorMode, iStep, acLoop, "Policy::ParallelCommand::Execute");
-  if (iRule != 0 || iStep != 0) return iRule;
-  iStep = zPolicy.UpdateResult(zEntry, &zCommand);
-  return ax_HandleDoForAllResult(iErrorMode, iStep, acLoop, "Policy::UpdateResult");
-}
-
-int RunSequential(UvCurveGeneratorForLoop& zPolicy, const std::vector<UvcLoopEntry>& vecEntry, int iErrorMode) {
-  try {
-    for (const UvcLoopEntry& zEntry : vecEntry) {
-      const int iRule = RunOneEntry(zPolicy, zEntry, iErrorMode, kSequential);
-      if (iRule != 0) return iRule;
-    }
-    return 0;
-  }
-  KXU_CATCH_STATUS(kSequential, kSrc)
-}
-
-/// Calculation on worker threads: loops on one surface geometry stay on one
-/// thread (the calculation prepares the surface's caches), model reads and
-/// writes stay on the calling thread in entry order.
-int RunParallel(UvCurveGeneratorForLoop& zPolicy, const std::vector<UvcLoopEntry>& vecEntry, int iErrorMode,
-                int iStart, int iEnd) {
-  try {
-    if (ax_GetNumThreads() <= 1) {
-      for (const UvcLoopEntry& zEntry : vecEntry) {
-        const int iRule = RunOneEntry(zPolicy, zEntry, iErrorMode, kParallel);
-        if (iRule != 0) return iRule;
-      }
-      ax_ReportProgress(iEnd);
-      return 0;
-    }
-    const size_t n = vecEntry.size();
-    std::vector<std::unique_ptr<GrgCalcUvcInLoopCommand>> vecCommand(n);
-    std::vector<int> vecResult(n, 0);
-    for (size_t i = 0; i < n; ++i) {
-      vecCommand[i] = std::make_unique<GrgCalcUvcInLoopCommand>();
-      const int iStep = zPolicy.Prepare(vecEntry[i], vecCommand[i].get());
-      const int iRule = ax_HandleDoForAllResult(iErrorMode, iStep, kParallel, "Policy::Prepare");
-      if (iRule != 0) return iRule;
-      vecResult[i] = iStep;
-    }
-    std::map<const NF_SURFACE*, std::vector<size_t>> mapGroup;
-    for (size_t i = 0; i < n; ++i)
-      if (vecCommand[i]->m_pzSurf != nullptr && vecResult[i] == 0) mapGroup[vecCommand[i]->m_pzSurf].push_back(i);
-    std::vector<const std::vector<size_t>*> vecGroup;
-    for (const auto& zGroup : mapGroup) vecGroup.push_back(&zGroup.second);
-
-    int iFailure = 0;
-    std::mutex zFailureLock;
-    const int nGroup = static_cast<int>(vecGroup.size());
-    // Workers compute with the caller's tolerances and settings, not with their
-    // own thread's defaults, so that the result does not depend on which thread
-    // ran a group; the caller gets its record back as it was.
-    const std::unique_ptr<NhThreadPrivate, FreeRecord> pzSnapshot(nhDupThreadPrivate(nhGetThreadPrivateBlock()));
-    if (pzSnapshot == nullptr) Throw("nhDupThreadPrivate", __LINE__);
-#pragma omp parallel num_threads(ax_GetNumThreads())
-    {
-      nhSetThreadPrivate(pzSnapshot.get(), nhGetThreadPrivateBlock());
-#pragma omp for schedule(dynamic, 1)
-      for (int g = 0; g < nGroup; ++g) {
-        for (const size_t i : *vecGroup[g]) {
-          {
-            const std::lock_guard<std::mutex> zGuard(zFailureLock);
-            if (iFailure != 0) break;
-          }
-          // An exception must not leave the parallel region: that ends the process.
-          int iRule = 0;
-          try {
-            const int iStep = vecCommand[i]->Execute();
-            vecResult[i] = iStep;
-            iRule = ax_HandleDoForAllResult(iErrorMode, iStep, kParallel, "Policy::ParallelCommand::Execute");
-          } catch (...) {
-            ax_ReportCalleeError(kParallel, 999, "unknown exception while executing parallel section", kSrc, 283);
-            vecResult[i] = 999;
-            iRule = 999;
-          }
-          if (iRule != 0) {
-            const std::lock_guard<std::mutex> zGuard(zFailureLock);
-            if (iFailure == 0) iFailure = iRule;
-            if (iRule == 999) break;
-          }
-        }
-      }
-      nhSetThreadPrivate(nullptr, nhGetThreadPrivateBlock());
-    }
-    nhSetThreadPrivate(pzSnapshot.get(), nhGetThreadPrivateBlock());
-    if (iFailure != 0) return iFailure;
-    for (size_t i = 0; i < n; ++i) {
-      if (vecResult[i] != 0 || vecCommand[i]->m_pzSurf == nullptr) continue;
-      const int iStep = zPolicy.UpdateResult(vecEntry[i], vecCommand[i].get());
-      const int iRule = ax_HandleDoForAllResult(iErrorMode, iStep, kParallel, "Policy::UpdateResult");
-      if (iRule != 0) return iRule;
-    }
-    if (iStart >= 0 && iStart < iEnd) ax_ReportProgress(iEnd);
-    return 0;
-  }
-  KXU_CATCH_RETURN(kParallel, kSrc, 999)
-}
 }  // namespace ax_stfcpu_cpp
 
 UvCurveGeneratorForLoop::UvCurveGeneratorForLoop(const double adTol[3], int bRetry, int bSurfaceReadOnly, int nLoop) {
@@ -320,6 +206,7 @@ int UvCurveGeneratorForLoop::UpdateResult(const UvcLoopEntry& zEntry, GrgCalcUvc
   using namespace ax_stfcpu_cpp;
   try {
     if (pzCommand == nullptr) throw kfc::KxuRuntimeError("pzCommand != 0", kSrc, __LINE__);
+    if (pzCommand->m_pzSurf == nullptr) return 0;
     const std::vector<_AX_UVCRV*> vecUvc = AllOf<_AX_UVCRV>(zEntry.pzLoop, kLoopUvcList, "ax_GetLoopAllUVc", __LINE__);
     if (static_cast<int32_t>(vecUvc.size()) != pzCommand->m_lNumEdge)
       throw kfc::KxuRuntimeError("lNumUvc == pzCommand->m_lNumEdge", kSrc, __LINE__);
@@ -399,6 +286,20 @@ int UvCurveGeneratorForLoop::UpdateResult(const UvcLoopEntry& zEntry, GrgCalcUvc
     return 0;
   }
   KXU_CATCH_STATUS(kUpdate, kSrc)
+}
+
+void UvCurveGeneratorForLoop::MakeGroups(const GrgCalcUvcInLoopCommand* azCommand, const int32_t* aiStatus, int n,
+                                         void*, AxParallelGroups* pvecGroup) const {
+  std::map<const NF_SURFACE*, std::size_t> mapGroupOfSurface;
+  for (int i = 0; i < n; ++i) {
+    const NF_SURFACE* const pzSurf = azCommand[i].m_pzSurf;
+    if (pzSurf == nullptr || aiStatus[i] != 0) continue;
+    // Groups in the order of their first loop, so that a run does not depend on
+    // where the surfaces happen to lie in memory.
+    const auto [it, bNew] = mapGroupOfSurface.emplace(pzSurf, pvecGroup->size());
+    if (bNew) pvecGroup->emplace_back();
+    (*pvecGroup)[it->second].push_back(i);
+  }
 }
 
 int st_UvcMustBeCalculated(const double adTol[3], _AX_UVCRV* pzUvc, int* pbMust) {
@@ -485,13 +386,14 @@ int st_CreateUVCurvesOnFaces(const double adTol[3], int bRetry, int bSurfaceRead
     UvCurveGeneratorForLoop zPolicy(adTol, bRetry, bSurfaceReadOnly, static_cast<int>(vecEntry.size()));
     int iStatus = 0;
     if (nFace < 2) {
-      iStatus = RunSequential(zPolicy, vecEntry, iErrorMode);
+      iStatus = ax_DoForAllSequential(static_cast<int>(vecEntry.size()), vecEntry.data(), zPolicy, iErrorMode);
       if (iStatus != 0) {
         ax_ReportCalleeError(kDriver, iStatus, "ax_DoForAllSequentialWithoutPB", kSrc, __LINE__);
         return iStatus;
       }
     } else {
-      iStatus = RunParallel(zPolicy, vecEntry, iErrorMode, 0, 100);
+      iStatus = ax_DoForAllParallel2(static_cast<int>(vecEntry.size()), vecEntry.data(), zPolicy, nullptr,
+                                     iErrorMode, 0, 100);
       if (iStatus != 0) {
         ax_ReportCalleeError(kDriver, iStatus, "ax_DoForAllParallel2", kSrc, __LINE__);
         return iStatus;

@@ -8,6 +8,7 @@
 
 #include "gr_geometry/GrgCalcUvcInLoopCommand.h"
 #include "gr_geometry/KgrSettingContext.h"
+#include "zuk_list/ax_DoForAllParallel_template.h"
 #include "zuk_list/ax_ElementHandle.h"
 
 /// One loop to be processed: its face's tolerance and its place in the call.
@@ -21,6 +22,8 @@ struct UvcLoopEntry {
 /// whether a UV curve got new geometry ("changed") and whether it was finished.
 class UvCurveGeneratorForLoop {
  public:
+  using ParallelCommand = GrgCalcUvcInLoopCommand;
+
   /// Throws (reported) when a model tolerance cannot be read.
   UvCurveGeneratorForLoop(const double adTol[3], int bRetry, int bSurfaceReadOnly, int nLoop);
   UvCurveGeneratorForLoop(const UvCurveGeneratorForLoop&) = delete;
@@ -29,9 +32,14 @@ class UvCurveGeneratorForLoop {
   /// Copies what the calculation of the entry's loop needs into pzCommand.
   /// Status: 0; 99 a failure (logged).
   int Prepare(const UvcLoopEntry& zEntry, GrgCalcUvcInLoopCommand* pzCommand);
-  /// Writes the results back and repairs the loop. Status: 0; the number of
-  /// failed curves; a repair step's code; 99.
+  /// Writes the results back and repairs the loop. A command without surface
+  /// was never calculated and leaves the loop as it is. Status: 0; the number
+  /// of failed curves; a repair step's code; 99.
   int UpdateResult(const UvcLoopEntry& zEntry, GrgCalcUvcInLoopCommand* pzCommand);
+  /// Loops on one surface geometry stay on one thread (the calculation
+  /// prepares the surface's caches); loops without surface are left out.
+  void MakeGroups(const GrgCalcUvcInLoopCommand* azCommand, const int32_t* aiStatus, int n, void* pContext,
+                  AxParallelGroups* pvecGroup) const;
 
   int GetLoopCount() const { return m_nLoop; }
   bool IsChanged(int i) const;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zuk_access/ax_DoForAllLoadedBodyInModel.h"
@@ -11,11 +14,17 @@
 #include "zuk_access/ax_GetVxeVertex.h"
 #include "zuk_access/ax_IndexTable.h"
 #include "zuk_access/ax_SearchElementByIdInBody.h"
+#include "zuk_access/ax_SetBodyData.h"
 #include "zuk_list/BrepBodyWorld.h"
 #include "zuk_list/ax_ClearOwnerlessUses.h"
 #include "zuk_list/ax_LockElement.h"
 #include "zuk_list/ax_RemoveFromList.h"
+#include "zuk_list/ax_InterruptStatus.h"
 #include "zuk_list/ax_ReportProgress.h"
+#include "zuk_list/ax_TimeLimit.h"
+#include "zuk_list/ax_TraceState.h"
+#include "zuk_list/ax_getidx.h"
+#include "zuk_support/ax_ShowMessageString.h"
 
 namespace ax_DoForAll_test {
 
@@ -293,6 +302,144 @@ TEST_F(DoForAll, SearchInBodyByKindAndId) {
   ASSERT_EQ(ax_GetFncCheckIndex(9, &pfCheck), 0);
   EXPECT_EQ(pfCheck(w.pzBody, 12, &pFound), 0);
   EXPECT_EQ(pFound, H(w.vecEdges[11]));
+}
+
+}  // namespace ax_DoForAll_test
+
+namespace ax_DoForAll_test {
+
+const Loop kLoopForms[] = {st_DoForAllWithDataPB, st_DoForAllWithDataByTableNoCheckPB,
+                           st_DoForAllWithDataByTableCheckPB};
+
+// Puts the process-wide stop state back for the tests after this one.
+struct StopStateGuard {
+  ~StopStateGuard() {
+    ax_SetInterruptCallback(nullptr);
+    ax_SetInterruptStatus(0);
+    ax_StopTimeLimit();
+    ax_SetTimeLimit(0);
+  }
+};
+
+int g_nPolls = 0;
+// The host asks to stop at its third poll.
+int CancelAtThirdPoll() { return ++g_nPolls >= 3 ? kAxInterruptRequested : 0; }
+
+TEST_F(DoForAll, CancelAndTimeLimitEndEveryLoopFormWith99) {
+  const StopStateGuard zGuard;
+  for (const Loop pfLoop : kLoopForms) {
+    g_nPolls = 0;
+    ax_SetInterruptStatus(0);
+    ax_SetInterruptCallback(&CancelAtThirdPoll);
+    Script zScript;
+    EXPECT_EQ(pfLoop(w.pzBody, 12, 0, &Step, 0, &zScript, -1, -1), 99);
+    EXPECT_EQ(zScript.vecSeen.size(), 2u);
+    EXPECT_EQ(ax_GetInterruptState(), kAxInterruptAcknowledged);
+
+    // A host without callback stores the request itself.
+    ax_SetInterruptCallback(nullptr);
+    ax_SetInterruptStatus(kAxInterruptRequested);
+    zScript = Script{};
+    EXPECT_EQ(pfLoop(w.pzBody, 12, 0, &Step, 2, &zScript, -1, -1), 99);
+    EXPECT_TRUE(zScript.vecSeen.empty());
+    EXPECT_EQ(ax_GetInterruptState(), kAxInterruptAcknowledged);
+  }
+  // Once the stop is taken, a failing step ends the walk with 99 whatever the mode.
+  Script zFailing{{0, 5}, {}};
+  EXPECT_EQ(st_DoForAllWithDataPB(w.pzBody, 12, 0, &Step, 0, &zFailing, -1, -1), 99);
+  EXPECT_EQ(zFailing.vecSeen.size(), 2u);
+  ax_SetInterruptStatus(0);
+
+  ax_SetTimeLimit(1);
+  ax_StartTimeLimit();
+  EXPECT_EQ(ax_GetTimeLimitState(), kAxTimeLimitRunning);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  for (const Loop pfLoop : kLoopForms) {
+    Script zScript;
+    EXPECT_EQ(pfLoop(w.pzBody, 12, 0, &Step, 0, &zScript, -1, -1), 99);
+    EXPECT_TRUE(zScript.vecSeen.empty());
+  }
+  ax_StopTimeLimit();
+  Script zScript;
+  EXPECT_EQ(st_DoForAllWithDataPB(w.pzBody, 12, 0, &Step, 1, &zScript, -1, -1), 0);
+  EXPECT_EQ(zScript.vecSeen.size(), 6u);
+}
+
+std::vector<std::string> g_vecTrace;
+void Describe(void* pElement, char* acText) {
+  std::snprintf(acText, kAxTraceTextSize, "e%d", pElement != nullptr ? 1 : 0);
+}
+void Trace(int iLevel, int iFlag, const char* acText) {
+  g_vecTrace.push_back(std::to_string(iLevel) + "," + std::to_string(iFlag) + " " + acText);
+}
+
+int g_iDepthSeen = -1;
+int StepSeeingDepth(void*, void* pUserData) {
+  ax_GetTraceDepth(&g_iDepthSeen);
+  return *static_cast<int*>(pUserData);
+}
+
+TEST_F(DoForAll, TracedStepsWriteStartAndEndLinesAndNestedLoopsSeeOneLevelLess) {
+  struct Restore {
+    ~Restore() {
+      ax_SetTraceDepth(0);
+      ax_SetTraceDescribeCallBack(nullptr);
+      ax_SetTraceMessageCallBack(nullptr);
+    }
+  } zRestore;
+  void* const pVertex = H(w.vecVertices[0]);  // three vertex uses
+  ax_SetTraceMessageCallBack(&Trace);
+  ax_SetTraceDepth(1);
+  g_vecTrace.clear();
+  int iResult = 0;
+  EXPECT_EQ(st_DoForAllWithDataPB(pVertex, 0, 0, &StepSeeingDepth, 1, &iResult, -1, -1), 0);
+  EXPECT_TRUE(g_vecTrace.empty()) << "no describer, no trace";
+
+  ax_SetTraceDescribeCallBack(&Describe);
+  for (const Loop pfLoop : kLoopForms) {
+    g_vecTrace.clear();
+    g_iDepthSeen = -1;
+    iResult = 0;
+    EXPECT_EQ(pfLoop(pVertex, 0, 0, &StepSeeingDepth, 1, &iResult, -1, -1), 0);
+    EXPECT_EQ(g_vecTrace, (std::vector<std::string>{"0,5 (start) e1", "0,5 ( end ) e1", "0,5 (start) e1",
+                                                    "0,5 ( end ) e1", "0,5 (start) e1", "0,5 ( end ) e1"}));
+    EXPECT_EQ(g_iDepthSeen, 0);
+    int iDepth = 0;
+    ASSERT_EQ(ax_GetTraceDepth(&iDepth), 0);
+    EXPECT_EQ(iDepth, 1);
+  }
+  // A failing step still closes its line and gets the depth back.
+  g_vecTrace.clear();
+  iResult = 7;
+  EXPECT_EQ(st_DoForAllWithDataPB(pVertex, 0, 0, &StepSeeingDepth, 1, &iResult, -1, -1), 7);
+  EXPECT_EQ(g_vecTrace, (std::vector<std::string>{"0,5 (start) e1", "0,5 ( end ) e1"}));
+  int iDepth = 0;
+  ax_GetTraceDepth(&iDepth);
+  EXPECT_EQ(iDepth, 1);
+}
+
+}  // namespace ax_DoForAll_test
+
+namespace ax_DoForAll_test {
+
+std::vector<std::string> g_vecShown;
+void Shown(int, int, const char* acText) { g_vecShown.push_back(acText); }
+int NoOp(void*) { return 0; }
+
+TEST_F(DoForAll, TheCurrentBodyIsNamedAtDebugLevelFiveOrByIdWithoutName) {
+  const int32_t iSavedLevel = ax_GetDebugLevel();
+  const AxShowMessageCallback pfSaved = ax_SetShowMessageCallback(&Shown);
+  ASSERT_EQ(ax_SetDebugLevel(5), 0);
+  int iId = 0;
+  ASSERT_EQ(ax_getidx(w.pzBody, &iId), 0);
+  g_vecShown.clear();
+  EXPECT_EQ(ax_DoForAllLoadedBodyInModelByTablePB(w.zWorld.pzModel, &NoOp, 1, -1, -1), 0);
+  ASSERT_EQ(ax_SetBodyName(w.pzBody, "housing"), 0);
+  EXPECT_EQ(ax_DoForAllLoadedBodyInModelByTablePB(w.zWorld.pzModel, &NoOp, 1, -1, -1), 0);
+  EXPECT_EQ(g_vecShown, (std::vector<std::string>{"      Current Body ID is [" + std::to_string(iId) + "]",
+                                                  "      Current Body is [housing]"}));
+  ax_SetShowMessageCallback(pfSaved);
+  ax_SetDebugLevel(iSavedLevel);
 }
 
 }  // namespace ax_DoForAll_test

@@ -24,7 +24,7 @@
 #include "zuk_env/KevAttributePlugin.h"
 #include "zuk_env/KevObjectPlugin.h"
 #include "zuk_env/ax_PrepareTempDirectory.h"
-#include "zuk_env/ax_SetNumThreads.h"
+#include "zuk_list/ax_SetNumThreads.h"
 #include "zuk_support/ax_ShowMessageString.h"
 
 namespace ax_inienv_test {

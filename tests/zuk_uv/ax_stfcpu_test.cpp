@@ -18,7 +18,7 @@
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_element/ax_MarkVtxSurfGap.h"
-#include "zuk_env/ax_SetNumThreads.h"
+#include "zuk_list/ax_SetNumThreads.h"
 #include "zuk_uv/UvSquareFaces.h"
 #include "zuk_uv/ax_CalculateUvcForNbc.h"
 #include "zuk_uv/ax_SetPreciseUVCurveToLoop.h"

@@ -1,4 +1,4 @@
-#include "zuk_env/ax_SetNumThreads.h"
+#include "zuk_list/ax_SetNumThreads.h"
 
 #include <gtest/gtest.h>
 #include <omp.h>

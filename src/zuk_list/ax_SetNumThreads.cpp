@@ -1,5 +1,5 @@
 // The worker thread count.
-#include "zuk_env/ax_SetNumThreads.h"
+#include "zuk_list/ax_SetNumThreads.h"
 
 #include <omp.h>
 
@@ -12,7 +12,7 @@
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_SetNumThreads_cpp {
-constexpr const char* kSrc = "src/zuk_env/ax_SetNumThreads";
+constexpr const char* kSrc = "src/zuk_list/ax_SetNumThreads";
 
 // Changed only outside parallel regions; atomic so that a host thread setting
 // it never races a reader on another thread.
