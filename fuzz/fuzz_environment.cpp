@@ -10,7 +10,7 @@
 #include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_env/ax_AllocateElement.h"
-#include "zuk_env/ax_SetNumThreads.h"
+#include "zuk_list/ax_SetNumThreads.h"
 #include "zuk_env/ax_SetSwitchByEnvironment.h"
 #include "zuk_env/ax_SwitchValue.h"
 
