@@ -8,7 +8,7 @@
 
 #include "support/ErTestSupport.h"
 #include "zuk_support/KutAutoArray.h"
-#include "zuk_utility/KutAutoPtr.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_support/KutAutoQVectorPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
