@@ -22,6 +22,11 @@ int ax_GetCurrentBody(void** ppBody);
 /// Forgets the current body (start-up and shut-down).
 void ax_ClearCurrentBody();
 
+/// Called by ax_SetCurrentBody with each body it makes current; the status log
+/// installs one while it is open (null removes it). The result is ignored.
+using AxCurrentBodyHook = int (*)(void* pBody);
+void ax_SetCurrentBodyHook(AxCurrentBodyHook pfHook);
+
 /// Turns a step result into "go on" (0) or "stop" (the result) under the error
 /// mode; a positive result is reported under acName with acStep first.
 int ax_HandleDoForAllResult(int iErrorMode, int iResult, const char* acName, const char* acStep);
