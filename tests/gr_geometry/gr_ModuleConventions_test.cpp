@@ -4,7 +4,11 @@
 
 #include <cstdint>
 
+#include "support/SurfaceFixtures.h"
+
+#include "geometry_core/er_ErrorStack.h"
 #include "gr_geometry/KgrSettingContext.h"
+#include "gr_geometry/gr_ThinEntries.h"
 #include "gr_geometry/gr_WorkMemory.h"
 #include "gr_geometry/gr_chkpar.h"
 
@@ -69,6 +73,33 @@ TEST(gr_chkpar, ParallelOppositeAndShortVectors) {
     EXPECT_EQ(gr_chkpar(adTol, k.dAngle, k.adA, k.adB, &lParallel), 0);
     EXPECT_EQ(lParallel, k.lExpected);
   }
+}
+
+TEST(gr_SfPrp1, BothFormsFindTheFootAndHandTheRecordOn) {
+  NF_SURFACE* pzSurf = test::SquarePlaneSurface(2.0);
+  const double adPnt[3] = {0.6, 1.0, 3.0};
+  double adFoot[3] = {};
+  double dU = -1.0;
+  double dV = -1.0;
+  double dDist = -1.0;
+  int32_t lBnd = -1;
+  ASSERT_EQ(gr_SfPrp1(pzSurf, adPnt, 0.5, 0.5, adFoot, &dU, &dV, &dDist, &lBnd), 0);
+  EXPECT_NEAR(dU, 0.3, 1e-9);
+  EXPECT_NEAR(dV, 0.5, 1e-9);
+  EXPECT_NEAR(dDist, 3.0, 1e-9);
+  EXPECT_EQ(lBnd, 0);
+
+  double adRecord[6][3] = {};
+  ASSERT_EQ(gr_SfPrp1_2(pzSurf, adPnt, 0.1, 0.9, 0, nullptr, adFoot, &dU, &dV, &dDist, &lBnd, adRecord), 0);
+  EXPECT_NEAR(adRecord[0][0], 0.6, 1e-9) << "the record starts with the foot point";
+  const double adFar[3] = {1.8, 0.2, -1.0};
+  ASSERT_EQ(gr_SfPrp1_2(pzSurf, adFar, dU, dV, 1, adRecord, adFoot, &dU, &dV, &dDist, &lBnd, nullptr), 0);
+  EXPECT_NEAR(dU, 0.9, 1e-9);
+  EXPECT_NEAR(dV, 0.1, 1e-9);
+  EXPECT_EQ(gr_SfPrp1_2(pzSurf, adFar, 0.5, 0.5, 1, nullptr, adFoot, &dU, &dV, &dDist, &lBnd, nullptr), 1)
+      << "a start record asked for but not given";
+  erClear();
+  nfFreNbf(&pzSurf);
 }
 
 }  // namespace gr_ModuleConventions_test
