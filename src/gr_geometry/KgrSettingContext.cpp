@@ -87,3 +87,83 @@ KgrSettingContext* gr_InitContextFromEnv(KgrSettingContext* pzCtx, const _AX_MOD
 void gm_NoOperation(KgrSettingContext*) {}
 
 int32_t gr_GetDebugLevel(const KgrSettingContext* pzCtx) { return pzCtx == nullptr ? 0 : pzCtx->lDebugLevel; }
+
+namespace KgrSettingContext_cpp {
+// The record the readers fall back on; built once, never written.
+const KgrSettingContext& NullContextDefaults() {
+  static const KgrSettingContext zDefaults = gr_DefaultSettingContext();
+  return zDefaults;
+}
+
+template <class T>
+T FieldOrDefault(const KgrSettingContext* pzCtx, T KgrSettingContext::*pMember) {
+  return (pzCtx != nullptr ? *pzCtx : NullContextDefaults()).*pMember;
+}
+}  // namespace KgrSettingContext_cpp
+
+int32_t gr_GetDivideClosedFace(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lDivideClosedFace);
+}
+int32_t gr_GetTrimSurface(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lTrimSurface);
+}
+int32_t gr_GetKeepG1Continuity(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lKeepG1Continuity);
+}
+int32_t gr_GetCheckSelfIntCurveIntensive(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lCheckSelfIntCurveIntensive);
+}
+int32_t gr_GetApproximateCrvLimit(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lApproximateCrvLimit);
+}
+int32_t gr_GetApproximateSrfLimit(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lApproximateSrfLimit);
+}
+int32_t gr_GetNoChkApxSelfInt(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lNoChkApxSelfInt);
+}
+int32_t gr_GetCheckOverlapAtConnectionInLoop(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lCheckOverlapAtConnectionInLoop);
+}
+int32_t gr_GetAppSurfaceIntoAnalytic(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lAppSurfaceIntoAnalytic);
+}
+double gr_GetTolCoincOrg(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::dTolCoincOrg2);
+}
+double gr_GetTol4ConnectingShortEdge(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::dTol4ConnectingShortEdge);
+}
+double gr_GetTolFactor4ApxSrf(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::dTolFactor4ApproximatingSurface);
+}
+double gr_GetUnderBoundTol4ApxCrv(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::dUnderBoundTol4ApxCrv);
+}
+double gr_GetUnderBoundTol4ApxSrf(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::dUnderBoundTol4ApxSrf);
+}
+int32_t gr_GetAvoidCreatingSmallElement(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lAvoidCreatingSmallElement);
+}
+int32_t gr_GetCallingProcess2(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lCallingProcess);
+}
+int32_t gr_GetConvertFromProeToProe(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lConvertFromProeToProe);
+}
+int32_t gr_GetConvertToNX(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lConvertToNX);
+}
+int32_t gr_GetParasolidConversionType2(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lParasolidConversionType2);
+}
+double gr_GetSelfIntSurfFactor(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::dSelfIntSurfFactor);
+}
+int32_t gr_GetMaxPntForCheckSelfIntSurf(const KgrSettingContext* pzCtx) {
+  return KgrSettingContext_cpp::FieldOrDefault(pzCtx, &KgrSettingContext::lMaxPointForCheckSelfIntSurf);
+}
+const KgrIntersectionCheckOptions* gr_GetSelfIntCheckMode(const KgrSettingContext* pzCtx) {
+  return &(pzCtx != nullptr ? *pzCtx : KgrSettingContext_cpp::NullContextDefaults()).zIntersectionCheckOptions;
+}

@@ -64,3 +64,30 @@ void gm_NoOperation(KgrSettingContext* pzCtx);
 
 /// Debug level of a context, 0 without one.
 int32_t gr_GetDebugLevel(const KgrSettingContext* pzCtx);
+
+// One reader per field: the context's value, or the default of
+// gr_DefaultSettingContext when pzCtx is null.
+int32_t gr_GetDivideClosedFace(const KgrSettingContext* pzCtx);
+int32_t gr_GetTrimSurface(const KgrSettingContext* pzCtx);
+int32_t gr_GetKeepG1Continuity(const KgrSettingContext* pzCtx);
+int32_t gr_GetCheckSelfIntCurveIntensive(const KgrSettingContext* pzCtx);
+int32_t gr_GetApproximateCrvLimit(const KgrSettingContext* pzCtx);
+int32_t gr_GetApproximateSrfLimit(const KgrSettingContext* pzCtx);
+int32_t gr_GetNoChkApxSelfInt(const KgrSettingContext* pzCtx);
+int32_t gr_GetCheckOverlapAtConnectionInLoop(const KgrSettingContext* pzCtx);
+int32_t gr_GetAppSurfaceIntoAnalytic(const KgrSettingContext* pzCtx);
+double gr_GetTolCoincOrg(const KgrSettingContext* pzCtx);
+double gr_GetTol4ConnectingShortEdge(const KgrSettingContext* pzCtx);
+double gr_GetTolFactor4ApxSrf(const KgrSettingContext* pzCtx);
+double gr_GetUnderBoundTol4ApxCrv(const KgrSettingContext* pzCtx);
+double gr_GetUnderBoundTol4ApxSrf(const KgrSettingContext* pzCtx);
+int32_t gr_GetAvoidCreatingSmallElement(const KgrSettingContext* pzCtx);
+int32_t gr_GetCallingProcess2(const KgrSettingContext* pzCtx);
+int32_t gr_GetConvertFromProeToProe(const KgrSettingContext* pzCtx);
+int32_t gr_GetConvertToNX(const KgrSettingContext* pzCtx);
+int32_t gr_GetParasolidConversionType2(const KgrSettingContext* pzCtx);
+double gr_GetSelfIntSurfFactor(const KgrSettingContext* pzCtx);
+int32_t gr_GetMaxPntForCheckSelfIntSurf(const KgrSettingContext* pzCtx);
+/// The six switches of the self-intersection checks, by address (the
+/// context's own record, or a constant (1, 1, 1, 1, 0, 0)).
+const KgrIntersectionCheckOptions* gr_GetSelfIntCheckMode(const KgrSettingContext* pzCtx);

@@ -21,3 +21,21 @@ int gr_sfvect(const double* pdTol, int32_t lDeriv, double dU, double dV, NF_SURF
 /// Status: that of the core accessor.
 int gr_GetSurfParamRange(const NF_SURFACE* pzSurf, double* pdU0, double* pdU1, double* pdV0,
                          double* pdV1);
+
+/// Foot of pdPnt on pzSurf searched from (dU0, dV0) (nfSfPrp1_3, verified, no
+/// start record); every output may be null. The limited-iteration warning
+/// counts as success: status 0; else the projection's failure code.
+int gr_SfPrp1(NF_SURFACE* pzSurf, const double* pdPnt, double dU0, double dV0, double* pdFoot,
+              double* pdU, double* pdV, double* pdDist, int32_t* plBnd);
+
+/// gr_SfPrp1 that starts from the derivative record adStart when lUseStart is
+/// not 0 (a null record is then refused by the projection) and hands the
+/// record at the foot to adRecord (may be null) for the next call.
+int gr_SfPrp1_2(NF_SURFACE* pzSurf, const double* pdPnt, double dU0, double dV0, int32_t lUseStart,
+                const double adStart[6][3], double* pdFoot, double* pdU, double* pdV, double* pdDist,
+                int32_t* plBnd, double adRecord[6][3]);
+
+/// The comparisons a search passes by pointer to seek a minimum (less-than) or
+/// a maximum (greater-than) with one loop: 1 when true, else 0.
+int32_t gr_IsLess(double dA, double dB);
+int32_t gr_IsGreater(double dA, double dB);

@@ -20,3 +20,8 @@ int ts_free(void** ppBlock) {
   bfFreeMem(ppBlock);
   return 0;
 }
+
+int gr_FreePointerArray(int nCount, void*** pppArray) {
+  bfFreeArray(nCount, pppArray);
+  return 0;
+}

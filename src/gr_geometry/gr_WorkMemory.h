@@ -12,6 +12,11 @@ int ts_calloc(std::size_t nCount, std::size_t nSize, void** ppOut);
 /// Status: 0; 1 ppBlock itself null.
 int ts_free(void** ppBlock);
 
+/// Frees each of the first nCount blocks of the pointer array held in
+/// *pppArray (clearing each slot), then the array, and clears *pppArray. A null
+/// address or array is accepted. Always 0.
+int gr_FreePointerArray(int nCount, void*** pppArray);
+
 // Typed forms, so that callers need not write a T* through a void* lvalue.
 template <class T>
 int ts_calloc(std::size_t nCount, std::size_t nSize, T** ppOut) {
@@ -29,4 +34,13 @@ int ts_free(T** ppBlock) {
   const int iStatus = ts_free(&pBlock);
   *ppBlock = nullptr;
   return iStatus;
+}
+
+template <class T>
+int gr_FreePointerArray(int nCount, T*** pppArray) {
+  if (pppArray == nullptr) return 0;
+  void** ppArray = reinterpret_cast<void**>(*pppArray);
+  gr_FreePointerArray(nCount, &ppArray);
+  *pppArray = nullptr;
+  return 0;
 }

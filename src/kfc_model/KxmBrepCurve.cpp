@@ -1,6 +1,7 @@
 // The 3D curve of a B-rep edge: a NURBS curve record held by the edge
 #include "kfc_model/KxmBrepCurve.h"
 
+#include "geometry_core/nh_ThreadPrivate.h"
 #include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepEdge.h"
 #include "kfc_model/KxmCompRep.h"
@@ -80,6 +81,14 @@ KxmSmartPtr<KxmBrepEdge> KxmBrepCurve::GetEdge() const {
   KxmSmartPtr<KxmBrepEdge> pzPartner;
   m_zEdgeRUH.GetPairElement(pzPartner);
   return pzPartner;
+}
+
+NW_CURVE* KxmBrepCurve::GetGeometry() {
+  if (nhIsModifyCallBackSet() == 0) {
+    NotifyChanged();
+    NotifyModified();
+  }
+  return m_zCurve.Get();
 }
 
 KxmNwCurveValue& KxmBrepCurve::ModifyCurve() {

@@ -43,6 +43,8 @@ class KxmBrepCurve : public KxmElement {
   const KxmNwCurveValue& GetCurve() const { return m_zCurve; }
   /// Announces the change, then hands out the holder.
   KxmNwCurveValue& ModifyCurve();
+  /// The curve record, lent for modification; announced as KxmBrepSurface::GetGeometry.
+  virtual NW_CURVE* GetGeometry();
   /// 1 shrunk to a point, 0 not, -1 not determined. Archived: the setter
   /// announces the change.
   int32_t GetDegenerateFlag() const { return m_iDegenerateFlag; }

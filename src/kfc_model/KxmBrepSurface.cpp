@@ -1,6 +1,7 @@
 // The surface of a B-rep trimmed surface: a NURBS surface record held by the
 #include "kfc_model/KxmBrepSurface.h"
 
+#include "geometry_core/nh_ThreadPrivate.h"
 #include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepTSurface.h"
 #include "kfc_model/KxmCompRep.h"
@@ -82,6 +83,14 @@ KxmSmartPtr<KxmBrepTSurface> KxmBrepSurface::GetTSurface() const {
 KxmNfSurfaceValue& KxmBrepSurface::ModifySurface() {
   NotifyChanged();
   return m_zSurface;
+}
+
+NF_SURFACE* KxmBrepSurface::GetGeometry() {
+  if (nhIsModifyCallBackSet() == 0) {
+    NotifyChanged();
+    NotifyModified();
+  }
+  return m_zSurface.Get();
 }
 
 void KxmBrepSurface::SetModifyNumber(int32_t iValue) {

@@ -42,6 +42,10 @@ class KxmBrepSurface : public KxmElement {
   const KxmNfSurfaceValue& GetSurface() const { return m_zSurface; }
   /// Announces the change, then hands out the holder.
   KxmNfSurfaceValue& ModifySurface();
+  /// The surface record, lent for modification. Without a geometry-modify
+  /// callback on this thread the change is announced (changed and modified)
+  /// first; with one, the core reports each change itself.
+  virtual NF_SURFACE* GetGeometry();
 
   /// The kernel's counters; the setters announce the change so that undo
   /// records them.

@@ -1,6 +1,7 @@
 // The parameter-space geometry of a trimmed edge: two NURBS curve records held
 #include "kfc_model/KxmBrepUVGeom.h"
 
+#include "geometry_core/nh_ThreadPrivate.h"
 #include "kfc_model/KxmBrepBackNetMember.h"
 #include "kfc_model/KxmBrepTEdge.h"
 #include "kfc_model/KxmCompRep.h"
@@ -76,6 +77,16 @@ const KxmNwCurveValue& KxmBrepUVGeom::GetCurve(int32_t iIndex) const {
   using namespace KxmBrepUVGeom_cpp;
   if (iIndex != 0 && iIndex != 1) throw KxuRuntimeError("iIndex == 0 || iIndex == 1", kSrc, __LINE__);
   return m_azCurve[iIndex];
+}
+
+NW_CURVE* KxmBrepUVGeom::GetGeometry() {
+  if (nhIsModifyCallBackSet() == 0) NotifyChanged();
+  return m_azCurve[0].Get();
+}
+
+NW_CURVE* KxmBrepUVGeom::Get3DGeometry() {
+  if (nhIsModifyCallBackSet() == 0) NotifyChanged();
+  return m_azCurve[1].Get();
 }
 
 KxmNwCurveValue& KxmBrepUVGeom::ModifyCurve(int32_t iIndex) {

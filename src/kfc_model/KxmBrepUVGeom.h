@@ -42,6 +42,10 @@ class KxmBrepUVGeom : public KxmElement {
   const KxmNwCurveValue& GetCurve(int32_t iIndex) const;
   /// Announces the change, then hands out the holder.
   KxmNwCurveValue& ModifyCurve(int32_t iIndex);
+  /// The 2D and the 3D curve record, lent for modification; without a
+  /// geometry-modify callback on this thread the change is announced first.
+  virtual NW_CURVE* GetGeometry();
+  virtual NW_CURVE* Get3DGeometry();
 
  protected:
   ~KxmBrepUVGeom() override;

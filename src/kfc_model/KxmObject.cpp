@@ -19,6 +19,8 @@ constexpr int32_t kEventDeleting = 1;
 constexpr int32_t kEventDeletingBySmartPtr = 2;
 constexpr int32_t kEventChanging = 3;
 constexpr int32_t kEventDeletedWithoutEvent = 7;
+// One code for every "this object changed behind the relations" event.
+constexpr int32_t kEventModified = 7;
 constexpr int32_t kUndoEventRestored = 3;
 
 // One header per object even when several threads take the first reference at
@@ -174,6 +176,10 @@ void KxmObject::StorePersistIdFromObjHeaderToProperty(bool) {}
 void KxmObject::OnPostCreate() {}
 
 bool KxmObject::IsSerializable() const { return GetRuntimeClass()->GetSchema() != kKxmNotSerializableSchema; }
+
+void KxmObject::NotifyModified() {
+  SendModelEvent(KxmModelEvent{KxmObject_cpp::kEventModified, this});
+}
 
 void KxmObject::NotifyChanged() {
   OnPreModify();

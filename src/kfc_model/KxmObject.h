@@ -115,6 +115,8 @@ class KxmObject : public KxmObjectBase {
   bool IsSerializable() const;
   /// Announces a change: OnPreModify, then OnPreChange unless the changed flag is set.
   void NotifyChanged();
+  /// Sends model event 7 (modified) for the object to its family's listeners.
+  void NotifyModified();
   /// OnPreDeleteThis, OnFinalize, then the destructor.
   void DeleteThis();
   /// OnPreDeleteThisBySmartPtr, OnFinalize, then the destructor.

@@ -2,6 +2,7 @@
 // current body.
 #include "zuk_access/ax_DoForAll.h"
 
+#include <atomic>
 #include <cstdio>
 
 #include "geometry_core/er_ErrorStack.h"
@@ -64,6 +65,12 @@ bool st_IsBodyToVisit(void* pBody, int iLoadMode) {
   if (iLoadMode != 0 && iLoadF != 1) return false;
   if (iLoadMode == 0 && iLoadF == 0) return false;
   return true;
+}
+
+// Installed from a higher folder (the status log), hence a registered entry.
+std::atomic<AxCurrentBodyHook>& st_CurrentBodyHook() {
+  static std::atomic<AxCurrentBodyHook> s_pfHook{nullptr};
+  return s_pfHook;
 }
 
 void st_ShowCurrentBody(void* pBody) {
@@ -151,9 +158,15 @@ int ax_SetCurrentBody(void* pBody) {
     AxCurrentBodyState* const pzCurrent = ax_GetCurrentBodyState();
     pzCurrent->pzBody = static_cast<_AX_BODY*>(pBody);
     pzCurrent->iBodyIndex = iId;
+    if (const AxCurrentBodyHook pfHook = st_CurrentBodyHook().load(std::memory_order_acquire); pfHook != nullptr)
+      pfHook(pBody);
     return 0;
   }
   KXU_CATCH_STATUS(kName, kSrc)
+}
+
+void ax_SetCurrentBodyHook(AxCurrentBodyHook pfHook) {
+  ax_DoForAll_cpp::st_CurrentBodyHook().store(pfHook, std::memory_order_release);
 }
 
 int ax_GetCurrentBody(void** ppBody) {

@@ -16,6 +16,11 @@ int ax_GetCurrentBody(void** ppBody);
 /// Forgets the current body (start-up and shut-down).
 void ax_ClearCurrentBody();
 
+/// Called by ax_SetCurrentBody with each body it makes current; the status log
+/// installs one while it is open (null removes it). The result is ignored.
+using AxCurrentBodyHook = int (*)(void* pBody);
+void ax_SetCurrentBodyHook(AxCurrentBodyHook pfHook);
+
 /// Runs pfFunc on one element of a walk. On list type 31 the element is a body:
 /// a body that is not loaded as iLoadMode asks (non-zero: only loaded ones; 0:
 /// all but those flagged unloaded) is skipped with 0, and a visited body becomes

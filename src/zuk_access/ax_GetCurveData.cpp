@@ -84,8 +84,8 @@ int ax_GetCurveGeometryPtr(_AX_CURVE* pzCurve, NW_CURVE** ppzGeometry) {
     kfc::KxmBrepCurve* const pCurve = CurveOf(pzCurve);
     if (pCurve == nullptr) return Fail(kName, 1, kNullPointer, __LINE__);
     if (ppzGeometry == nullptr) return Fail(kName, 2, kNullPointer, __LINE__);
-    // The caller may change the record it is lent: announce it first.
-    *ppzGeometry = pCurve->ModifyCurve().Get();
+    // The caller may change the record it is lent: the element announces it.
+    *ppzGeometry = pCurve->GetGeometry();
     return 0;
   }
   KXU_CATCH_STATUS(kName, kSrc)

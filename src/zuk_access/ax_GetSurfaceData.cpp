@@ -21,8 +21,8 @@ int ax_GetSurfGeometryPtr(_AX_SURFACE* pzSurface, NF_SURFACE** ppzGeometry) {
   using namespace ax_GetSurfaceData_cpp;
   try {
     kfc::KxmBrepSurface& zSurface = RequireSurface(pzSurface, ppzGeometry, __LINE__);
-    // The caller may change the record it is lent: announce it first.
-    *ppzGeometry = zSurface.ModifySurface().Get();
+    // The caller may change the record it is lent: the element announces it.
+    *ppzGeometry = zSurface.GetGeometry();
     return 0;
   }
   KXU_CATCH_STATUS("ax_GetSurfGeometryPtr", kSrc)

@@ -18,7 +18,8 @@ constexpr int32_t k3DCurve = 1;
 
 // The held curve of the index, announced as a possible change: it is lent.
 NW_CURVE* HeldCurve(_AX_UVGEOM* pzUvg, int32_t iIndex) {
-  return ax_BrepHandle_h::st_BrepElementOf<kfc::KxmBrepUVGeom>(pzUvg, kSrc, __LINE__).ModifyCurve(iIndex).Get();
+  kfc::KxmBrepUVGeom& zUvg = ax_BrepHandle_h::st_BrepElementOf<kfc::KxmBrepUVGeom>(pzUvg, kSrc, __LINE__);
+  return iIndex == kUvCurve ? zUvg.GetGeometry() : zUvg.Get3DGeometry();
 }
 
 // 0, or the code of the first failing read, pushed under acName.

@@ -32,6 +32,9 @@ int ax_GetBodyAllAttribute(_AX_BODY* pzBody, int* pnAttr, _AX_ATTRIBUTE*** papAt
   // is a block of attribute handles.
   return ax_GetAllElement(pzBody, 30, pnAttr, reinterpret_cast<void***>(papAttr));
 }
+int ax_GetModelAllAttribute(_AX_MODEL* pzModel, int* pnAttr, _AX_ATTRIBUTE*** papAttr) {
+  return ax_GetAllElement(pzModel, 29, pnAttr, reinterpret_cast<void***>(papAttr));
+}
 int ax_GetBodyAtuNum(_AX_BODY* pzBody, int* pnAtu) { return ax_ListShorthands_cpp::st_Count(pzBody, 26, pnAtu); }
 int ax_GetBodyFaceNum(_AX_BODY* pzBody, int* pnFace) { return ax_ListShorthands_cpp::st_Count(pzBody, 12, pnFace); }
 int ax_GetBodyLoopNum(_AX_BODY* pzBody, int* pnLoop) { return ax_ListShorthands_cpp::st_Count(pzBody, 11, pnLoop); }
@@ -42,6 +45,15 @@ int ax_GetBodyHistoryNum(_AX_BODY* pzBody, int* pnHistory) {
   return ax_ListShorthands_cpp::st_Count(pzBody, 16, pnHistory);
 }
 
+int ax_GetModelFirstBody(_AX_MODEL* pzModel, _AX_BODY** ppzBody) {
+  return ax_ListShorthands_cpp::st_Step(ax_GetFirstElement, pzModel, 31, ppzBody);
+}
+int ax_GetModelFirstAssembly(_AX_MODEL* pzModel, _AX_ASSEMBLY** ppzAssembly) {
+  return ax_ListShorthands_cpp::st_Step(ax_GetFirstElement, pzModel, 35, ppzAssembly);
+}
+int ax_GetModelFirstAttribute(_AX_MODEL* pzModel, _AX_ATTRIBUTE** ppzAttr) {
+  return ax_ListShorthands_cpp::st_Step(ax_GetFirstElement, pzModel, 29, ppzAttr);
+}
 int ax_GetBodyFirstVertex(_AX_BODY* pzBody, _AX_VERTEX** ppzVertex) {
   return ax_ListShorthands_cpp::st_Step(ax_GetFirstElement, pzBody, 8, ppzVertex);
 }

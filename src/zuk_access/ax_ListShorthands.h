@@ -11,6 +11,8 @@
 // Counts and snapshots (ax_GetAllElement).
 /// The body's attributes (list 30); papAttr may be null for the count only.
 int ax_GetBodyAllAttribute(_AX_BODY* pzBody, int* pnAttr, _AX_ATTRIBUTE*** papAttr);
+/// The model's attributes (list 29); papAttr may be null for the count only.
+int ax_GetModelAllAttribute(_AX_MODEL* pzModel, int* pnAttr, _AX_ATTRIBUTE*** papAttr);
 int ax_GetBodyAtuNum(_AX_BODY* pzBody, int* pnAtu);          // list 26
 int ax_GetBodyFaceNum(_AX_BODY* pzBody, int* pnFace);        // list 12
 int ax_GetBodyLoopNum(_AX_BODY* pzBody, int* pnLoop);        // list 11
@@ -18,6 +20,9 @@ int ax_GetBodyPrimitiveNum(_AX_BODY* pzBody, int* pnPrim);   // list 15
 int ax_GetBodyHistoryNum(_AX_BODY* pzBody, int* pnHistory);  // list 16
 
 // First members (ax_GetFirstElement).
+int ax_GetModelFirstBody(_AX_MODEL* pzModel, _AX_BODY** ppzBody);                     // list 31
+int ax_GetModelFirstAssembly(_AX_MODEL* pzModel, _AX_ASSEMBLY** ppzAssembly);         // list 35
+int ax_GetModelFirstAttribute(_AX_MODEL* pzModel, _AX_ATTRIBUTE** ppzAttr);           // list 29
 int ax_GetBodyFirstVertex(_AX_BODY* pzBody, _AX_VERTEX** ppzVertex);                   // list 8
 int ax_GetBodyFirstLoop(_AX_BODY* pzBody, _AX_LOOP** ppzLoop);                         // list 11
 int ax_GetBodyFirstShell(_AX_BODY* pzBody, _AX_SHELL** ppzShell);                      // list 13

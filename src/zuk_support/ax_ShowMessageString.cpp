@@ -112,7 +112,7 @@ void ax_ShowMessageString(int iKind, int iLevel, const char* acText) {
     const kfc::KxuString zText(acText, kfc::KxuString::GetDefaultEncoding());
     const std::string strAcp = zText.GetAcpString();
     kfc::KxuAutoRestoreLocale zCLocale;
-    st_WriteStatusLine(iLevel, iKind, strAcp.c_str());
+    grPrintLog(iLevel, iKind, strAcp.c_str());
   } catch (...) {
     ax_ReportError("ax_ShowMessageString", 99, "unknown exception", kSrc, 94);
   }

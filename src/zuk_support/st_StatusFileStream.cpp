@@ -54,7 +54,7 @@ std::FILE* st_GetStatusFileStream() {
   return st_StatusFileStream_cpp::g_pzStatusStream.load(std::memory_order_acquire);
 }
 
-void st_WriteStatusLine(int32_t iLevel, int32_t iKind, const char* acText) {
+void grPrintLog(int32_t iLevel, int32_t iKind, const char* acText) {
   using namespace st_StatusFileStream_cpp;
   if (iLevel > st_GetDebugLevelValue()) return;
   std::lock_guard<std::mutex> zLock(g_zStatusFileMutex);

@@ -31,4 +31,4 @@ std::FILE* st_GetStatusFileStream();
 /// "ERROR  " for 0 to 3, else "UNKNOWN") and acText (null: empty), and flushes when
 /// the write succeeded. Nothing when iLevel is above the debug level or there is
 /// no status stream.
-void st_WriteStatusLine(int32_t iLevel, int32_t iKind, const char* acText);
+void grPrintLog(int32_t iLevel, int32_t iKind, const char* acText);

@@ -1,7 +1,6 @@
 // Loop reversal and the repair of loop directions of a face.
 #include "zuk_uv/ax_AdjustLoopDirection.h"
 
-#include "gr_geometry/gr_CheckNbcOpnCls.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetEdgeData.h"
@@ -15,6 +14,7 @@
 #include "zuk_element/ax_CheckUvcDegen.h"
 #include "zuk_element/ax_ModifyUvcListInLoop.h"
 #include "zuk_env/ax_GetTol.h"
+#include "zuk_geometry/gm_CheckNbcOpnCls.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_support/KutAutoPtr.h"
@@ -118,7 +118,7 @@ int st_IsUvcChecked(_AX_UVCRV* pzUvc, int32_t* pbUsable, _AX_UVCRV** ppzNeighbou
   double adTol[3] = {};
   if (ax_GetTol(adTol) != 0) return Fail(kName, 8, "ax_GetTol", __LINE__);
   int32_t lClosed = 0;
-  if (gr_CheckNbcOpnCls(adTol, adTol[2], pzCurve, &lClosed) != 0) return Fail(kName, 9, "gm_CheckNbcOpnCls", __LINE__);
+  if (gm_CheckNbcOpnCls(adTol, adTol[2], pzCurve, &lClosed) != 0) return Fail(kName, 9, "gm_CheckNbcOpnCls", __LINE__);
   if (lClosed != 0) {
     // Across a closed edge only a use that closes its loop alone or runs into a
     // seam tells which side the neighbour lies on.

@@ -17,7 +17,6 @@
 #include "geometry_core/nf_TolerancePair.h"
 #include "geometry_core/nw_CurveEval.h"
 #include "gr_geometry/gr_CheckDgnOfSurface.h"
-#include "gr_geometry/gr_CheckNbcOpnCls.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetAllEdgeInBody.h"
@@ -38,6 +37,7 @@
 #include "zuk_env/ax_GetTol.h"
 #include "zuk_geometry/ax_clcvln.h"
 #include "zuk_geometry/ax_gtcvep.h"
+#include "zuk_geometry/gm_CheckNbcOpnCls.h"
 #include "zuk_geometry/gm_CheckNbfOpnCls.h"
 #include "zuk_geometry/gm_CheckNbfPole.h"
 #include "zuk_geometry/gm_FitSurfaceToConstraintCurves.h"
@@ -497,7 +497,7 @@ int st_CheckOneEdgeOnPole(void* pUvc, void* pData) {
     if (ax_GetCurveGeometryPtr(pzCurve, &pzGeometry) != 0 || pzGeometry == nullptr)
       return Report(kName, 2, "ax_GetCurveGeometryPtr", __LINE__);
     int32_t iClosed = 0;
-    if (gr_CheckNbcOpnCls(zData.adTol, zData.adTol[2], pzGeometry, &iClosed) != 0)
+    if (gm_CheckNbcOpnCls(zData.adTol, zData.adTol[2], pzGeometry, &iClosed) != 0)
       return Report(kName, 3, "gm_CheckNbcOpnCls", __LINE__);
     if (iClosed != 0) return 0;
     double dLength = 0.0;

@@ -9,6 +9,20 @@ constexpr const char* kSrc = "src/zuk_yrf3/KutLibInfoUtil";
 
 namespace zuk {
 
+kfc::KxmLibInfoTable KutLibInfoUtil::GetLibInfoTableForYrf(const KutVersionInfo& zFileVersion) {
+  using namespace KutLibInfoUtil_cpp;
+  try {
+    if (!(KutVersionInfo(3, 3) <= zFileVersion))
+      throw kfc::KxuRuntimeError("KutVersionInfo(3, 3) <= zFileVersion", kSrc, __LINE__);
+    // 3.3 files carry the first data-model archive layout; every later one the second.
+    kfc::KxmLibInfoTable zTable;
+    zTable[kfc::kKfcLibraryName] = zFileVersion == KutVersionInfo(3, 3) ? 1 : 2;
+    zTable[kZukLibraryName] = kZukLibraryVersion;
+    return zTable;
+  }
+  KXU_CATCH_RETHROW("KutLibInfoUtil::GetLibInfoTableForYrf", kSrc)
+}
+
 uint32_t KutLibInfoUtil::GetSchemaFromLibInfoTable(const kfc::KxmLibInfoTable& zLibInfoTable) {
   using namespace KutLibInfoUtil_cpp;
   try {

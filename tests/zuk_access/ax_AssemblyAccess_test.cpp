@@ -19,6 +19,7 @@
 #include "zuk_access/ax_GetAssemblyData.h"
 #include "zuk_access/ax_GetBodyData.h"
 #include "zuk_access/ax_GetInstanceData.h"
+#include "zuk_access/ax_ListShorthands.h"
 #include "zuk_access/ax_SetAssemblyData.h"
 #include "zuk_access/ax_SetBodyData.h"
 #include "zuk_access/ax_realloc.h"
@@ -383,6 +384,39 @@ TEST(ax_realloc, GrowsOrRefuses) {
   EXPECT_EQ(aiNew[1], 8);
   EXPECT_EQ(aiNew[4], 0);
   ax_free(&pBlock);
+}
+
+}  // namespace ax_AssemblyAccess_test
+
+namespace ax_AssemblyAccess_test {
+
+TEST_F(AssemblyAccess, ModelFirstGettersFollowTheModelLists) {
+  _AX_MODEL* const pzModel = world.pzModel;
+  _AX_BODY* pzBody = reinterpret_cast<_AX_BODY*>(1);
+  _AX_ASSEMBLY* pzAssembly = reinterpret_cast<_AX_ASSEMBLY*>(1);
+  ASSERT_EQ(ax_GetModelFirstBody(pzModel, &pzBody), 0);
+  EXPECT_EQ(pzBody, nullptr) << "an empty model has no first body";
+  ASSERT_EQ(ax_GetModelFirstAssembly(pzModel, &pzAssembly), 0);
+  EXPECT_EQ(pzAssembly, nullptr);
+
+  _AX_BODY* const pzB1 = world.NewBody();
+  world.NewBody();
+  _AX_ASSEMBLY* const pzA1 = world.NewAssembly();
+  ASSERT_EQ(ax_GetModelFirstBody(pzModel, &pzBody), 0);
+  EXPECT_EQ(pzBody, pzB1);
+  ASSERT_EQ(ax_GetModelFirstAssembly(pzModel, &pzAssembly), 0);
+  EXPECT_EQ(pzAssembly, pzA1);
+
+  _AX_ATTRIBUTE* pzAttr = reinterpret_cast<_AX_ATTRIBUTE*>(1);
+  ASSERT_EQ(ax_GetModelFirstAttribute(pzModel, &pzAttr), 0);
+  EXPECT_EQ(pzAttr, nullptr);
+  int nAttr = -1;
+  ASSERT_EQ(ax_GetModelAllAttribute(pzModel, &nAttr, nullptr), 0);
+  EXPECT_EQ(nAttr, 0);
+
+  erClear();
+  EXPECT_EQ(ax_GetModelFirstBody(nullptr, &pzBody), 1);
+  erClear();
 }
 
 }  // namespace ax_AssemblyAccess_test

@@ -30,18 +30,18 @@ struct StreamFixture : ::testing::Test {
 
 TEST_F(StreamFixture, LinesCarryTheLabelOfTheirKindAndRespectTheLevel) {
   const std::string path = dir / "status.txt";
-  st_WriteStatusLine(0, 0, "before any stream");  // nothing to write to, nothing happens
+  grPrintLog(0, 0, "before any stream");  // nothing to write to, nothing happens
   ASSERT_NE(st_OpenStatusFileStream(path.c_str(), "w"), nullptr);
   EXPECT_NE(st_GetStatusFileStream(), nullptr);
-  st_WriteStatusLine(0, 0, "s");
-  st_WriteStatusLine(0, 1, "i");
-  st_WriteStatusLine(0, 2, "w");
-  st_WriteStatusLine(0, 3, "Fail to open status file");
-  st_WriteStatusLine(0, 7, "u");
-  st_WriteStatusLine(0, -1, "%s%n");  // a text is never a format
-  st_WriteStatusLine(1, 3, "above the level");
+  grPrintLog(0, 0, "s");
+  grPrintLog(0, 1, "i");
+  grPrintLog(0, 2, "w");
+  grPrintLog(0, 3, "Fail to open status file");
+  grPrintLog(0, 7, "u");
+  grPrintLog(0, -1, "%s%n");  // a text is never a format
+  grPrintLog(1, 3, "above the level");
   st_SetDebugLevelValue(1);
-  st_WriteStatusLine(1, 1, nullptr);
+  grPrintLog(1, 1, nullptr);
   EXPECT_EQ(test::ReadLines(path),
             (std::vector<std::string>{"STATUS : s", "INFO   : i", "WARNING: w",
                                       "ERROR  : Fail to open status file", "UNKNOWN: u",
@@ -55,7 +55,7 @@ TEST_F(StreamFixture, CloseForgetsTheStreamAndASecondCloseDoesNothing) {
   EXPECT_EQ(st_CloseStatusFileStream(), 0);
   EXPECT_EQ(st_GetStatusFileStream(), nullptr);
   EXPECT_EQ(st_CloseStatusFileStream(), 0);
-  st_WriteStatusLine(0, 0, "after closing");
+  grPrintLog(0, 0, "after closing");
   EXPECT_TRUE(test::ReadLines(path).empty());
 }
 
@@ -74,7 +74,7 @@ TEST_F(StreamFixture, FailedOpenKeepsTheStreamFailedCloseStillForgetsIt) {
   std::fputs("pending bytes", pzFull);
   EXPECT_EQ(st_CloseStatusFileStream(), 1);
   EXPECT_EQ(st_GetStatusFileStream(), nullptr);
-  st_WriteStatusLine(0, 0, "nothing to write to");
+  grPrintLog(0, 0, "nothing to write to");
 }
 
 TEST_F(StreamFixture, LinesFromSeveralThreadsNeverInterleave) {
@@ -86,7 +86,7 @@ TEST_F(StreamFixture, LinesFromSeveralThreadsNeverInterleave) {
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([&] {
-      for (int i = 0; i < kLines; ++i) st_WriteStatusLine(0, 1, text.c_str());
+      for (int i = 0; i < kLines; ++i) grPrintLog(0, 1, text.c_str());
     });
   for (std::thread& thread : threads) thread.join();
   const std::vector<std::string> lines = test::ReadLines(path);
