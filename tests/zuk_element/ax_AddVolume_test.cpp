@@ -17,6 +17,7 @@
 #include "zuk_element/ax_SearchElementById.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
+#include "zuk_list/ax_DoForAll.h"
 
 namespace ax_AddVolume_test {
 

@@ -9,6 +9,7 @@
 #include "support/SwitchTableGuard.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_SwitchValue.h"

@@ -18,6 +18,7 @@
 #include "support/TestUvMaker.h"
 #include "zuk_access/ac_FreeNbcArray.h"
 #include "zuk_access/ax_GetUVCrvData.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_check/st_SetModelTolerance.h"
 #include "zuk_env/ax_GetModel.h"
 #include "zuk_env/ax_ModelRecord.h"
