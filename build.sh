@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 root_dir=$(pwd)
 
 packages="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libeigen3-dev libboost-dev libxerces-c-dev zlib1g-dev locales ccache"
+          libeigen3-dev libboost-dev libxerces-c-dev zlib1g-dev locales ccache lld"
 
 install_missing() {
   missing=""
