@@ -1,9 +1,11 @@
 #!/bin/sh
 # One entry point for a fresh Debian 12 machine (run as root):
 #   ./build.sh run ID FILE     installs what is missing, builds, runs Quillet -pID -oFILE
-#   ./build.sh test            installs what is missing, builds, runs every test
-#   ./build.sh test-sanitize   the same under AddressSanitizer + UndefinedBehaviorSanitizer
+#   ./build.sh test            installs what is missing, builds under AddressSanitizer +
+#                              UndefinedBehaviorSanitizer, runs every test
+#   ./build.sh test-sanitize   the same (the one test build is the sanitized one)
 #   ./build.sh test-thread     the tests of threaded code under ThreadSanitizer, on 4 threads
+#   ./build.sh check-headers   compiles every header under src/ on its own
 #   ./build.sh bench           builds and runs the benchmarks
 #   ./build.sh fuzz [SECONDS]  builds the fuzz targets (clang, ASan + UBSan) and runs
 #                              each for SECONDS (default 60) from the generated seeds
@@ -13,7 +15,7 @@ cd "$(dirname "$0")"
 root_dir=$(pwd)
 
 packages="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libeigen3-dev libboost-dev libxerces-c-dev zlib1g-dev locales
+          libeigen3-dev libboost-dev libxerces-c-dev zlib1g-dev locales ccache lld
           clang libclang-rt-14-dev libomp-14-dev hyperfine"
 
 install_missing() {
@@ -28,6 +30,12 @@ install_missing() {
 }
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+# Cache hits survive a clone in another folder: paths below the checkout are
+# hashed relative to it, and the working directory is left out of the hash.
+# Precompiled headers are cacheable only with the pch sloppiness.
+export CCACHE_BASEDIR="$root_dir" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime"
 
 configure_and_build() {  # <build dir> <cmake options...>
   dir=$1; shift
@@ -51,11 +59,10 @@ case "${1:-test}" in
     # 2 arguments, 3 file) is the result.
     cd "$caller_dir"
     exec "$root_dir/build/src/Quillet" "-p$2" "-o$3" ;;
-  test)
-    configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    run_tests build ;;
-  test-sanitize)
-    configure_and_build build-san -DCMAKE_BUILD_TYPE=Debug -DZUK_SANITIZE=ON
+  test|test-sanitize)
+    # One build serves both: unoptimised, line tables only (enough for the
+    # sanitizers' reports), every test under ASan + UBSan.
+    configure_and_build build-san -DCMAKE_BUILD_TYPE=Debug -DZUK_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-san ;;
   test-thread)
     # clang with LLVM's OpenMP runtime: its race-detector plug-in (archer) tells
@@ -69,6 +76,9 @@ case "${1:-test}" in
         TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1 allocator_may_return_null=1" \
         ZUK_TEST_DATA="$root_dir/tests/data" sh -c "cd build-tsan/tests && ./$t"
     done ;;
+  check-headers)
+    cmake -S . -B build-headers -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUK_BUILD_TESTS=OFF
+    cmake --build build-headers -j "$jobs" --target header_check ;;
   bench)
     configure_and_build build-bench -DCMAKE_BUILD_TYPE=Release -DZUK_BUILD_TESTS=OFF -DZUK_BUILD_BENCHMARKS=ON
     for b in build-bench/bench/bench_*; do "$b"; done ;;
@@ -95,5 +105,5 @@ case "${1:-test}" in
       echo "fuzz targets that found a fault (inputs in build-fuzz/artifacts):$failed" >&2; exit 1
     fi ;;
   *)
-    echo "usage: $0 [run <product id> <parameter file>|test|test-sanitize|test-thread|bench|fuzz [seconds]]" >&2; exit 2 ;;
+    echo "usage: $0 [run <product id> <parameter file>|test|test-sanitize|test-thread|check-headers|bench|fuzz [seconds]]" >&2; exit 2 ;;
 esac

@@ -92,6 +92,20 @@ function(zuk_place_xml_module target)
   add_dependencies(${target} ${copy_target})
 endfunction()
 
+# zuk_test_pch(): GoogleTest precompiled once for every test program; parsing it
+# took a good part of each test file's compile. Same options as the tests, or
+# the compiler would refuse the shared copy.
+function(zuk_test_pch)
+  if(TARGET zuk_test_pch)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/zuk_test_pch.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Carries the shared precompiled GoogleTest header.\n")
+  add_library(zuk_test_pch OBJECT ${source})
+  target_link_libraries(zuk_test_pch PRIVATE OpenMP::OpenMP_CXX Boost::boost GTest::gtest)
+  target_precompile_headers(zuk_test_pch PRIVATE <gtest/gtest.h>)
+endfunction()
+
 # zuk_add_test(<folder> <libs>...): one GoogleTest program per tested folder.
 function(zuk_add_test folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -101,6 +115,8 @@ function(zuk_add_test folder)
   set(target test_${folder})
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  zuk_test_pch()
+  target_precompile_headers(${target} REUSE_FROM zuk_test_pch)
   if(ZUK_UNITY_BUILD)
     # Each test file parses the GoogleTest headers; merging them saves most of that.
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
@@ -129,4 +145,24 @@ function(zuk_add_benchmark folder)
   add_executable(${target} ${sources})
   zuk_link_kernel(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# zuk_add_header_check(): target header_check compiles every header under src/
+# alone (twice, for the include guard) so that a header leaning on what its
+# includer happened to include first fails here rather than in a later file.
+# Unity merging would hide exactly that, so this target never merges.
+function(zuk_add_header_check)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${ZUK_SRC_ROOT} ${ZUK_SRC_ROOT}/*.h)
+  set(sources "")
+  foreach(header ${headers})
+    set(source ${CMAKE_BINARY_DIR}/header_check/${header}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n#include \"${header}\"\n")
+    list(APPEND sources ${source})
+  endforeach()
+  add_library(header_check OBJECT EXCLUDE_FROM_ALL ${sources})
+  # Only the headers' own text is checked: no optimisation, no debug information.
+  target_compile_options(header_check PRIVATE -O0 -g0)
+  set_target_properties(header_check PROPERTIES UNITY_BUILD OFF)
+  # For the libraries' include paths and options only; nothing is linked.
+  target_link_libraries(header_check PRIVATE ${ZUK_KERNEL_LIBRARIES})
 endfunction()

@@ -108,3 +108,6 @@ class KxmAssembly : public KxmElement {
 KxmSmartPtr<KxmAssembly> KfxGetKxmAssemblyRelatedToOccurrence(const KxmSmartPtr<KxmOccurrence>& pzOccurrence);
 
 }  // namespace kfc
+
+// The relation handlers' bodies need the complete member class.
+#include "kfc_assembly/KxmAsmInst.h"

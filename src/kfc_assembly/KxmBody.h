@@ -90,3 +90,6 @@ KxmSmartPtr<KxmBody> KfxGetKxmBodyRelatedToCompRep(const KxmSmartPtr<KxmCompRep>
 KxmSmartPtr<KxmBody> KfxGetKxmBodyRelatedToOccurrence(const KxmSmartPtr<KxmOccurrence>& pzOccurrence);
 
 }  // namespace kfc
+
+// The relation handlers' bodies need the complete member class.
+#include "kfc_assembly/KxmAsmInst.h"

@@ -55,3 +55,6 @@ class KxmCompRepEquality : public KxmObject {
 };
 
 }  // namespace kfc
+
+// The relation handlers' bodies need the complete member class.
+#include "kfc_model/KxmCompRep.h"

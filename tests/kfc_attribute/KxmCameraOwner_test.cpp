@@ -15,9 +15,12 @@
 #include "kfc_model/KxmCompRep.h"
 #include "kfc_model/KxmElementAlias.h"
 #include "kfc_model/KxmElementOwnerScope.h"
+#include "kfc_model/KxmGenericRUHList.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmImportedElementBase.h"
+#include "kfc_model/KxmModel.h"
 #include "kfc_model/KxmOccTree.h"
+#include "kfc_utility/KxuAutoPtr.h"
 #include "kfc_utility/KxuRaisedCondition.h"
 
 namespace KxmCameraOwner_test {

@@ -11,6 +11,7 @@
 #include "zuk_list/ax_FindElementById.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_utility/ax_free.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GetListInterface_test {
 

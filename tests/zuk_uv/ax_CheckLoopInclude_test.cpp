@@ -20,6 +20,7 @@
 #include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetUVCrvData.h"
 #include "zuk_access/ax_ModelRecord.h"
+#include "zuk_access/ax_SpecialTolerances.h"
 #include "zuk_access/st_SetModelTolerance.h"
 #include "zuk_topology/ax_DumpFaceTopology.h"
 #include "zuk_utility/ax_free.h"
