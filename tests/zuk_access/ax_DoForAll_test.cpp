@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/StepScript.h"
 #include "zuk_access/ax_DoForAllLoadedBodyInModel.h"
 #include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetVxeVertex.h"
@@ -31,18 +32,8 @@ namespace ax_DoForAll_test {
 using test::H;
 using test::Ptr;
 
-/// Counts the calls and answers the result planned for each call.
-struct Script {
-  std::vector<int> vecResults;  // by call number; missing entries answer 0
-  std::vector<void*> vecSeen;
-};
-
-int Step(void* pElement, void* pUserData) {
-  auto* const pzScript = static_cast<Script*>(pUserData);
-  const std::size_t nCall = pzScript->vecSeen.size();
-  pzScript->vecSeen.push_back(pElement);
-  return nCall < pzScript->vecResults.size() ? pzScript->vecResults[nCall] : 0;
-}
+using Script = test::StepScript;
+using test::ScriptedStep;
 
 using Loop = int (*)(void*, int, int, zuk::KliElementFunc, int, void*, int, int);
 
@@ -83,15 +74,15 @@ TEST_F(DoForAll, ErrorModesDecideWhereEveryLoopFormStops) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(zLoop.what) + ": " + c.what);
       Script zScript{c.vecResults, {}};
-      EXPECT_EQ(zLoop.pfLoop(w.pzBody, 12, 0, &Step, c.iErrorMode, &zScript, -1, -1), c.iResult);
+      EXPECT_EQ(zLoop.pfLoop(w.pzBody, 12, 0, &ScriptedStep, c.iErrorMode, &zScript, -1, -1), c.iResult);
       EXPECT_EQ(zScript.vecSeen.size(), c.nCalls);
     }
   }
   Script zScript{{0, 3}, {}};
-  EXPECT_EQ(ax_DoForAllWithData(w.pzBody, 12, &Step, 1, &zScript), 3);
-  EXPECT_EQ(st_DoForAllWithDataPB(w.pzBody, 42, 0, &Step, 1, &zScript, -1, -1), 99);
+  EXPECT_EQ(ax_DoForAllWithData(w.pzBody, 12, &ScriptedStep, 1, &zScript), 3);
+  EXPECT_EQ(st_DoForAllWithDataPB(w.pzBody, 42, 0, &ScriptedStep, 1, &zScript, -1, -1), 99);
   // A body without faces: nothing to do.
-  EXPECT_EQ(st_DoForAllWithDataPB(H(w.vecLoops[0]), 3, 0, &Step, 1, &zScript, -1, -1), 0);
+  EXPECT_EQ(st_DoForAllWithDataPB(H(w.vecLoops[0]), 3, 0, &ScriptedStep, 1, &zScript, -1, -1), 0);
 }
 
 // Takes the member after the visited one out of its list (the caller's lock
@@ -150,12 +141,12 @@ TEST_F(DoForAll, TheCheckingWalkFindsVertexUsesAgainThroughTheirEdges) {
   }
   ASSERT_EQ(vecUses.size(), 3u);
   Script zScript;
-  EXPECT_EQ(st_DoForAllWithDataByTableCheckPB(pVertex, 0, 0, &Step, 1, &zScript, -1, -1), 0);
+  EXPECT_EQ(st_DoForAllWithDataByTableCheckPB(pVertex, 0, 0, &ScriptedStep, 1, &zScript, -1, -1), 0);
   EXPECT_EQ(zScript.vecSeen, vecUses);
   // A use whose edge lost its id cannot be found again.
   w.vecEdges[0].GetHeader()->SetElementId(0);
   zScript = Script{};
-  EXPECT_EQ(st_DoForAllWithDataByTableCheckPB(pVertex, 0, 0, &Step, 1, &zScript, -1, -1), 0);
+  EXPECT_EQ(st_DoForAllWithDataByTableCheckPB(pVertex, 0, 0, &ScriptedStep, 1, &zScript, -1, -1), 0);
   EXPECT_EQ(zScript.vecSeen.size(), 2u);
 }
 
@@ -179,17 +170,17 @@ TEST_F(DoForAll, ProgressIsReportedInsideTheCallersRange) {
     g_vecRaw.clear();
     g_vecScaled.clear();
     Script zScript;
-    EXPECT_EQ(pfLoop(pVertex, 0, 0, &Step, 1, &zScript, 10, 50), 0);
+    EXPECT_EQ(pfLoop(pVertex, 0, 0, &ScriptedStep, 1, &zScript, 10, 50), 0);
     EXPECT_EQ(g_vecRaw, (std::vector<int>{10, 23, 36, 50}));
     EXPECT_EQ(g_vecScaled, (std::vector<int>{101, 231, 361, 501}));
     // No range, or an empty one: no report.
     g_vecRaw.clear();
-    EXPECT_EQ(pfLoop(pVertex, 0, 0, &Step, 1, &zScript, -1, -1), 0);
-    EXPECT_EQ(pfLoop(pVertex, 0, 0, &Step, 1, &zScript, 50, 50), 0);
+    EXPECT_EQ(pfLoop(pVertex, 0, 0, &ScriptedStep, 1, &zScript, -1, -1), 0);
+    EXPECT_EQ(pfLoop(pVertex, 0, 0, &ScriptedStep, 1, &zScript, 50, 50), 0);
     EXPECT_TRUE(g_vecRaw.empty());
     // A walk that stops early does not report its end.
     zScript = Script{{0, 4}, {}};
-    EXPECT_EQ(pfLoop(pVertex, 0, 0, &Step, 1, &zScript, 0, 100), 4);
+    EXPECT_EQ(pfLoop(pVertex, 0, 0, &ScriptedStep, 1, &zScript, 0, 100), 4);
     EXPECT_EQ(g_vecRaw, (std::vector<int>{0, 33}));
   }
   zRecord = zSaved;
@@ -332,7 +323,7 @@ TEST_F(DoForAll, CancelAndTimeLimitEndEveryLoopFormWith99) {
     ax_SetInterruptStatus(0);
     ax_SetInterruptCallback(&CancelAtThirdPoll);
     Script zScript;
-    EXPECT_EQ(pfLoop(w.pzBody, 12, 0, &Step, 0, &zScript, -1, -1), 99);
+    EXPECT_EQ(pfLoop(w.pzBody, 12, 0, &ScriptedStep, 0, &zScript, -1, -1), 99);
     EXPECT_EQ(zScript.vecSeen.size(), 2u);
     EXPECT_EQ(ax_GetInterruptState(), kAxInterruptAcknowledged);
 
@@ -340,13 +331,13 @@ TEST_F(DoForAll, CancelAndTimeLimitEndEveryLoopFormWith99) {
     ax_SetInterruptCallback(nullptr);
     ax_SetInterruptStatus(kAxInterruptRequested);
     zScript = Script{};
-    EXPECT_EQ(pfLoop(w.pzBody, 12, 0, &Step, 2, &zScript, -1, -1), 99);
+    EXPECT_EQ(pfLoop(w.pzBody, 12, 0, &ScriptedStep, 2, &zScript, -1, -1), 99);
     EXPECT_TRUE(zScript.vecSeen.empty());
     EXPECT_EQ(ax_GetInterruptState(), kAxInterruptAcknowledged);
   }
   // Once the stop is taken, a failing step ends the walk with 99 whatever the mode.
   Script zFailing{{0, 5}, {}};
-  EXPECT_EQ(st_DoForAllWithDataPB(w.pzBody, 12, 0, &Step, 0, &zFailing, -1, -1), 99);
+  EXPECT_EQ(st_DoForAllWithDataPB(w.pzBody, 12, 0, &ScriptedStep, 0, &zFailing, -1, -1), 99);
   EXPECT_EQ(zFailing.vecSeen.size(), 2u);
   ax_SetInterruptStatus(0);
 
@@ -356,12 +347,12 @@ TEST_F(DoForAll, CancelAndTimeLimitEndEveryLoopFormWith99) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   for (const Loop pfLoop : kLoopForms) {
     Script zScript;
-    EXPECT_EQ(pfLoop(w.pzBody, 12, 0, &Step, 0, &zScript, -1, -1), 99);
+    EXPECT_EQ(pfLoop(w.pzBody, 12, 0, &ScriptedStep, 0, &zScript, -1, -1), 99);
     EXPECT_TRUE(zScript.vecSeen.empty());
   }
   ax_StopTimeLimit();
   Script zScript;
-  EXPECT_EQ(st_DoForAllWithDataPB(w.pzBody, 12, 0, &Step, 1, &zScript, -1, -1), 0);
+  EXPECT_EQ(st_DoForAllWithDataPB(w.pzBody, 12, 0, &ScriptedStep, 1, &zScript, -1, -1), 0);
   EXPECT_EQ(zScript.vecSeen.size(), 6u);
 }
 

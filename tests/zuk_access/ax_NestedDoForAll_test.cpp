@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry_core/er_ErrorStack.h"
+#include "support/StepScript.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
 
@@ -15,17 +16,8 @@ namespace ax_NestedDoForAll_test {
 
 using test::BrepWorld;
 
-struct Script {
-  std::vector<int> vecResults;  // by call number; missing entries answer 0
-  std::vector<void*> vecSeen;
-};
-
-int Step(void* pElement, void* pUserData) {
-  auto* const pzScript = static_cast<Script*>(pUserData);
-  const std::size_t nCall = pzScript->vecSeen.size();
-  pzScript->vecSeen.push_back(pElement);
-  return nCall < pzScript->vecResults.size() ? pzScript->vecResults[nCall] : 0;
-}
+using Script = test::StepScript;
+using test::ScriptedStep;
 
 class NestedDoForAll : public ::testing::Test {
  protected:
@@ -36,7 +28,7 @@ class NestedDoForAll : public ::testing::Test {
 };
 
 TEST_F(NestedDoForAll, FaceReachesEveryUvcPastFailures) {
-  constexpr auto pfFaceToUvcs = ax_DoForAllBelow<kAxLoopsOfFace, ax_DoForAllBelow<kAxUvcsOfLoop, Step>>;
+  constexpr auto pfFaceToUvcs = ax_DoForAllBelow<kAxLoopsOfFace, ax_DoForAllBelow<kAxUvcsOfLoop, ScriptedStep>>;
   Script zScript{{0, 5, -2, 0}, {}};
   EXPECT_EQ(pfFaceToUvcs(BrepWorld::Handle(sq.pzFace), &zScript), 0);
   std::vector<void*> vecExpected;
@@ -46,7 +38,7 @@ TEST_F(NestedDoForAll, FaceReachesEveryUvcPastFailures) {
 
 TEST_F(NestedDoForAll, SearchStopsAtTheFirstAnswer) {
   Script zScript{{0, 1}, {}};
-  EXPECT_EQ((ax_DoForAllBelow<kAxUvcsOfLoopUntilFound, Step>(BrepWorld::Handle(sq.pzLoop), &zScript)), 1);
+  EXPECT_EQ((ax_DoForAllBelow<kAxUvcsOfLoopUntilFound, ScriptedStep>(BrepWorld::Handle(sq.pzLoop), &zScript)), 1);
   EXPECT_EQ(zScript.vecSeen.size(), 2u);
 }
 
