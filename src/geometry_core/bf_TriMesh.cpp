@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "geometry_core/bf_Distance.h"
 #include "geometry_core/bf_Vec3.h"
 
 namespace bf_TriMesh_cpp {
@@ -210,53 +211,10 @@ void TriMesh::CollectWithin(const TriangleTreeNode* node, const double q[3], con
 
 double ClosestPointOnTriangle(const double p[3], const double a[3], const double b[3],
                               const double c[3], double closest[3], double weights[3]) {
-  using bf_TriMesh_cpp::Dot;
-  const double ab[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-  const double ac[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-  const double ap[3] = {p[0] - a[0], p[1] - a[1], p[2] - a[2]};
-  const double bp[3] = {p[0] - b[0], p[1] - b[1], p[2] - b[2]};
-  const double cp[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
-  double w[3] = {0.0, 0.0, 0.0};
-  const auto finish = [&](double wa, double wb, double wc) {
-    w[0] = wa;
-    w[1] = wb;
-    w[2] = wc;
-    double d = 0.0;
-    for (int k = 0; k < 3; ++k) {
-      closest[k] = wa * a[k] + wb * b[k] + wc * c[k];
-      d += (p[k] - closest[k]) * (p[k] - closest[k]);
-    }
-    std::copy(w, w + 3, weights);
-    return d;
-  };
-  const double d1 = Dot(ab, ap);
-  const double d2 = Dot(ac, ap);
-  if (d1 <= 0.0 && d2 <= 0.0) return finish(1.0, 0.0, 0.0);
-  const double d3 = Dot(ab, bp);
-  const double d4 = Dot(ac, bp);
-  if (d3 >= 0.0 && d4 <= d3) return finish(0.0, 1.0, 0.0);
-  const double vc = d1 * d4 - d3 * d2;
-  if (vc <= 0.0 && d1 > 0.0 && d3 < 0.0) {
-    const double t = d1 / (d1 - d3);
-    return finish(1.0 - t, t, 0.0);
-  }
-  const double d5 = Dot(ab, cp);
-  const double d6 = Dot(ac, cp);
-  if (d6 >= 0.0 && d5 <= d6) return finish(0.0, 0.0, 1.0);
-  const double vb = d5 * d2 - d1 * d6;
-  if (vb <= 0.0 && d2 > 0.0 && d6 < 0.0) {
-    const double t = d2 / (d2 - d6);
-    return finish(1.0 - t, 0.0, t);
-  }
-  const double va = d3 * d6 - d5 * d4;
-  if (va <= 0.0 && d4 > d3 && d5 > d6) {
-    const double t = (d4 - d3) / ((d4 - d3) + (d5 - d6));
-    return finish(0.0, 1.0 - t, t);
-  }
-  const double s = 1.0 / (va + vb + vc);
-  const double v = vb * s;
-  const double ww = vc * s;
-  return finish(1.0 - v - ww, v, ww);
+  bfCalcClosestPointOnTriangle(p, a, b, c, closest, weights);
+  double d = 0.0;
+  for (int k = 0; k < 3; ++k) d += (p[k] - closest[k]) * (p[k] - closest[k]);
+  return d;
 }
 
 }  // namespace BFpmh
