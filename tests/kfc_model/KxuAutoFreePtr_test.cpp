@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "kfc_model/KxuAutoFreeTrimSf.h"
+
 namespace KxuAutoFreePtr_test {
 
 int g_nFreed = 0;
@@ -37,6 +39,24 @@ TEST(KxuAutoFreePtr, ClosesAFile) {
   const kfc::KxuAutoFreeFuncPtr<std::FILE> zFile(pFile, [](std::FILE* f) { std::fclose(f); });
   EXPECT_EQ(std::fputs("x", zFile.Get()), 1);
   // The sanitizer build reports the stream if the holder does not close it.
+}
+
+// A record with loops left in the holder is freed whole; the sanitizer build
+// reports it otherwise.
+TEST(KxuAutoFreePtr, FreesATrimmedSurfaceRecord) {
+  _nf_trimsf* pzTrimSf = nullptr;
+  ASSERT_EQ(nfAllocTrimSf(2, &pzTrimSf), 0);
+  ASSERT_EQ(nfAllocTrimSfLoop(pzTrimSf, 1, 3), 0);
+  { const kfc::KxuAutoFreeTrimSf zHolder(pzTrimSf); }
+
+  _nf_trimsf* pzKept = nullptr;
+  ASSERT_EQ(nfAllocTrimSf(1, &pzKept), 0);
+  {
+    kfc::KxuAutoFreeTrimSf zHolder(pzKept);
+    EXPECT_EQ(zHolder.Release(), pzKept);
+  }
+  EXPECT_EQ(nfFreeTrimSf(&pzKept), 0);
+  EXPECT_EQ(pzKept, nullptr);
 }
 
 }  // namespace KxuAutoFreePtr_test
