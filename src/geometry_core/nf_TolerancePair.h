@@ -8,13 +8,17 @@
 /// only when its pointer is not null. Always 0.
 int nfGetTol(double tol[2], double* fitTol);
 
-/// Keeps the calling thread's tolerance pair and fitting tolerance on
-/// construction and sets them back on every exit of the scope.
-struct NfTolRestore {
-  double adPair[2] = {0.0, 0.0};
-  double dFit = 0.0;
-  NfTolRestore() { nfGetTol(adPair, &dFit); }
+/// Keeps the calling thread's seven tolerances on construction and puts them
+/// back on every exit of the scope. Restoring through nfSetTol would lose the
+/// pole and seam tolerances and refuse saved values below its floors.
+class NfTolRestore {
+ public:
+  NfTolRestore();
   NfTolRestore(const NfTolRestore&) = delete;
   NfTolRestore& operator=(const NfTolRestore&) = delete;
-  ~NfTolRestore() { nfSetTol(adPair, dFit); }
+  ~NfTolRestore();
+
+ private:
+  double m_adTol[7] = {};
+  bool m_bHeld = false;  // false: the thread had no tolerance record
 };

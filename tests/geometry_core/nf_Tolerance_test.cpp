@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <thread>
 
+#include "geometry_core/nf_TolerancePair.h"
 #include "geometry_core/nh_ThreadPrivate.h"
 #include "support/ErTestSupport.h"
 #include "support/RecordTestSupport.h"
@@ -140,6 +142,30 @@ TEST_F(nf_ToleranceTest, PoleAndSeamNeverBelowFit) {
   ASSERT_EQ(nfSetTol(tol, 0.006), 0);
   EXPECT_EQ(nhGetPoleTol(), 0.006);
   EXPECT_EQ(nhGetSeamTol(), 0.006);
+}
+
+// The guard gives back all seven values, also pole and seam tolerances above
+// the fitting one and a saved state nfSetTol itself would refuse.
+TEST_F(nf_ToleranceTest, RestoreGuardKeepsAllSeven) {
+  const double tol[2] = {1e-4, 1e-12};
+  for (const bool bBelowFloors : {false, true}) {
+    SCOPED_TRACE(bBelowFloors ? "below the floors" : "set state");
+    if (!bBelowFloors) {
+      ASSERT_EQ(nfSetTol(tol, 0.005), 0);
+      ASSERT_EQ(nfSetPoleTol(0.02), 0);
+      ASSERT_EQ(nfSetSeamTol(0.03), 0);
+    } else {
+      nhGetThreadPrivateBlock()->dCoincidentTol = 1e-9;  // below nfSetTol's least
+    }
+    const Tolerances before = Fields();
+    {
+      const NfTolRestore zRestore;
+      const double work[2] = {1e-3, 1e-10};
+      ASSERT_EQ(nfSetTol(work, 0.1), 0);
+    }
+    const Tolerances after = Fields();
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+  }
 }
 
 TEST_F(nf_ToleranceTest, GetWithNullAddressIsRefused) {
