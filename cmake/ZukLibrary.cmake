@@ -119,7 +119,7 @@ function(zuk_add_test folder)
   target_precompile_headers(${target} REUSE_FROM zuk_test_pch)
   if(ZUK_UNITY_BUILD)
     # Each test file parses the GoogleTest headers; merging them saves most of that.
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
   zuk_link_kernel(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
