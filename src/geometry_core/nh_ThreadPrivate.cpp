@@ -58,6 +58,7 @@ void st_SetDefaultSettings(NhThreadPrivate& zDst) {
   for (int32_t i = 0; i < kNhUvCurveSettingSize; ++i)
     zDst.zUvCurveSetting[i] = kDefaultUvCurveSetting[i];
   zDst.zUvCurveState = UvCurveThreadState{};
+  zDst.zUvSurfCondition = UvSurfCondition{};
   zDst.iRecalcSelfInt = 0;
   zDst.iParamRangeFlag = 0;
   zDst.iOwnerThreadId = -1;
@@ -90,6 +91,7 @@ void st_CopySettings(const NhThreadPrivate& zSrc, NhThreadPrivate& zDst) {
   for (int32_t i = 0; i < kNhUvCurveSettingSize; ++i)
     zDst.zUvCurveSetting[i] = zSrc.zUvCurveSetting[i];
   zDst.zUvCurveState = zSrc.zUvCurveState;
+  zDst.zUvSurfCondition = zSrc.zUvSurfCondition;
   zDst.iRecalcSelfInt = zSrc.iRecalcSelfInt;
   zDst.iParamRangeFlag = zSrc.iParamRangeFlag;
   zDst.iOwnerThreadId = zSrc.iOwnerThreadId;
@@ -160,6 +162,9 @@ int32_t* nhRefUvCurveSetting() {
 }
 UvCurveThreadState* nhRefUvCurveThreadState() {
   return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::zUvCurveState);
+}
+UvSurfCondition* nhRefUvSurfCondition() {
+  return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::zUvSurfCondition);
 }
 int32_t* nhRefRecalcSelfInt() {
   return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::iRecalcSelfInt);

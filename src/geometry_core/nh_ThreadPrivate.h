@@ -59,6 +59,15 @@ struct UvCurveThreadState {
   double refV;
 };
 
+/// Pole and seam data of the surface of the current chain of passing-point
+/// tables, and the (u, v) from which the next projection starts.
+struct UvSurfCondition {
+  double uSeamMin, uSeamMax, uNonPolarMin, uNonPolarMax;
+  double vSeamMin, vSeamMax, vNonPolarMin, vNonPolarMax;
+  int32_t uPoleCond, vPoleCond, uSeam, vSeam;
+  double nextRefU, nextRefV;
+};
+
 /// State of the parameter-curve maker for sampled points.
 struct NhRecoverState {
   const void* pzPrevSurf;  // surface of the previous call; compared only
@@ -100,6 +109,7 @@ struct NhThreadPrivate {
   NhClosedSurfState zClosedSurfState;
   int32_t zUvCurveSetting[kNhUvCurveSettingSize];
   UvCurveThreadState zUvCurveState;
+  UvSurfCondition zUvSurfCondition;
   int32_t iRecalcSelfInt;  // not 0: the UV-curve builder recomputes points on self-intersecting surfaces
   int32_t iParamRangeFlag;
   int32_t iOwnerThreadId;  // creator of the shared record of the single-thread storage; else -1
@@ -129,6 +139,7 @@ NhRecoverState* nhRefRecoverState();
 NhClosedSurfState* nhRefClosedSurfState();
 int32_t* nhRefUvCurveSetting();  // kNhUvCurveSettingSize values
 UvCurveThreadState* nhRefUvCurveThreadState();
+UvSurfCondition* nhRefUvSurfCondition();
 int32_t* nhRefRecalcSelfInt();
 int32_t* nhRefParamRangeFlag();
 int32_t* nhRefOwnerThreadId();

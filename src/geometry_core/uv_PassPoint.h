@@ -46,6 +46,39 @@ struct alignas(8) UvPassPointTable {
 /// with one free; null when out of memory or capacity is too large.
 UvPassPointTable* uvAlcPassTable(int32_t capacity);
 
+/// A new table of passing points of curve on surface (*out, the caller frees
+/// it with free): the curve sampled per knot span (spanFlag not 0) or as one
+/// span, c = max(order + 1, 4) samples per span (×4 when rational, × multiplier
+/// when it is 2 or more), samples within the coincident tolerance of the last
+/// kept one dropped, at least 4 points; each projected onto the surface from
+/// the previous point's (u, v), with the far-side candidates of closed surfaces
+/// checked. nextCall 0 starts a chain on the surface (pole and seam data are
+/// computed into the thread's surface condition), 1 continues it. *maxDist is
+/// raised to the largest distance (a recovery may replace it by its own gap).
+/// Status: 0; 1 nextCall not 0 or 1; 2 no surface; 3 no curve (or outputs);
+/// 5 no memory for the knots; 6 no span (or a knot that is not a number);
+/// 7 no memory for the table; 8 uvArctic; 9 uvCkSeam; 10 uvByPole;
+/// 13 uvCnvtUV; 14 the closed-surface check; 21, 22 curve evaluation.
+int uvMkPas2(int32_t nextCall, NF_SURFACE* surface, NW_CURVE* curve, int32_t spanFlag, int32_t multiplier,
+             UvPassPointTable** out, double* maxDist);
+
+/// Projects entries last..0 again, walking backwards from (u, v). uMode, vMode:
+/// 0 no jump information, 1 a jump across the closed direction was seen, 2 no
+/// jump (a result further than uJump from the entry's u is then redone from
+/// the entry's u). With allowRestore the walk is undone when more than half of
+/// the entries ended more than twice as far from the surface. *maxGap := the
+/// largest distance of entries 0..last; *restored (may be null) := 1 when
+/// undone. Status: 0; 1 null table or maxGap; 2 no distance; 11 uvCnvtUV.
+int ap_RecoverResults(UvPassPointTable* table, int32_t last, double u, double v, int32_t uMode, int32_t vMode,
+                      double uJump, double vJump, int32_t allowRestore, double* maxGap, int32_t* restored);
+
+/// *maxGap := the largest distance between the curve point at t and S(u, v)
+/// over the entries. Status: 0; 1 null argument; 2 an evaluation.
+int uvClPpGp(const UvPassPointTable* table, double* maxGap);
+
+/// The next projection of the chain starts from (u, v).
+void uvSetNextRefParam(double u, double v);
+
 /// Pole and seam flags: the surface-point kinds of the points.
 constexpr int32_t kUvPolePartZero = 0;
 constexpr int32_t kUvPolePartStart = 1;
