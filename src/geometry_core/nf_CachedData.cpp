@@ -322,3 +322,10 @@ int nfCpyMMB(const NF_MMBOX* src, NF_MMBOX** out) {
   *out = b;
   return 0;
 }
+
+void nfFreeDBRByThreadLocalBuffer(NhThreadLocalBuffer* buffer, NF_DEBOOR** record) {
+  if (buffer == nullptr || record == nullptr) return;
+  void* memory = *record;
+  nhFreeThreadLocalBufferMemory(buffer, &memory);
+  *record = nullptr;
+}

@@ -78,6 +78,9 @@ int nfAtcMMB(NF_SURFACE* surface, int32_t* attached);
 /// Status: 0; 1 u counts invalid; 2 v counts invalid; 3 buffer refused.
 int nfAlcDBRByThreadLocalBuffer(NhThreadLocalBuffer* buffer, int32_t uord, int32_t vord,
                                 int32_t ucpnt, int32_t vcpnt, NF_DEBOOR** out);
+/// Gives a work area of nfAlcDBRByThreadLocalBuffer back to its buffer and
+/// clears *record; a null buffer leaves both as they are.
+void nfFreeDBRByThreadLocalBuffer(NhThreadLocalBuffer* buffer, NF_DEBOOR** record);
 
 /// nfCpySfP: 1 src or out null; 2 src without patches; 3 nfAlcSfP failed.
 int nfCpySfP(const NF_PLSURF* src, NF_PLSURF** out);

@@ -108,6 +108,7 @@ double nhGetFitTol() { return nf_Tolerance_cpp::Read(&NhThreadPrivate::dFitTol);
 // getter the fourth.
 double nhGetParamTol() { return nf_Tolerance_cpp::Read(&NhThreadPrivate::dKnotTol); }
 double nhGetKnotTol() { return nf_Tolerance_cpp::Read(&NhThreadPrivate::dParamTol); }
+double nhGetSmallTol() { return nf_Tolerance_cpp::Read(&NhThreadPrivate::dParamTol); }
 
 double nhGetPoleTol() { return nf_Tolerance_cpp::Read(&NhThreadPrivate::dPoleTol); }
 double nhGetSeamTol() { return nf_Tolerance_cpp::Read(&NhThreadPrivate::dSeamTol); }

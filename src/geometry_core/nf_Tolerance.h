@@ -26,5 +26,8 @@ double nhGetFitTol();
 double nhGetParamTol();
 /// Two knots closer than this are one: min(underflow × 100000, 1e-7) (the fourth).
 double nhGetKnotTol();
+/// The fourth tolerance under the name the parameter-curve routines use: a
+/// caller's tolerance given by its index 3 reads this one.
+double nhGetSmallTol();
 double nhGetPoleTol();
 double nhGetSeamTol();

@@ -57,6 +57,9 @@ void st_SetDefaultSettings(NhThreadPrivate& zDst) {
   zDst.zClosedSurfState = NhClosedSurfState{};
   for (int32_t i = 0; i < kNhUvCurveSettingSize; ++i)
     zDst.zUvCurveSetting[i] = kDefaultUvCurveSetting[i];
+  zDst.zUvCurveState = UvCurveThreadState{};
+  zDst.zUvSurfCondition = UvSurfCondition{};
+  zDst.iRecalcSelfInt = 0;
   zDst.iParamRangeFlag = 0;
   zDst.iOwnerThreadId = -1;
 }
@@ -87,6 +90,9 @@ void st_CopySettings(const NhThreadPrivate& zSrc, NhThreadPrivate& zDst) {
   zDst.zClosedSurfState = zSrc.zClosedSurfState;
   for (int32_t i = 0; i < kNhUvCurveSettingSize; ++i)
     zDst.zUvCurveSetting[i] = zSrc.zUvCurveSetting[i];
+  zDst.zUvCurveState = zSrc.zUvCurveState;
+  zDst.zUvSurfCondition = zSrc.zUvSurfCondition;
+  zDst.iRecalcSelfInt = zSrc.iRecalcSelfInt;
   zDst.iParamRangeFlag = zSrc.iParamRangeFlag;
   zDst.iOwnerThreadId = zSrc.iOwnerThreadId;
 }
@@ -153,6 +159,15 @@ NhClosedSurfState* nhRefClosedSurfState() {
 int32_t* nhRefUvCurveSetting() {
   NhThreadPrivate* const pzRecord = nhGetThreadPrivateStorage();
   return pzRecord != nullptr ? pzRecord->zUvCurveSetting : nullptr;
+}
+UvCurveThreadState* nhRefUvCurveThreadState() {
+  return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::zUvCurveState);
+}
+UvSurfCondition* nhRefUvSurfCondition() {
+  return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::zUvSurfCondition);
+}
+int32_t* nhRefRecalcSelfInt() {
+  return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::iRecalcSelfInt);
 }
 int32_t* nhRefParamRangeFlag() {
   return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::iParamRangeFlag);

@@ -49,6 +49,25 @@ struct NhParamCurveState {
   int32_t iSmallGapFlag;
 };
 
+/// Reference state of a chain of parameter curves on one surface: where the
+/// previous curve ended, so that the next one starts there.
+struct UvCurveThreadState {
+  const void* refSurface;  // surface of the chain's first call; compared only
+  int32_t refMode;         // 0: (refU, refV) is the previous end; else a start forced by the caller
+  int32_t nextCall;        // next-call flag of the current call
+  double refU;
+  double refV;
+};
+
+/// Pole and seam data of the surface of the current chain of passing-point
+/// tables, and the (u, v) from which the next projection starts.
+struct UvSurfCondition {
+  double uSeamMin, uSeamMax, uNonPolarMin, uNonPolarMax;
+  double vSeamMin, vSeamMax, vNonPolarMin, vNonPolarMax;
+  int32_t uPoleCond, vPoleCond, uSeam, vSeam;
+  double nextRefU, nextRefV;
+};
+
 /// State of the parameter-curve maker for sampled points.
 struct NhRecoverState {
   const void* pzPrevSurf;  // surface of the previous call; compared only
@@ -89,6 +108,9 @@ struct NhThreadPrivate {
   NhRecoverState zRecoverState;
   NhClosedSurfState zClosedSurfState;
   int32_t zUvCurveSetting[kNhUvCurveSettingSize];
+  UvCurveThreadState zUvCurveState;
+  UvSurfCondition zUvSurfCondition;
+  int32_t iRecalcSelfInt;  // not 0: the UV-curve builder recomputes points on self-intersecting surfaces
   int32_t iParamRangeFlag;
   int32_t iOwnerThreadId;  // creator of the shared record of the single-thread storage; else -1
 };
@@ -116,6 +138,9 @@ NhParamCurveState* nhRefParamCurveState();
 NhRecoverState* nhRefRecoverState();
 NhClosedSurfState* nhRefClosedSurfState();
 int32_t* nhRefUvCurveSetting();  // kNhUvCurveSettingSize values
+UvCurveThreadState* nhRefUvCurveThreadState();
+UvSurfCondition* nhRefUvSurfCondition();
+int32_t* nhRefRecalcSelfInt();
 int32_t* nhRefParamRangeFlag();
 int32_t* nhRefOwnerThreadId();
 

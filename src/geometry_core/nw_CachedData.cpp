@@ -244,3 +244,10 @@ int nwCpyMMB(const NW_MMBOX* src, NW_MMBOX** out) {
   *out = b;
   return 0;
 }
+
+void nwFreeDBRByThreadLocalBuffer(NhThreadLocalBuffer* buffer, NW_DEBOOR** record) {
+  if (buffer == nullptr || record == nullptr) return;
+  void* memory = *record;
+  nhFreeThreadLocalBufferMemory(buffer, &memory);
+  *record = nullptr;
+}

@@ -69,6 +69,9 @@ int nwAtcDBR(NW_CURVE* curve, int32_t* attached);
 /// releases the block at once. Status: 0; 1 counts invalid; 2 buffer refused.
 int nwAlcDBRByThreadLocalBuffer(NhThreadLocalBuffer* buffer, int32_t mord, int32_t ncpnt,
                                 NW_DEBOOR** out);
+/// Gives a work area of nwAlcDBRByThreadLocalBuffer back to its buffer and
+/// clears *record; a null buffer leaves both as they are.
+void nwFreeDBRByThreadLocalBuffer(NhThreadLocalBuffer* buffer, NW_DEBOOR** record);
 
 /// Copies of the polynomial form and the boxes (the de Boor area is never
 /// copied). *out is null on every failure and the partial copy is freed.

@@ -216,6 +216,11 @@ int nwStClsF(const double tols[2], double closeTol, NW_CURVE* curve) {
   return 0;
 }
 
+int nwStClsF(const double tols[2], NW_CURVE* curve) {
+  if (curve == nullptr || tols == nullptr) return erPushCode("nwStClsF", 1, "No input NURBS curve ?");
+  return nwStClsF(tols, tols[0], curve);
+}
+
 int nwStRatF(const double tols[2], NW_CURVE* curve) {
   using namespace nw_RecordFlag_cpp;
   constexpr const char* kName = "nwStRatF";
@@ -450,3 +455,14 @@ int nfChkPlsf(const NF_SURFACE* surface) {
   if (surface->plsurf == nullptr) return erPushCode("nfStPlsf", 11, "poly. surf data does not exist");
   return 0;
 }
+
+bool nwSetModifiedFlag(NW_CURVE* curve, int32_t value) {
+  curve->tracker.notified = value != 0 ? 1 : 0;
+  return value != 0;
+}
+void nwSetModifyOwner(NW_CURVE* curve, void* owner) { curve->tracker.owner = owner; }
+bool nfSetModifiedFlag(NF_SURFACE* surface, int32_t value) {
+  surface->tracker.notified = value != 0 ? 1 : 0;
+  return value != 0;
+}
+void nfSetModifyOwner(NF_SURFACE* surface, void* owner) { surface->tracker.owner = owner; }

@@ -17,6 +17,8 @@
 /// Status: 0; 1 null curve ("No input NURBS curve ?"); 2, 3 evaluating the
 /// start, end point failed; 4 nwLenNbs2; 5 nwLenNbs.
 int nwStClsF(const double tols[2], double closeTol, NW_CURVE* curve);
+/// The same with the pair's coincident tolerance as closing distance.
+int nwStClsF(const double tols[2], NW_CURVE* curve);
 
 /// Curve rational flag: 1 when some weight differs from 1 by more than εu; the
 /// control points are then rewritten into the layout of the decided flag.
@@ -80,3 +82,16 @@ int nfStPlsf(NF_SURFACE* surface);
 /// 0 when the surface has its polynomial form; reported under "nfStPlsf".
 /// Status: 0; 1 null surface; 11 no form ("poly. surf data does not exist").
 int nfChkPlsf(const NF_SURFACE* surface);
+
+// Hooks of the data-model wrappers round a record's modification tracker. The
+// record must exist; nothing is checked. The modified flag is the tracker's
+// notified byte: true once a change was reported (or none is wanted), false to
+// arm the next report.
+
+/// Stores the curve's modified flag (true for nonzero) and returns it.
+bool nwSetModifiedFlag(NW_CURVE* curve, int32_t value);
+/// Stores the owner that the modification callback receives.
+void nwSetModifyOwner(NW_CURVE* curve, void* owner);
+/// Stores the surface's modified flag (true for nonzero) and returns it.
+bool nfSetModifiedFlag(NF_SURFACE* surface, int32_t value);
+void nfSetModifyOwner(NF_SURFACE* surface, void* owner);

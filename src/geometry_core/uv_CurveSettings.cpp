@@ -70,3 +70,30 @@ int uvSetSubdivLimits(int32_t iMaxIterations, int32_t iSizeCheckIterations) {
   piSetting[kSizeCheckIterations] = iSizeCheckIterations > 0 ? iSizeCheckIterations : kDefaultSizeCheckIterations;
   return 0;
 }
+
+int32_t uvGetRecalcSelfInt() {
+  const int32_t* const piFlag = nhRefRecalcSelfInt();
+  return piFlag != nullptr ? *piFlag : 0;
+}
+
+UvCurveThreadState* uvRefCurveThreadState() { return nhRefUvCurveThreadState(); }
+
+void uvSetRefParam(double u, double v) { uvSetRefParamMode(0, u, v); }
+
+void uvSetRefParamMode(int32_t mode, double u, double v) {
+  UvCurveThreadState* const pzState = nhRefUvCurveThreadState();
+  if (pzState == nullptr) return;
+  pzState->refMode = mode;
+  pzState->refU = u;
+  pzState->refV = v;
+}
+
+int32_t uvGetRefMode() {
+  const UvCurveThreadState* const pzState = nhRefUvCurveThreadState();
+  return pzState != nullptr ? pzState->refMode : 0;
+}
+
+void ac_SetCoordNotify(double* slot, NH_MODIFY_TRACKER* tracker, double value) {
+  nhTrackedSet(tracker, slot, value);
+}
+
