@@ -28,3 +28,8 @@ void bfFreeArray(int count, void*** pppArray) {
   bfFreeMem(&block);
   *pppArray = nullptr;
 }
+
+int bfFree(void** ppMem) {
+  bfFreeMem(ppMem);
+  return 0;
+}

@@ -12,6 +12,9 @@ int bfCalloc(std::size_t count, std::size_t size, void** ppMem);
 /// Frees *ppMem and clears it; a null address or pointer does nothing.
 void bfFreeMem(void** ppMem);
 
+/// bfFreeMem with a status for the callers that chain statuses; always 0.
+int bfFree(void** ppMem);
+
 /// Frees the non-null elements among the first count of *pppArray, clearing
 /// each, then the array itself, and clears *pppArray. Null does nothing.
 void bfFreeArray(int count, void*** pppArray);

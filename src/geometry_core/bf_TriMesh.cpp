@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "geometry_core/bf_Distance.h"
@@ -97,9 +98,24 @@ void Build(BFpmh::TriangleTreeNode* node, std::vector<int32_t> list, const BFpmh
 
 namespace BFpmh {
 
-std::shared_ptr<const TriMesh> TriMesh::BuildFromArrays(std::vector<double> positions,
-                                                        std::vector<double> uvs,
-                                                        std::vector<int32_t> triangles) {
+template <class Traits>
+TriMeshT<Traits>::TriMeshT(std::size_t numVertices, std::size_t numFaces)
+    : m_nVertices(static_cast<int64_t>(numVertices)), m_nFaces(static_cast<int64_t>(numFaces)) {
+  m_iPosition = AddProperty<double, 3>(ElementKind::kVertex, "$v:position");
+  m_iTriangle = AddProperty<int32_t, 3>(ElementKind::kFace, "$f:triangle");
+  m_iOpp = AddProperty<int32_t, 1>(ElementKind::kHalfEdge, "$he:opp");
+  m_iVertexHe = AddProperty<int32_t, 1>(ElementKind::kVertex, "$v:he");
+  m_iUv = AddProperty<double, 2>(ElementKind::kVertex, "$v:uv");
+}
+
+template <class Traits>
+TriMeshT<Traits>::~TriMeshT() {
+  m_pzRoot.reset();  // the tree before the properties it was built from
+}
+
+template <class Traits>
+std::shared_ptr<const TriMeshT<Traits>> TriMeshT<Traits>::BuildFromArrays(
+    std::vector<double> positions, std::vector<double> uvs, std::vector<int32_t> triangles) {
   const std::size_t nv = positions.size() / 3;
   if (positions.size() % 3 != 0 || uvs.size() != 2 * nv || triangles.size() % 3 != 0) {
     throw std::invalid_argument("mesh arrays of unequal sizes");
@@ -107,15 +123,50 @@ std::shared_ptr<const TriMesh> TriMesh::BuildFromArrays(std::vector<double> posi
   for (const int32_t v : triangles) {
     if (v < 0 || static_cast<std::size_t>(v) >= nv) throw std::invalid_argument("vertex index out of range");
   }
-  std::shared_ptr<TriMesh> mesh(new TriMesh());
-  mesh->m_adPosition = std::move(positions);
-  mesh->m_adUv = std::move(uvs);
-  mesh->m_aiTriangle = std::move(triangles);
+  // Half-edge numbers are int: a mesh too large for them is refused.
+  if (triangles.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
+    throw std::invalid_argument("too many triangles");
+  }
+  const std::size_t nf = triangles.size() / 3;
+  auto mesh = std::make_shared<TriMeshT>(nv, nf);
+  auto& position = mesh->template Typed<double, 3>(mesh->m_iPosition);
+  auto& uv = mesh->template Typed<double, 2>(mesh->m_iUv);
+  auto& triangle = mesh->template Typed<int32_t, 3>(mesh->m_iTriangle);
+  for (std::size_t v = 0; v < nv; ++v) std::copy_n(&positions[3 * v], 3, position[v]);
+  for (std::size_t f = 0; f < nf; ++f) std::copy_n(&triangles[3 * f], 3, triangle[f]);
+  mesh->BuildConnectivity();
+  for (std::size_t v = 0; v < nv; ++v) std::copy_n(&uvs[2 * v], 2, uv[v]);
   mesh->BuildTree();
   return mesh;
 }
 
-void TriMesh::BuildTree() {
+template <class Traits>
+void TriMeshT<Traits>::BuildConnectivity() {
+  auto& opp = Typed<int32_t, 1>(m_iOpp);
+  auto& vertexHe = Typed<int32_t, 1>(m_iVertexHe);
+  const std::size_t nh = NumHalfEdges();
+  for (std::size_t h = 0; h < nh; ++h) *opp[h] = -1;
+  for (std::size_t v = 0; v < NumVertices(); ++v) *vertexHe[v] = -1;
+  // Keyed by the edge's end vertices, lower first; the map keeps the first
+  // half-edge met on an edge.
+  std::unordered_map<uint64_t, int32_t> firstOnEdge;
+  firstOnEdge.reserve(nh);
+  for (std::size_t h = 0; h < nh; ++h) {
+    const int32_t* t = Triangle(h / 3);
+    const uint32_t a = static_cast<uint32_t>(t[h % 3]);
+    const uint32_t b = static_cast<uint32_t>(t[(h % 3 + 1) % 3]);
+    const uint64_t key = (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+    const auto [it, added] = firstOnEdge.emplace(key, static_cast<int32_t>(h));
+    if (!added) {
+      *opp[h] = it->second;
+      *opp[static_cast<std::size_t>(it->second)] = static_cast<int32_t>(h);
+    }
+    if (*vertexHe[a] < 0) *vertexHe[a] = static_cast<int32_t>(h);
+  }
+}
+
+template <class Traits>
+void TriMeshT<Traits>::BuildTree() {
   using namespace bf_TriMesh_cpp;
   const std::size_t nf = NumFaces();
   std::vector<double> centroid(nf * 3);
@@ -144,7 +195,8 @@ void TriMesh::BuildTree() {
   Build(m_pzRoot.get(), std::move(all), *this, rank);
 }
 
-double TriMesh::SqrDistToTriangle(std::size_t face, const double q[3], double closest[3],
+template <class Traits>
+double TriMeshT<Traits>::SqrDistToTriangle(std::size_t face, const double q[3], double closest[3],
                                   double weights[3]) const {
   const int32_t* t = Triangle(face);
   return ClosestPointOnTriangle(q, Position(static_cast<std::size_t>(t[0])),
@@ -152,7 +204,8 @@ double TriMesh::SqrDistToTriangle(std::size_t face, const double q[3], double cl
                                 Position(static_cast<std::size_t>(t[2])), closest, weights);
 }
 
-double TriMesh::NearestTriangle(const TriangleTreeNode* node, const double q[3], double lb,
+template <class Traits>
+double TriMeshT<Traits>::NearestTriangle(const TriangleTreeNode* node, const double q[3], double lb,
                                 double best, int32_t* triangle, double closest[3],
                                 double weights[3]) const {
   using namespace bf_TriMesh_cpp;
@@ -186,7 +239,8 @@ double TriMesh::NearestTriangle(const TriangleTreeNode* node, const double q[3],
   return best;
 }
 
-bool TriMesh::TrianglesWithin(const double q[3], double r, std::vector<TriangleHit>* hits) const {
+template <class Traits>
+bool TriMeshT<Traits>::TrianglesWithin(const double q[3], double r, std::vector<TriangleHit>* hits) const {
   if (m_pzRoot == nullptr || hits == nullptr) return false;
   hits->clear();
   const double box[6] = {q[0] - r, q[1] - r, q[2] - r, q[0] + r, q[1] + r, q[2] + r};
@@ -194,7 +248,8 @@ bool TriMesh::TrianglesWithin(const double q[3], double r, std::vector<TriangleH
   return !hits->empty();
 }
 
-void TriMesh::CollectWithin(const TriangleTreeNode* node, const double q[3], const double box[6],
+template <class Traits>
+void TriMeshT<Traits>::CollectWithin(const TriangleTreeNode* node, const double q[3], const double box[6],
                             double r2, std::vector<TriangleHit>* hits) const {
   if (node == nullptr || !bf_TriMesh_cpp::Overlap(node->box, box)) return;
   if (node->triangle < 0) {
@@ -208,6 +263,8 @@ void TriMesh::CollectWithin(const TriangleTreeNode* node, const double q[3], con
   hit.sqrDist = SqrDistToTriangle(static_cast<std::size_t>(node->triangle), q, p, hit.weights);
   if (hit.sqrDist < r2) hits->push_back(hit);
 }
+
+template class TriMeshT<StatPtTraits>;
 
 double ClosestPointOnTriangle(const double p[3], const double a[3], const double b[3],
                               const double c[3], double closest[3], double weights[3]) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "geometry_core/ac_SurfaceAccessor.h"
+#include "geometry_core/bf_Distance.h"
 #include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_Greville.h"
@@ -238,6 +239,29 @@ struct Patch {
   int32_t q[4];
 };
 
+/// The candidate pieces of a cut patch over its nine nodes (corners C0 to C3,
+/// edge midpoints M0 to M3, centre S): quarters 0 to 3, halves 4, 5 across
+/// M3-M1, 6, 7 across M0-M2.
+enum PatchNode { c0, c1, c2, c3, m0, m1, m2, m3, s };
+constexpr int kPieces[8][4] = {{c0, m0, s, m3},  {m0, c1, m1, s},  {s, m1, c2, m2},
+                               {m3, s, m2, c3},  {c0, c1, m1, m3}, {m3, m1, c2, c3},
+                               {c0, m0, m2, c3}, {m0, c1, c2, m2}};
+
+/// The pieces to cut into from the edge flags f (edge k flat and straight)
+/// and the largest edge angles a (edges 0, 2) and c (edges 1, 3); acute
+/// forces quarters.
+std::vector<int> ChoosePieces(bool acute, const bool f[4], double a, double c) {
+  if (acute) return {0, 1, 2, 3};
+  if (f[0] && f[1] && f[2] && f[3]) return a < c ? std::vector<int>{4, 5} : std::vector<int>{6, 7};
+  if (f[0] && f[2]) return {4, 5};
+  if (f[1] && f[3]) return {6, 7};
+  if (f[0]) return {2, 3, 4};
+  if (f[1]) return {0, 3, 7};
+  if (f[2]) return {0, 1, 5};
+  if (f[3]) return {1, 2, 6};
+  return {0, 1, 2, 3};
+}
+
 int st_DivideRectPatch(const Build& b, const Patch& p, double t, bool acute, double depth,
                        MeshLists* lists) {
   constexpr const char* kName = "st_DivideRectPatch";
@@ -305,34 +329,12 @@ int st_DivideRectPatch(const Build& b, const Patch& p, double t, bool acute, dou
     const Node n[9] = {{p.C[0], p.uv[0], p.q[0]}, {p.C[1], p.uv[1], p.q[1]}, {p.C[2], p.uv[2], p.q[2]},
                        {p.C[3], p.uv[3], p.q[3]}, {M[0], uvM[0], iM[0]},   {M[1], uvM[1], iM[1]},
                        {M[2], uvM[2], iM[2]},     {M[3], uvM[3], iM[3]},   {S, uvS, iS}};
-    enum { c0, c1, c2, c3, m0, m1, m2, m3, s };
-    const int pieces[8][4] = {{c0, m0, s, m3},  {m0, c1, m1, s},  {s, m1, c2, m2},  {m3, s, m2, c3},
-                              {c0, c1, m1, m3}, {m3, m1, c2, c3}, {c0, m0, m2, c3}, {m0, c1, c2, m2}};
-    std::vector<int> chosen;
-    if (acute) {
-      chosen = {0, 1, 2, 3};
-    } else if (f[0] && f[1] && f[2] && f[3]) {
-      chosen = a < c ? std::vector<int>{4, 5} : std::vector<int>{6, 7};
-    } else if (f[0] && f[2]) {
-      chosen = {4, 5};
-    } else if (f[1] && f[3]) {
-      chosen = {6, 7};
-    } else if (f[0]) {
-      chosen = {2, 3, 4};
-    } else if (f[1]) {
-      chosen = {0, 3, 7};
-    } else if (f[2]) {
-      chosen = {0, 1, 5};
-    } else if (f[3]) {
-      chosen = {1, 2, 6};
-    } else {
-      chosen = {0, 1, 2, 3};
-    }
+    const std::vector<int> chosen = ChoosePieces(acute, f, a, c);
     const double next = depth + std::log2(static_cast<double>(chosen.size()));
     for (const int k : chosen) {
       Patch sub;
       for (int corner = 0; corner < 4; ++corner) {
-        const Node& node = n[pieces[k][corner]];
+        const Node& node = n[kPieces[k][corner]];
         std::copy(node.x, node.x + 3, sub.C[corner]);
         std::copy(node.w, node.w + 2, sub.uv[corner]);
         sub.q[corner] = node.q;
@@ -501,5 +503,188 @@ int ShowMesh(const RoughMesh* mesh, const char* path) {
     }
     file.flush();
     return file ? 0 : Report(kName, 2, "cannot open the file");
+  });
+}
+
+namespace nf_RoughMesh_cpp {
+
+/// The nearest surface point met so far by the direct search.
+struct Nearest {
+  const double* q;
+  double pnt[3] = {0.0, 0.0, 0.0};
+  double u = 0.0;
+  double v = 0.0;
+  double dist = kInf;
+  /// Takes the candidate when it is strictly nearer.
+  void Offer(const double p[3], const double uv[2]) {
+    const double d = Dist(q, p);
+    if (!(d < dist)) return;
+    dist = d;
+    std::copy(p, p + 3, pnt);
+    u = uv[0];
+    v = uv[1];
+  }
+};
+
+int st_CalcClosestPointByTriangle(const Build& b, double t, const double* C[3],
+                                  const double* uv[3], Nearest* best) {
+  constexpr const char* kName = "st_CalcClosestPointByTriangle";
+  return Guarded(kName, [&] {
+    double closest[3], w[3];
+    if (const int rc = bfCalcClosestPointOnTriangle(best->q, C[0], C[1], C[2], closest, w); rc != 0) {
+      return Report(kName, rc, "bfCalcClosestPointOnTriangle");
+    }
+    // A triangle this far cannot hold a surface point nearer than the best.
+    if (!(Dist(best->q, closest) < 2.0 * t + best->dist)) return 0;
+    const double at[2] = {w[0] * uv[0][0] + w[1] * uv[1][0] + w[2] * uv[2][0],
+                          w[0] * uv[0][1] + w[1] * uv[1][1] + w[2] * uv[2][1]};
+    double p[3];
+    if (const int rc = nfGtPtVc(b.tol, 0, at[0], at[1], b.surface, p, nullptr, nullptr); rc != 0) {
+      return Report(kName, rc, "nfGtPtVc");
+    }
+    best->Offer(p, at);
+    return 0;
+  });
+}
+
+int st_CalcNearestPointOnRectPatch(const Build& b, const Patch& p, double t, bool acute,
+                                   bool mayCut, double depth, Nearest* best) {
+  constexpr const char* kName = "st_CalcNearestPointOnRectPatch";
+  return Guarded(kName, [&]() -> int {
+    const double zero = b.tol[1];
+    double uvS[2], S[3];
+    Mid(p.uv[0], p.uv[2], 2, uvS);
+    if (const int rc = nfGtPtVc(b.tol, 0, uvS[0], uvS[1], b.surface, S, nullptr, nullptr); rc != 0) {
+      return Report(kName, rc, "nfGtPtVc");
+    }
+    best->Offer(S, uvS);
+    double m02[3], m13[3];
+    Mid(p.C[0], p.C[2], 3, m02);
+    Mid(p.C[1], p.C[3], 3, m13);
+    const bool flat = Dist(m02, S) < t && Dist(m13, S) < t;
+    bool bent = false;
+    for (int j = 0; j < 4 && !bent; ++j) {
+      double diag[3], toS[3];
+      Diff(p.C[(j + 2) % 4], p.C[j], diag);
+      Diff(S, p.C[j], toS);
+      bent = bfVecAng(zero, diag, toS) > b.bentAngle;
+    }
+    const bool cut = mayCut && depth <= kMaxDepth && (!flat || acute || bent);
+    if (cut && Dist(p.C[0], p.C[1]) * Dist(p.C[1], p.C[2]) < kSmallPatchArea &&
+        Dist(p.C[3], p.C[0]) * Dist(p.C[2], p.C[3]) < kSmallPatchArea) {
+      return st_CalcNearestPointOnRectPatch(b, p, t, acute, false, depth, best);
+    }
+    if (!cut) {
+      const double* tri[2][3] = {{p.C[0], p.C[1], p.C[2]}, {p.C[0], p.C[3], p.C[2]}};
+      const double* triUv[2][3] = {{p.uv[0], p.uv[1], p.uv[2]}, {p.uv[0], p.uv[3], p.uv[2]}};
+      for (int k = 0; k < 2; ++k) {
+        if (const int rc = st_CalcClosestPointByTriangle(b, t, tri[k], triUv[k], best); rc != 0) {
+          return Report(kName, rc, "st_CalcClosestPointOnTriangle");
+        }
+      }
+      return 0;
+    }
+    double M[4][3], uvM[4][2];
+    for (int k = 0; k < 4; ++k) {
+      Mid(p.uv[k], p.uv[(k + 1) % 4], 2, uvM[k]);
+      if (const int rc = nfGtPtVc(b.tol, 0, uvM[k][0], uvM[k][1], b.surface, M[k], nullptr, nullptr);
+          rc != 0) {
+        return Report(kName, rc, "nfGtPtVc");
+      }
+      best->Offer(M[k], uvM[k]);
+    }
+    bool f[4];
+    double a = 0.0, c = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      const double* e0 = p.C[k];
+      const double* e1 = p.C[(k + 1) % 4];
+      double mid[3], l0[3], d0[3], l1[3], d1[3];
+      Mid(e0, e1, 3, mid);
+      Diff(M[k], e0, l0);
+      Diff(e1, e0, d0);
+      Diff(M[k], e1, l1);
+      Diff(e0, e1, d1);
+      const double angle = std::max(bfVecAng(zero, l0, d0), bfVecAng(zero, l1, d1));
+      f[k] = Dist(mid, M[k]) < t && angle <= b.bentAngle;
+      if (angle > b.bentAngle) bent = true;
+      (k % 2 == 0 ? a : c) = std::max(k % 2 == 0 ? a : c, angle);
+    }
+    const double* nodeX[9] = {p.C[0], p.C[1], p.C[2], p.C[3], M[0], M[1], M[2], M[3], S};
+    const double* nodeW[9] = {p.uv[0], p.uv[1], p.uv[2], p.uv[3], uvM[0], uvM[1], uvM[2], uvM[3], uvS};
+    const std::vector<int> chosen = ChoosePieces(false, f, a, c);
+    const double next = depth + std::log2(static_cast<double>(chosen.size()));
+    for (const int k : chosen) {
+      Patch sub;
+      for (int corner = 0; corner < 4; ++corner) {
+        const int node = kPieces[k][corner];
+        std::copy(nodeX[node], nodeX[node] + 3, sub.C[corner]);
+        std::copy(nodeW[node], nodeW[node] + 2, sub.uv[corner]);
+        sub.q[corner] = -1;
+      }
+      if (const int rc = st_CalcNearestPointOnRectPatch(b, sub, t, bent, true, next, best); rc != 0) {
+        return Report(kName, rc, "st_CalcNearestPointOnRectPatch");
+      }
+    }
+    return 0;
+  });
+}
+
+}  // namespace nf_RoughMesh_cpp
+
+int nfcStatPt_sub(const NF_SURFACE* surface, const double q[3], double pnt[3], double* u, double* v,
+                  double* dist) {
+  using namespace nf_RoughMesh_cpp;
+  constexpr const char* kName = "nfcStatPt_sub";
+  if (dist == nullptr) return Report(kName, 20, "illegal inputs(pdTempDist == NULL)");
+  *dist = kInf;
+  return Guarded(kName, [&] {
+    if (q == nullptr) return Report(kName, 20, "illegal inputs(pdTempDist == NULL)");
+    int32_t nu = 0;
+    int32_t nv = 0;
+    if (const int rc = nfGetInt(surface, nullptr, nullptr, &nu, &nv, nullptr, nullptr); rc != 0) {
+      return Report(kName, rc, "nfGetInt");
+    }
+    const Build b{surface, {nhGetCoincidentTol(), nhGetUnderflowTol()}, BentAngle(surface)};
+    Grid greville;
+    if (const int rc = st_CalculateGrevillePnts(b, nu, nv, &greville); rc != 0) {
+      return Report(kName, rc, "nfGetGreville");
+    }
+    Grid grid;
+    if (const int rc = st_RefineGrevillePnts(b, kFoldAngle, greville, &grid); rc != 0) {
+      return Report(kName, rc, "nfGetVectorsOnSrf");
+    }
+    Nearest best{q};
+    for (int32_t i = 0; i < grid.rows; ++i) {
+      for (int32_t j = 0; j < grid.cols; ++j) best.Offer(grid.P(i, j), grid.UV(i, j));
+    }
+    for (int32_t i = 0; i + 1 < grid.rows; ++i) {
+      for (int32_t j = 0; j + 1 < grid.cols; ++j) {
+        int32_t acute = 0;
+        if (const int rc = st_IsConnectedNeighborAcutely(b.tol, i, j, grid, &acute); rc != 0) {
+          return Report(kName, rc, "st_IsConnectedNeighborAcutely");
+        }
+        Patch p;
+        const int32_t at[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
+        for (int k = 0; k < 4; ++k) {
+          std::copy(grid.P(at[k][0], at[k][1]), grid.P(at[k][0], at[k][1]) + 3, p.C[k]);
+          std::copy(grid.UV(at[k][0], at[k][1]), grid.UV(at[k][0], at[k][1]) + 2, p.uv[k]);
+          p.q[k] = -1;
+        }
+        const double t = std::min(kDiagonalShare * Dist(p.C[0], p.C[2]), kMaxCellTol);
+        if (const int rc = st_CalcNearestPointOnRectPatch(b, p, t, acute != 0, true, 0.0, &best);
+            rc != 0) {
+          return Report(kName, rc, "st_CalcNearestPointOnRectPatch");
+        }
+      }
+    }
+    double at[3];
+    if (const int rc = nfGtPtVc(b.tol, 0, best.u, best.v, surface, at, nullptr, nullptr); rc != 0) {
+      return Report(kName, rc, "nfGtPtVc");
+    }
+    if (pnt != nullptr) std::copy(at, at + 3, pnt);
+    if (u != nullptr) *u = best.u;
+    if (v != nullptr) *v = best.v;
+    *dist = Dist(q, at);
+    return 0;
   });
 }

@@ -70,3 +70,11 @@ int GetRoughNearestPntOnSurf(const RoughMesh* mesh, const NF_SURFACE* surface, c
 /// (b, c), (c, a) of every face, six significant digits, replacing the file.
 /// Status: 0; 1 no mesh (or a null path); 2 the file cannot be written.
 int ShowMesh(const RoughMesh* mesh, const char* path);
+
+/// The surface point nearest to q without a mesh: the refined Greville grid,
+/// each cell cut by the mesh rules while every evaluated point and every leaf
+/// triangle is measured (strictly nearer points win). Status: 0; 20 dist null;
+/// the code of nfGetInt, nfGetGreville, nfGetVectorsOnSrf, nfGtPtVc or a cell
+/// search (pushed with the callee's name); 99 an exception.
+int nfcStatPt_sub(const NF_SURFACE* surface, const double q[3], double pnt[3], double* u, double* v,
+                  double* dist);

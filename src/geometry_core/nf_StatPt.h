@@ -25,3 +25,22 @@ int nfcStatPt_usingCache(const NF_SURFACE* surface, const double q[3], double pn
 /// Status: 0; -1; the callee's code; 99.
 int st_nfcStatPtWithoutSavingCache(const NF_SURFACE* surface, const double q[3], double pnt[3],
                                    double* u, double* v, double* dist);
+
+/// The sampling search: a grid that follows the knots (at most 59 values a
+/// direction, never the range ends), refined twice around its nearest sample.
+/// Reports under "nfStatPt". Status: 0; 1 null surface; 2 a direction without
+/// a knot span; 3 to 6 no memory; 7 the sample grid; 8 no sample at a finite
+/// distance; 11 a zero weight.
+int nfcStatPt_legacy(const NF_SURFACE* surface, const double q[3], double pnt[3], double* u,
+                     double* v, double* dist);
+
+/// nfcStatPt_legacy when the thread's old-projection selector is set, else
+/// nfcStatPt_usingCache; the worker's status unchanged. The surface must be valid.
+int nfcStatPt(const NF_SURFACE* surface, const double q[3], double pnt[3], double* u, double* v,
+              double* dist);
+
+/// The guarded entry: decides undecided rational flags, then nfcStatPt_legacy
+/// (selector set) or nfStatPt_usingCache. Status: 0; 1 null surface;
+/// 51 nfStRatF; 11 the worker failed.
+int nfStatPt(NF_SURFACE* surface, const double q[3], double pnt[3], double* u, double* v,
+             double* dist);

@@ -9,6 +9,7 @@
 #include "geometry_core/bf_Vec3.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_SurfDiff.h"
+#include "geometry_core/nf_Tolerance.h"
 
 namespace nf_SurfCurvature_cpp {
 [[maybe_unused]] constexpr const char* kSrc = "src/geometry_core/nf_SurfCurvature";
@@ -133,5 +134,35 @@ int nfPatchCurvat(const double tol[2], NF_SURFACE* surface, const int32_t patch[
   if (rc < 0) return rc;
   if (rc > 0) return erPushCode(kName, 21, "st_CalcNbfCurvatureFromDerivatives");
   WriteOut(c, normal, kmin, kmax, H, K, kn);
+  return 0;
+}
+
+int nfCurvat(const NF_SURFACE* surface, double u, double v, double* kmax, double* kmin) {
+  using namespace nf_SurfCurvature_cpp;
+  constexpr const char* kName = "nfCurvat";
+  if (kmax != nullptr) *kmax = 0.0;
+  if (kmin != nullptr) *kmin = 0.0;
+  if (surface == nullptr) return erPushCode(kName, 1, "No input NURBS surface ?");
+  double d[6][3];
+  if (nfSfDiff(surface, u, v, d) != 0) return erPushCode(kName, 2, "err in nfSfDiff()");
+  const double tol = nhGetUnderflowTol();
+  double n[3];
+  Cross(d[1], d[2], n);
+  const double len = Norm(n);
+  if (!(len >= tol)) return erPushCode(kName, 3, "sigular point on surface.");
+  for (double& c : n) c /= len;
+  const double E = Dot(d[1], d[1]), F = Dot(d[1], d[2]), G = Dot(d[2], d[2]);
+  const double L = Dot(d[3], n), M = Dot(d[5], n), N = Dot(d[4], n);
+  const double D = E * G - F * F;
+  if (!(std::fabs(D) >= tol)) return erPushCode(kName, 4, "quadratic equation not created?");
+  const double p = (2.0 * F * M - E * N - G * L) / D;
+  double J = p * p - 4.0 * (L * N - M * M) / D;
+  if (J < 0.0) {
+    if (!(J > -nhGetKnotTol())) return erPushCode(kName, 5, "imaginary curvature ?");
+    J = 0.0;
+  }
+  const double a = (std::sqrt(J) - p) / 2.0, b = (-p - std::sqrt(J)) / 2.0;
+  if (kmax != nullptr) *kmax = std::max(a, b);
+  if (kmin != nullptr) *kmin = std::min(a, b);
   return 0;
 }

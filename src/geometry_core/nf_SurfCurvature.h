@@ -28,3 +28,9 @@ int nfCurvat2(const double tol[2], const NF_SURFACE* surface, const double uv[2]
 int nfPatchCurvat(const double tol[2], NF_SURFACE* surface, const int32_t patch[2],
                   const double st[2], int32_t kind, const double dir[3], double normal[3],
                   double* kmin, double* kmax, double* H, double* K, double* kn);
+
+/// The principal curvatures at (u, v) under the thread's tolerances; both
+/// outputs are 0 first and may be null. Status: 0; 1 null surface; 2 nfSfDiff;
+/// 3 singular point ("sigular point on surface."); 4 a degenerate first
+/// fundamental form; 5 curvatures not real beyond the knot tolerance.
+int nfCurvat(const NF_SURFACE* surface, double u, double v, double* kmax, double* kmin);

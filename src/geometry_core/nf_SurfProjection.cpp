@@ -8,7 +8,10 @@
 #include "geometry_core/ac_CurveAccessor.h"
 #include "geometry_core/bf_VectorMath.h"
 #include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nf_AnalyticProjection.h"
+#include "geometry_core/nf_ProjectionSettings.h"
 #include "geometry_core/nf_RoughMesh.h"
+#include "geometry_core/nf_SeamReprojection.h"
 #include "geometry_core/nf_StatPt.h"
 #include "geometry_core/nf_SurfCurvature.h"
 #include "geometry_core/nf_SurfEval.h"
@@ -50,15 +53,17 @@ struct Foot {
 int st_nfwSfPrp0(NF_WORK_SURF* work, const double P[3], Foot* out) {
   constexpr const char* kName = "nfwSfPrp0";
   const NF_SURFACE* surface = work->surface;
-  // The closed-form short cut for surfaces with an analytic form is not in
-  // this kernel yet: those surfaces take the NURBS road below.
-  // The old variant's sampling search is not in this kernel yet either: both
-  // selector values start from the rough mesh.
-  Foot rough;
-  if (nfcStatPt_usingCache(surface, P, rough.S, &rough.u, &rough.v, &rough.d) != 0) {
-    return erPushCode(kName, 4, "err in nfStatPt()");
-  }
   Foot cur;
+  if (st_PrpAnalyticSurf(work, P, cur.S, &cur.u, &cur.v, &cur.d, &cur.boundary) == 0) {
+    *out = cur;
+    return 0;
+  }
+  Foot rough;
+  const int rcStat =
+      nfGetUseOldPrp() != 0
+          ? nfcStatPt_legacy(surface, P, rough.S, &rough.u, &rough.v, &rough.d)
+          : nfcStatPt_usingCache(surface, P, rough.S, &rough.u, &rough.v, &rough.d);
+  if (rcStat != 0) return erPushCode(kName, 4, "err in nfStatPt()");
   const int r = nfwSfPrp1(work, P, rough.u, rough.v, 1, nullptr, cur.S, &cur.u, &cur.v, &cur.d,
                           &cur.boundary, nullptr, nullptr);
   if (r > 0) return erPushCode(kName, 5, "err in nfwSfPrp1()");
@@ -81,8 +86,13 @@ int st_nfwSfPrp0(NF_WORK_SURF* work, const double P[3], Foot* out) {
       }
     }
   }
-  // The re-projection from the seam and pole images of the foot is not in
-  // this kernel yet: a foot on the wrong side of a seam stays as found.
+  int32_t mode = 0;
+  Foot seam;
+  if (nfwMdPrpClSf(work, P, cur.u, cur.v, cur.d, &mode, seam.S, &seam.u, &seam.v, &seam.d,
+                   &seam.boundary) != 0) {
+    return erPushCode(kName, 6, "err in ap_CheckPntOnSeam()");
+  }
+  if (mode != 0) cur = seam;
   if (cur.d > rough.d) {
     cur = rough;
     cur.boundary = 0;

@@ -23,6 +23,9 @@
 /// (the default of every thread), 0 the older one.
 int32_t nwGetUseNewPrp();
 void nwSetUseNewPrp(int32_t flag);
+/// The same setting under the names of the projection settings.
+inline int32_t nwGetCvPrpMode() { return nwGetUseNewPrp(); }
+inline void nwSetCvPrpMode(int32_t flag) { nwSetUseNewPrp(flag); }
 
 /// Local projection with the thread's tolerances and no distance tolerance.
 /// Statuses as nwCvPrp1WithTol.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry_core/nf_Surface.h"
+#include "geometry_core/nh_TrackerAccess.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmRecordValue.h"
 
@@ -15,6 +16,10 @@ struct KxmNfSurfaceValueTraits {
   static int Free(NF_SURFACE** ppzRecord) { return nfFreNbf(ppzRecord); }
   static void Write(KxmArchive& ar, const NF_SURFACE* pzRecord) { KfxSerializeNfSurface(ar, pzRecord); }
   static NfSurfacePtr Read(KxmArchive& ar) { return KfxDeserializeNfSurface(ar); }
+  static void SetOwner(NF_SURFACE* pzRecord, void* pzOwner) { nfSetTrackerOwner(pzRecord, pzOwner); }
+  static void SetReported(NF_SURFACE* pzRecord, bool bReported) {
+    nfSetTrackerReported(pzRecord, bReported ? 1 : 0);
+  }
   static constexpr const char* kSrc = "src/kfc_model/KxmNfSurfaceValue";
   static constexpr const char* kCopyName = "nfCpyNbf";
   static constexpr const char* kFreeName = "nfFreNbf";

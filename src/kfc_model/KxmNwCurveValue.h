@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry_core/nw_Curve.h"
+#include "geometry_core/nh_TrackerAccess.h"
 #include "kfc_model/KxmGlobalFuncs.h"
 #include "kfc_model/KxmRecordValue.h"
 
@@ -15,6 +16,10 @@ struct KxmNwCurveValueTraits {
   static int Free(NW_CURVE** ppzRecord) { return nwFreNbs(ppzRecord); }
   static void Write(KxmArchive& ar, const NW_CURVE* pzRecord) { KfxSerializeNwCurve(ar, pzRecord); }
   static NwCurvePtr Read(KxmArchive& ar) { return KfxDeserializeNwCurve(ar); }
+  static void SetOwner(NW_CURVE* pzRecord, void* pzOwner) { nwSetTrackerOwner(pzRecord, pzOwner); }
+  static void SetReported(NW_CURVE* pzRecord, bool bReported) {
+    nwSetTrackerReported(pzRecord, bReported ? 1 : 0);
+  }
   static constexpr const char* kSrc = "src/kfc_model/KxmNwCurveValue";
   static constexpr const char* kCopyName = "nwCpyNbs";
   static constexpr const char* kFreeName = "nwFreNbs";

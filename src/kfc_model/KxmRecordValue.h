@@ -108,8 +108,8 @@ typename Traits::Record* KxmRecordValue<Traits>::Detach() {
   try {
     Record* const pRecord = m_pRecord.release();
     if (pRecord != nullptr) {
-      pRecord->tracker.owner = nullptr;
-      pRecord->tracker.notified = 1;
+      Traits::SetOwner(pRecord, nullptr);
+      Traits::SetReported(pRecord, true);
     }
     return pRecord;
   }
@@ -132,7 +132,7 @@ typename Traits::Record* KxmRecordValue<Traits>::MakeCopy() const {
 template <class Traits>
 void KxmRecordValue<Traits>::SetOwner(KxmElement* pzOwner) {
   try {
-    if (m_pRecord != nullptr) m_pRecord->tracker.owner = pzOwner;
+    if (m_pRecord != nullptr) Traits::SetOwner(m_pRecord.get(), pzOwner);
   }
   KXU_CATCH_RETHROW(Traits::kSetOwnerName, Traits::kSrc)
 }
@@ -140,7 +140,7 @@ void KxmRecordValue<Traits>::SetOwner(KxmElement* pzOwner) {
 template <class Traits>
 void KxmRecordValue<Traits>::SetDirty(bool bDirty) {
   try {
-    if (m_pRecord != nullptr) m_pRecord->tracker.notified = bDirty ? 1 : 0;
+    if (m_pRecord != nullptr) Traits::SetReported(m_pRecord.get(), bDirty);
   }
   KXU_CATCH_RETHROW(Traits::kSetDirtyName, Traits::kSrc)
 }

@@ -117,3 +117,53 @@ TEST(TriMesh, RangeIsStrictAndBadIndicesAreRefused) {
 }
 
 }  // namespace bf_TriMesh_test
+
+namespace bf_TriMesh_test {
+
+TEST(TriMesh, PropertiesInTheirOrder) {
+  BFpmh::TriMesh mesh(4, 2);
+  const char* names[] = {"$v:position", "$f:triangle", "$he:opp", "$v:he", "$v:uv"};
+  const std::size_t sizes[] = {4, 2, 6, 4, 4};
+  ASSERT_EQ(mesh.NumProperties(), 5u);
+  for (int32_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(mesh.Property(k).Name(), names[k]);
+    EXPECT_EQ(mesh.Property(k).Size(), sizes[k]);
+  }
+  const int32_t added = mesh.AddProperty<unsigned char, 3>(BFpmh::ElementKind::kFace, "$f:colour");
+  EXPECT_EQ(added, 5);
+  EXPECT_EQ(mesh.Property(5).Size(), 2u);
+  const BFpmh::Kernel base;
+  EXPECT_EQ(base.NumHalfEdges(), 0u);
+}
+
+TEST(TriMesh, OppositeAndVertexHalfEdges) {
+  // Vertices 0..3 around the edge (0, 1); vertex 5 is used by no triangle.
+  std::vector<double> xyz = {0, 0, 0, 1, 0, 0, 0.5, 1, 0, 0.5, -1, 0, 0.5, 0, 1, 9, 9, 9};
+  std::vector<double> uv(12, 0.0);
+  struct Case {
+    const char* what;
+    std::vector<int32_t> triangles;
+    std::vector<int32_t> opp;
+    std::vector<int32_t> vertexHe;
+  };
+  const Case cases[] = {
+      {"one triangle", {0, 1, 2}, {-1, -1, -1}, {0, 1, 2, -1, -1, -1}},
+      // Half-edge 0 runs 0 -> 1, half-edge 3 runs 1 -> 0.
+      {"two on one edge", {0, 1, 2, 1, 0, 3}, {3, -1, -1, 0, -1, -1}, {0, 1, 2, 5, -1, -1}},
+      // The third half-edge on (0, 1) takes the first as its opposite and
+      // the first's link moves to it; the second keeps pointing to the first.
+      {"three on one edge",
+       {0, 1, 2, 1, 0, 3, 0, 1, 4},
+       {6, -1, -1, 0, -1, -1, 0, -1, -1},
+       {0, 1, 2, 5, 8, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto mesh = BFpmh::TriMesh::BuildFromArrays(xyz, uv, c.triangles);
+    ASSERT_EQ(mesh->NumHalfEdges(), c.opp.size());
+    for (std::size_t h = 0; h < c.opp.size(); ++h) EXPECT_EQ(mesh->Opposite(h), c.opp[h]) << h;
+    for (std::size_t v = 0; v < 6; ++v) EXPECT_EQ(mesh->VertexHalfEdge(v), c.vertexHe[v]) << v;
+  }
+}
+
+}  // namespace bf_TriMesh_test

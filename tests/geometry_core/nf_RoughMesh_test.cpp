@@ -177,3 +177,37 @@ TEST(ShowMesh, OneLinePerTriangleEdge) {
 }
 
 }  // namespace nf_RoughMesh_test
+
+namespace nf_RoughMesh_test {
+
+TEST(nfcStatPt_sub, AgreesWithTheMeshSearch) {
+  test::ScopedTolerance tol;
+  test::ScopedErrorRecord errors;
+  // A wavy bicubic sheet over [0, 6]² that folds strongly in u.
+  test::SurfacePtr s = test::MakeSurface(
+      4, 4, 7, 7,
+      [](int i, int j) {
+        return std::vector<double>{1.0 * i, 1.0 * j, 2.0 * std::sin(1.3 * i) + 0.3 * j, 1.0};
+      },
+      test::ClampedKnots(4, 7), test::ClampedKnots(4, 7));
+  RoughMesh* mesh = nullptr;
+  ASSERT_EQ(MakeRoughTrianglePatches(s.get(), &mesh), 0);
+  const double queries[][3] = {{1.2, 2.5, 3.0}, {4.0, 0.5, -2.0}, {-1.0, 7.0, 0.0}, {3.3, 3.3, 0.4}};
+  for (const auto& q : queries) {
+    SCOPED_TRACE(q[0]);
+    double a[3], au = -1, av = -1, ad = -1;
+    ASSERT_EQ(nfcStatPt_sub(s.get(), q, a, &au, &av, &ad), 0);
+    double b[3], bu = -1, bv = -1, bd = -1;
+    ASSERT_EQ(GetRoughNearestPntOnSurf(mesh, s.get(), q, b, &bd, &bu, &bv), 0);
+    double at[3];
+    ASSERT_EQ(nfSfVect(s.get(), au, av, 0, at, nullptr, nullptr), 0);
+    EXPECT_NEAR(std::hypot(at[0] - a[0], at[1] - a[1], at[2] - a[2]), 0.0, 1e-12);
+    EXPECT_NEAR(ad, std::hypot(q[0] - a[0], q[1] - a[1], q[2] - a[2]), 1e-12);
+    // Both coarse answers lie close to each other's distance.
+    EXPECT_NEAR(ad, bd, 0.05 * std::max(1.0, bd));
+  }
+  nfFreeMesh(&mesh);
+  EXPECT_EQ(nfcStatPt_sub(s.get(), queries[0], nullptr, nullptr, nullptr, nullptr), 20);
+}
+
+}  // namespace nf_RoughMesh_test

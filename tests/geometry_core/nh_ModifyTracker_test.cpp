@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "geometry_core/nh_ThreadPrivate.h"
+#include "geometry_core/nh_TrackerAccess.h"
 #include "support/RecordTestSupport.h"
 
 namespace nh_ModifyTracker_test {
@@ -113,6 +114,37 @@ TEST(nh_ModifyTracker, TrackedRefOperations) {
   double* raw = ra.GetForWriting();
   *raw = 6.0;
   EXPECT_EQ(recorder.Count(), 4u);
+}
+
+}  // namespace nh_ModifyTracker_test
+
+namespace nh_ModifyTracker_test {
+
+TEST(nh_ModifyTracker, DataModelArmsAndDisarmsThroughTheSetters) {
+  test::SurfacePtr s = test::MakeSurface();
+  test::CurvePtr c = test::MakeCubic();
+  int owner = 0;
+  nfSetTrackerOwner(s.get(), &owner);
+  nwSetTrackerOwner(c.get(), &owner);
+  EXPECT_EQ(s->tracker.owner, &owner);
+  EXPECT_EQ(c->tracker.owner, &owner);
+
+  test::ScopedModifyRecorder recorder;
+  nfSetTrackerReported(s.get(), 0);
+  nwSetTrackerReported(c.get(), 0);
+  nhTrackedSet(&s->tracker, &s->uclsflg, 7);
+  nhTrackedSet(&s->tracker, &s->vclsflg, 7);  // reported already: no second call
+  nhTrackedSet(&c->tracker, &c->clsflg, 7);
+  EXPECT_EQ(recorder.Count(), 2u);
+
+  // Any non-zero flag disarms; a null record is ignored.
+  nfSetTrackerReported(s.get(), 0);
+  nfSetTrackerReported(s.get(), 5);
+  EXPECT_EQ(s->tracker.notified, 1);
+  nhTrackedSet(&s->tracker, &s->uclsflg, 8);
+  EXPECT_EQ(recorder.Count(), 2u);
+  nfSetTrackerReported(nullptr, 0);
+  nwSetTrackerOwner(nullptr, &owner);
 }
 
 }  // namespace nh_ModifyTracker_test
