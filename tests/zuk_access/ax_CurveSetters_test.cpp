@@ -61,10 +61,9 @@ TEST_F(CurveSetters, LengthDataAndDummySlots) {
   EXPECT_EQ(ax_SetCurveLengthType(Curve(), 2), 0);
   EXPECT_EQ(ax_SetCurveLengthType(Curve(), 1), 99) << "through pass points is refused";
   EXPECT_EQ(Element().GetLengthType(), 2);
-  bool bReported = false;
-  for (const std::string& s : test::PopAllMessages())
-    bReported |= s.rfind("ax_SetCurveLengthType|", 0) == 0 && s.find("eLenType != AX_LEN_PASS_PT") != std::string::npos;
-  EXPECT_TRUE(bReported);
+  const std::vector<std::string> vecRefusal = test::PopAllMessages();
+  EXPECT_TRUE(test::HasLine(vecRefusal, "KxuRuntimeError|1|eLenType != AX_LEN_PASS_PT"));
+  EXPECT_TRUE(test::HasLine(vecRefusal, "ax_SetCurveLengthType|1|KxuException"));
 
   EXPECT_EQ(ax_SetCurveDummy(Curve(), 2, 9), 2);
   EXPECT_EQ(ax_SetCurveDummy(Curve(), -1, 9), 2);
