@@ -21,6 +21,14 @@ namespace ax_CurveSetters_test {
 using test::BrepWorld;
 using H = kfc::KxmObjectHeader*;
 
+bool HasMessage(const std::vector<std::string>& vecLines, const std::string& strName, const std::string& strMessage) {
+  for (const std::string& s : vecLines)
+    if (s.rfind(strName + "|", 0) == 0 && s.size() > strMessage.size() &&
+        s.compare(s.size() - strMessage.size() - 1, std::string::npos, "|" + strMessage) == 0)
+      return true;
+  return false;
+}
+
 std::vector<void*> g_vecCalled;
 void RecordCall(void* pElement, void*) { g_vecCalled.push_back(pElement); }
 
@@ -62,8 +70,9 @@ TEST_F(CurveSetters, LengthDataAndDummySlots) {
   EXPECT_EQ(ax_SetCurveLengthType(Curve(), 1), 99) << "through pass points is refused";
   EXPECT_EQ(Element().GetLengthType(), 2);
   const std::vector<std::string> vecRefusal = test::PopAllMessages();
-  EXPECT_TRUE(test::HasLine(vecRefusal, "KxuRuntimeError|1|eLenType != AX_LEN_PASS_PT"));
-  EXPECT_TRUE(test::HasLine(vecRefusal, "ax_SetCurveLengthType|1|KxuException"));
+  // An exception reports its serial number as the code.
+  EXPECT_TRUE(HasMessage(vecRefusal, "KxuRuntimeError", "eLenType != AX_LEN_PASS_PT"));
+  EXPECT_TRUE(HasMessage(vecRefusal, "ax_SetCurveLengthType", "KxuException"));
 
   EXPECT_EQ(ax_SetCurveDummy(Curve(), 2, 9), 2);
   EXPECT_EQ(ax_SetCurveDummy(Curve(), -1, 9), 2);
