@@ -96,6 +96,14 @@ KxmNwCurveValue& KxmBrepUVGeom::ModifyCurve(int32_t iIndex) {
   return m_azCurve[iIndex];
 }
 
+int32_t KxmBrepUVGeom::GetReservedValue(int32_t iIndex) const {
+  return KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepUVGeom_cpp::kSrc, __LINE__);
+}
+
+void KxmBrepUVGeom::SetReservedValue(int32_t iIndex, int32_t iValue) {
+  KxmBrepBackNetMember::ReservedValue(m_aiReserved, iIndex, KxmBrepUVGeom_cpp::kSrc, __LINE__) = iValue;
+}
+
 }  // namespace kfc
 
 namespace KxmBrepUVGeom_cpp {

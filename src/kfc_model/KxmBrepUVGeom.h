@@ -47,15 +47,25 @@ class KxmBrepUVGeom : public KxmElement {
   virtual NW_CURVE* GetGeometry();
   virtual NW_CURVE* Get3DGeometry();
 
+  /// The kernel's bookkeeping of the 3D curve, never archived and stored
+  /// without notice: its length type (0 none) and length (-1 none).
+  int32_t Get3DLengthType() const { return m_i3DLengthType; }
+  void Set3DLengthType(int32_t iValue) { m_i3DLengthType = iValue; }
+  double Get3DLength() const { return m_d3DLength; }
+  void Set3DLength(double dValue) { m_d3DLength = dValue; }
+  /// Reserved values 0 and 1 (never archived); others throw "iIndex == 0 || iIndex == 1".
+  int32_t GetReservedValue(int32_t iIndex) const;
+  void SetReservedValue(int32_t iIndex, int32_t iValue);
+
  protected:
   ~KxmBrepUVGeom() override;
 
  private:
   TEdgeRUH m_zTEdgeRUH{this};
   KxmNwCurveValue m_azCurve[2];
-  int32_t m_iTransient = 0;
-  double m_dTransient = -1.0;
-  int64_t m_iTransient64 = 0;
+  int32_t m_i3DLengthType = 0;
+  double m_d3DLength = -1.0;
+  int32_t m_aiReserved[2] = {0, 0};
 };
 
 }  // namespace kfc

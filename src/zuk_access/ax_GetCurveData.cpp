@@ -7,6 +7,7 @@
 #include "geometry_core/nw_CurveEval.h"
 #include "kfc_model/KxmBrepCurve.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_access/ac_CnvCurveTypNHtoAX.h"
 #include "zuk_access/ax_BrepHandle.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -36,32 +37,6 @@ int ReadField(const char* acName, _AX_CURVE* pzCurve, int32_t* piValue, Read zRe
     return 0;
   }
   KXU_CATCH_STATUS(acName, kSrc)
-}
-
-// The curve table of the core-to-kernel type conversion; the surface table of
-// the same name in zuk_geometry maps circles and ellipses onto surface kinds.
-// Pushes its failures under the conversion's name, as the conversion does.
-int st_CnvCurveTypNHtoAX(int32_t iCoreType, int32_t* piKernelType) {
-  constexpr const char* kName = "ac_CnvTypNHtoAX";
-  if (piKernelType == nullptr) return erPushCode(kName, 1, kNullPointer);
-  switch (iCoreType) {
-    case -1:
-    case 0:
-    case 2:
-      *piKernelType = 1;
-      return 0;
-    case 1:
-      *piKernelType = 2;
-      return 0;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-      *piKernelType = iCoreType;
-      return 0;
-    default:
-      return erPushCode(kName, 2, "type");
-  }
 }
 
 // The point at the start or end parameter; 1 when the record cannot be had.
@@ -174,6 +149,6 @@ int ax_GetCurveTypeAx(_AX_CURVE* pzCurve, int32_t* piValue) {
   int32_t iCoreType = 0;
   if (piValue == nullptr || ax_GetCurveType(pzCurve, &iCoreType) != 0)
     return Fail(kName, 1, "ax_GetCurveType Error", __LINE__);
-  if (st_CnvCurveTypNHtoAX(iCoreType, piValue) != 0) return Fail(kName, 2, "ac_CnvTypNHtoAX Error", __LINE__);
+  if (ac_CnvCurveTypNHtoAX(iCoreType, piValue) != 0) return Fail(kName, 2, "ac_CnvTypNHtoAX Error", __LINE__);
   return 0;
 }

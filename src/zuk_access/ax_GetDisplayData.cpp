@@ -186,8 +186,9 @@ bool st_CommonSlot(const kfc::KxmElement& zElement, int32_t iIndex, int32_t* piV
   return true;
 }
 
-// Face and volume forms; the curve form has its own failure codes.
-enum class DispKind { kFace, kVolume };
+// Face, surface and volume forms; the curve form has its own failure codes.
+// A surface keeps the face's order but with transparency and colour id swapped.
+enum class DispKind { kFace, kSurface, kVolume };
 
 template <class T>
 int st_GetDispAttr(const char* acName, const char* acLayerName, DispKind eKind, kfc::KxmObjectHeader* pzHandle,
@@ -203,16 +204,17 @@ int st_GetDispAttr(const char* acName, const char* acLayerName, DispKind eKind, 
       return 0;
     }
     if (st_CommonSlot(zElement, iIndex, piValue)) return 0;
-    const bool bFace = eKind == DispKind::kFace;
+    const bool bFace = eKind != DispKind::kVolume;
+    const bool bSurface = eKind == DispKind::kSurface;
     switch (iIndex) {
       case 3:
         *piValue = bFace ? st_IntegerOr(zElement, "$LineType", 0) : st_Yrf2Color(zElement, true);
         return 0;
       case 4:
-        *piValue = st_Yrf2Color(zElement, false);
+        *piValue = st_Yrf2Color(zElement, bSurface);
         return 0;
       case 5:
-        *piValue = bFace ? st_Yrf2Color(zElement, true) : 0;
+        *piValue = bFace ? st_Yrf2Color(zElement, !bSurface) : 0;
         return 0;
       default:
         *piValue = 0;
@@ -423,7 +425,7 @@ int ax_GetFaceDispAttr(_AX_FACE* pzFace, int32_t iIndex, int32_t* piValue) {
 
 int ax_GetSurfDispAttr(_AX_SURFACE* pzSurface, int32_t iIndex, int32_t* piValue) {
   using namespace ax_GetDisplayData_cpp;
-  return st_GetDispAttr<kfc::KxmBrepSurface>("ax_GetSurfDispAttr", "ax_GetSurfLayer", DispKind::kFace, pzSurface,
+  return st_GetDispAttr<kfc::KxmBrepSurface>("ax_GetSurfDispAttr", "ax_GetSurfLayer", DispKind::kSurface, pzSurface,
                                              ax_GetSurfLayer, iIndex, piValue);
 }
 
@@ -463,6 +465,20 @@ int ax_GetVolMaterialColorRgb(_AX_VOLUME* pzVolume, double adValue[3], int32_t* 
 int ax_GetFaceOpacity(_AX_FACE* pzFace, double* pdValue, int32_t* pbOk) {
   return ax_GetDisplayData_cpp::st_GetRgba<kfc::KxmBrepFace>("ax_GetFaceOpacity", pzFace, nullptr, pdValue,
                                                              "pdValue != 0", pbOk);
+}
+
+int ax_GetSurfMaterialColor(_AX_SURFACE* pzSurface, kfc::KxmMaterialColorDefinition* pzColor, int32_t* pbOk) {
+  return ax_GetDisplayData_cpp::st_GetColor<kfc::KxmBrepSurface>("ax_GetSurfMaterialColor", pzSurface, pzColor, pbOk);
+}
+
+int ax_GetSurfMaterialColorRgb(_AX_SURFACE* pzSurface, double adValue[3], int32_t* pbOk) {
+  return ax_GetDisplayData_cpp::st_GetRgba<kfc::KxmBrepSurface>("ax_GetSurfMaterialColorRgb", pzSurface, adValue,
+                                                                nullptr, "adValue != 0", pbOk);
+}
+
+int ax_GetSurfOpacity(_AX_SURFACE* pzSurface, double* pdValue, int32_t* pbOk) {
+  return ax_GetDisplayData_cpp::st_GetRgba<kfc::KxmBrepSurface>("ax_GetSurfOpacity", pzSurface, nullptr, pdValue,
+                                                                "pdValue != 0", pbOk);
 }
 
 int ax_GetEdgeNameProperty(_AX_EDGE* pzEdge, int32_t nBuffer, int32_t* pnLength, char* acBuffer, int32_t* pbOk) {

@@ -44,8 +44,8 @@ int ax_GetTSurLayerText(_AX_TSUR* pzTSur, char** pacText);
 int ax_GetCurveDispAttr(_AX_CURVE* pzCurve, int32_t iIndex, int32_t* piValue);
 int ax_GetFaceDispAttr(_AX_FACE* pzFace, int32_t iIndex, int32_t* piValue);
 int ax_GetVolDispAttr(_AX_VOLUME* pzVolume, int32_t iIndex, int32_t* piValue);
-/// As the face form: layer, display, pick, line type, transparency, colour id.
-/// Guarded.
+/// Layer, display, pick, line type, transparency, colour id (the face's
+/// colour pair swapped). Guarded.
 int ax_GetSurfDispAttr(_AX_SURFACE* pzSurface, int32_t iIndex, int32_t* piValue);
 
 /// *pbOk 1 and the record copied when the element has a colour, else 0.
@@ -60,6 +60,10 @@ int ax_GetFaceMaterialColorRgb(_AX_FACE* pzFace, double adValue[3], int32_t* pbO
 int ax_GetVolMaterialColorRgb(_AX_VOLUME* pzVolume, double adValue[3], int32_t* pbOk);
 /// *pbOk 1 and the opacity when the face's colour carries one. Guarded.
 int ax_GetFaceOpacity(_AX_FACE* pzFace, double* pdValue, int32_t* pbOk);
+/// The surface's colour, its RGB and its opacity, as the face forms.
+int ax_GetSurfMaterialColor(_AX_SURFACE* pzSurface, kfc::KxmMaterialColorDefinition* pzColor, int32_t* pbOk);
+int ax_GetSurfMaterialColorRgb(_AX_SURFACE* pzSurface, double adValue[3], int32_t* pbOk);
+int ax_GetSurfOpacity(_AX_SURFACE* pzSurface, double* pdValue, int32_t* pbOk);
 
 /// "$Name": *pbOk 1, *pnLength (when given) its byte length, and when a buffer
 /// and a non-zero size are given the name cut to fit (ax_CopyMbcsString);

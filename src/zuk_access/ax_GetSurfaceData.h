@@ -21,3 +21,14 @@ int ax_GetSurfTSur(_AX_SURFACE* pzSurface, _AX_TSUR** ppzTSur);
 /// The surface's own modification number. Status: 0; 99 "NULL pointer" (null
 /// surface or output) or a handle of another kind.
 int ax_GetSurfModifyNum(_AX_SURFACE* pzSurface, int32_t* piValue);
+/// The surface's all-modification number. Status: 0; 99 as above.
+int ax_GetSurfAllModifyNum(_AX_SURFACE* pzSurface, int32_t* piValue);
+/// Dummy slot 0 or 1. Status: 0; 99 "NULL pointer", "Index is out of range".
+int ax_GetSurfDummy(_AX_SURFACE* pzSurface, int32_t iIndex, int32_t* piValue);
+/// The analytic type of the held record. Status: 0; 99 "NULL pointer",
+/// "ax_GetSurfGeometryPtr", "ac_GetNbfType" (a surface without record too).
+int ax_GetSurfType(_AX_SURFACE* pzSurface, int32_t* piType);
+/// The faces on the surface's TSur: the count, and the array (ax_free) when
+/// papzFace is given. Status: 0; 1 "ax_GetSurfTSur"; 2 "ax_GetTSurfAllFace"
+/// (also for a surface without TSur). Nothing is handed out on failure.
+int ax_GetSurfFaceNum(_AX_SURFACE* pzSurface, int32_t* pnFace, _AX_FACE*** papzFace);

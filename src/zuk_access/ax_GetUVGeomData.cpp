@@ -8,7 +8,9 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "kfc_model/KxmBrepUVGeom.h"
 #include "kfc_utility/KxuException.h"
+#include "kfc_model/KxmBrepTEdge.h"
 #include "zuk_access/ax_BrepHandle.h"
+#include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_GetUVGeomData_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_GetUVGeomData";
@@ -30,6 +32,18 @@ int Validate(const char* acName, const NW_CURVE* pzCurve) {
   const int iRational = ac_GetNbcRational(pzCurve, &iValue);
   if (iRational != 0) return erPushCode(acName, iRational, "ac_GetNbcRational");
   return 0;
+}
+kfc::KxmBrepUVGeom& st_RequireUvg(_AX_UVGEOM* pzUvg, const void* pOutput, int iLine) {
+  if (pzUvg == nullptr || pOutput == nullptr) throw kfc::KxuRuntimeErrorWithMsg(kNullPointer, kSrc, iLine);
+  return ax_BrepHandle_h::st_BrepElementOf<kfc::KxmBrepUVGeom>(pzUvg, kSrc, iLine);
+}
+
+// The reported refusal: 1 null UV geometry, 2 null output; 0 when both are there.
+int st_Refusal(const char* acName, const void* pzUvg, const void* pOutput, int iLine) {
+  if (pzUvg != nullptr && pOutput != nullptr) return 0;
+  const int iCode = pzUvg == nullptr ? 1 : 2;
+  ax_ReportError(acName, iCode, kNullPointer, kSrc, iLine);
+  return iCode;
 }
 }  // namespace ax_GetUVGeomData_cpp
 
@@ -77,4 +91,45 @@ int ax_GetUvg3DGeometryPtr(_AX_UVGEOM* pzUvg, NW_CURVE** ppzGeometry) {
     return 0;
   }
   KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_CopyUvg3DGeometry(_AX_UVGEOM* pzUvg, NW_CURVE** ppzGeometry) {
+  using namespace ax_GetUVGeomData_cpp;
+  try {
+    *ppzGeometry = st_RequireUvg(pzUvg, ppzGeometry, __LINE__).GetCurve(k3DCurve).MakeCopy();
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_CopyUvg3DGeometry", kSrc)
+}
+
+int ax_GetUvg3DLength(_AX_UVGEOM* pzUvg, double* pdLength) {
+  using namespace ax_GetUVGeomData_cpp;
+  constexpr const char* kName = "ax_GetUvg3DLength";
+  try {
+    if (const int iCode = st_Refusal(kName, pzUvg, pdLength, __LINE__); iCode != 0) return iCode;
+    *pdLength = ax_BrepHandle_h::st_BrepElementOf<kfc::KxmBrepUVGeom>(pzUvg, kSrc, __LINE__).Get3DLength();
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_GetUvg3DLengthType(_AX_UVGEOM* pzUvg, int32_t* peLenType) {
+  using namespace ax_GetUVGeomData_cpp;
+  constexpr const char* kName = "ax_GetUvg3DLengthType";
+  try {
+    if (const int iCode = st_Refusal(kName, pzUvg, peLenType, __LINE__); iCode != 0) return iCode;
+    *peLenType = ax_BrepHandle_h::st_BrepElementOf<kfc::KxmBrepUVGeom>(pzUvg, kSrc, __LINE__).Get3DLengthType();
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_GetUvgUVCrv(_AX_UVGEOM* pzUvg, _AX_UVCRV** ppzUvc) {
+  using namespace ax_GetUVGeomData_cpp;
+  try {
+    const kfc::KxmSmartPtr<kfc::KxmBrepTEdge> pzTEdge = st_RequireUvg(pzUvg, ppzUvc, __LINE__).GetTEdge();
+    *ppzUvc = ax_BrepHandle_h::st_HandleOf(pzTEdge);
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_GetUvgUVCrv", kSrc)
 }

@@ -4,14 +4,23 @@
 
 #include <string>
 
+#include "geometry_core/er_ErrorStack.h"
+#include "geometry_core/nh_ModifyTracker.h"
 #include "kfc_model/KxmBrepCurve.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_BrepHandle.h"
+#include "zuk_access/ax_ExecElementModifyCallBack.h"
+#include "zuk_access/ax_GetCurveData.h"
+#include "zuk_access/ax_GetEdgeTopology.h"
+#include "zuk_access/ax_SetEdgeData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_SetCurveData_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_SetCurveData";
 constexpr const char* kNullPointer = "NULL pointer";
+constexpr int kCurveModifyKind = 2;
+// A length through pass points is never stored by this setter.
+constexpr int32_t AX_LEN_PASS_PT = 1;
 
 // Null for a null handle; a handle of another kind throws (99 at the boundary).
 kfc::KxmBrepCurve* CurveOf(_AX_CURVE* pzCurve) {
@@ -84,4 +93,86 @@ int ax_SetCurveLayerText(_AX_CURVE* pzCurve, const char* acText) {
     return 0;
   }
   KXU_CATCH_STATUS("ax_SetCurveLayerText", kSrc)
+}
+
+int ax_IncrementCurveModification(_AX_CURVE* pzCurve) {
+  using namespace ax_SetCurveData_cpp;
+  constexpr const char* kName = "ax_IncrementCurveModification";
+  try {
+    kfc::KxmBrepCurve* const pCurve = CurveOf(pzCurve);
+    if (pCurve == nullptr) {
+      ax_ReportError(kName, 1, kNullPointer, kSrc, __LINE__);
+      return 1;
+    }
+    pCurve->SetModifyNumber(pCurve->GetModifyNumber() + 1);
+    pCurve->SetAllModifyNumber(pCurve->GetAllModifyNumber() + 1);
+    // A failing host callback does not undo the count.
+    (void)ax_ExecElementModifyCallBack(pzCurve, kCurveModifyKind);
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_SetCurveDummy(_AX_CURVE* pzCurve, int32_t iIndex, int32_t iValue) {
+  using namespace ax_SetCurveData_cpp;
+  constexpr const char* kName = "ax_SetCurveDummy";
+  try {
+    kfc::KxmBrepCurve* const pCurve = CurveOf(pzCurve);
+    if (pCurve == nullptr) return erPushCode(kName, 1, kNullPointer);
+    if (static_cast<uint32_t>(iIndex) > 1u) return erPushCode(kName, 2, "Index is out of range");
+    pCurve->SetReservedValue(iIndex, iValue);
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_SetCurveLength(_AX_CURVE* pzCurve, double dLength) {
+  using namespace ax_SetCurveData_cpp;
+  constexpr const char* kName = "ax_SetCurveLength";
+  try {
+    kfc::KxmBrepCurve* const pCurve = CurveOf(pzCurve);
+    if (pCurve == nullptr) return erPushCode(kName, 1, kNullPointer);
+    pCurve->SetLength(dLength);
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_SetCurveLengthType(_AX_CURVE* pzCurve, int32_t eLenType) {
+  using namespace ax_SetCurveData_cpp;
+  constexpr const char* kName = "ax_SetCurveLengthType";
+  try {
+    kfc::KxmBrepCurve* const pCurve = CurveOf(pzCurve);
+    if (pCurve == nullptr) return erPushCode(kName, 1, kNullPointer);
+    if (!(eLenType != AX_LEN_PASS_PT)) throw kfc::KxuRuntimeError("eLenType != AX_LEN_PASS_PT", kSrc, __LINE__);
+    pCurve->SetLengthType(eLenType);
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
+}
+
+int ax_SetCurveName(_AX_CURVE* pzCurve, const char* acName) {
+  using namespace ax_SetCurveData_cpp;
+  try {
+    _AX_EDGE* pzEdge = nullptr;
+    if (ax_GetCurveEdge(pzCurve, &pzEdge) != 0) throw kfc::KxuRuntimeErrorWithMsg("ax_GetCurveEdge", kSrc, __LINE__);
+    return ax_SetEdgeNameProperty(pzEdge, acName);
+  }
+  KXU_CATCH_STATUS("ax_SetCurveName", kSrc)
+}
+
+int ax_SetCurveOpnCls(_AX_CURVE* pzCurve, int32_t iFlag) {
+  using namespace ax_SetCurveData_cpp;
+  constexpr const char* kName = "ax_SetCurveOpnCls";
+  try {
+    if (pzCurve == nullptr) return erPushCode(kName, 1, kNullPointer);
+    NW_CURVE* pzGeometry = nullptr;
+    if (const int iStatus = ax_GetCurveGeometryPtr(pzCurve, &pzGeometry); iStatus != 0)
+      return erPushCode(kName, iStatus, "ax_GetCurveGeometryPtr");
+    if (pzGeometry == nullptr) return erPushCode(kName, 2, kNullPointer);
+    // The owner hears of the first real change only; the flag is stored anyway.
+    nhTrackedSet(&pzGeometry->tracker, &pzGeometry->clsflg, iFlag);
+    return 0;
+  }
+  KXU_CATCH_STATUS(kName, kSrc)
 }

@@ -22,3 +22,16 @@ int ax_SetUvcGeomStatus(_AX_UVCRV* pzUvc, int32_t iStatus);
 /// Linking to the trimmed surface it already has, or unlinking an unlinked
 /// curve, changes nothing. Status: 0; 99.
 int ax_SetUvcTSur(_AX_UVCRV* pzUvc, _AX_TSUR* pzTSur);
+/// Seam flag := iFlag (1 on a seam of a closed surface), without notice.
+/// Status: 0; 99.
+int ax_SetUvcSeamFlag(_AX_UVCRV* pzUvc, int32_t iFlag);
+/// Dummy slot 0 or 1, without notice. Status: 0; 99 (also "Index is out of range").
+int ax_SetUvcDummy(_AX_UVCRV* pzUvc, int32_t iIndex, int32_t iValue);
+/// Drops the 3D curve of the UV curve's UV geometry; a UV curve without UV
+/// geometry (status 0, or none linked) is left alone. Status: 0; the failing
+/// callee's code, reported with its name.
+int ax_RemoveUvcUV3DGeometry(_AX_UVCRV* pzUvc);
+/// Do-for-all steps over UV curves: the boundary flag := *(int32_t*) piFlag,
+/// and the boundary flag := -1 (not determined). ax_SetUvcBndFlag's status.
+int ax_SetUvcBndFlagCallBack(void* pzUvc, void* piFlag);
+int ax_ResetUvcBndFlagCallBack(void* pzUvc, void* pUnused);

@@ -11,6 +11,7 @@
 #include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetSurfaceData.h"
+#include "zuk_access/ax_SetSurfaceData.h"
 #include "zuk_access/ax_SetFaceData.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -54,7 +55,9 @@ int IncrementFaceModification(void* pFace, void*) {
   return 0;
 }
 
+// A replaced record changes the surface and every face drawn on it.
 void CountFacesModified(_AX_SURFACE* pzSurface) {
+  (void)ax_IncrementSurfModification(pzSurface);
   _AX_TSUR* pzTSur = nullptr;
   if (ax_GetSurfTSur(pzSurface, &pzTSur) != 0 || pzTSur == nullptr) return;
   (void)ax_DoForAllWithData(pzTSur, kTSurFaceList, IncrementFaceModification, kAxDoForAllIgnoreError, nullptr);

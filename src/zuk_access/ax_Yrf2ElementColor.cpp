@@ -2,50 +2,28 @@
 // and transparency.
 #include "zuk_access/ax_Yrf2ElementColor.h"
 
-#include <cmath>
-
-#include "kfc_model/KfxConvertMaterialColor.h"
 #include "kfc_model/KxmMaterialColor.h"
 #include "kfc_model/KxmModelSession.h"
 #include "kfc_utility/KxuException.h"
+#include "zuk_list/ax_ConvertMaterialColor.h"
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
 
 namespace ax_Yrf2ElementColor_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_Yrf2ElementColor";
 constexpr const char* kColorKey = "$Color";
-// The default material-colour kind holds an opacity only, no RGB part.
-constexpr int32_t kDefaultColorKind = 2;
-constexpr int32_t kFullPercent = 100;
-constexpr int32_t kFirstEncodedId = 100;
-constexpr int32_t kComponentBase = 101;
-
-// Integer part of fraction * 100 + 0.5; anything outside [0, 100] (NaN too)
-// gives 101, which the encoder refuses, instead of an undefined cast.
-int32_t st_Percent(double dFraction) {
-  const double dPercent = std::trunc(dFraction * 100.0 + 0.5);
-  if (!(dPercent >= 0.0 && dPercent <= kFullPercent)) return kFullPercent + 1;
-  return static_cast<int32_t>(dPercent);
-}
 
 int32_t st_ColorId(const kfc::KxmMaterialColorDefinition& zColor) {
-  if (zColor.iType == kDefaultColorKind) return -1;
-  double adRgb[3] = {0.0, 0.0, 0.0};
-  try {
-    kfc::KfxConvertMaterialColorToRgb(&zColor, adRgb);
-  }
-  KXU_CATCH_RETHROW("ax_ConvertMaterialColorToYrf2ColorId", kSrc)
-  const int32_t iRed = st_Percent(adRgb[0]), iGreen = st_Percent(adRgb[1]), iBlue = st_Percent(adRgb[2]);
-  if (iRed > kFullPercent || iGreen > kFullPercent || iBlue > kFullPercent) return -1;
-  return (iRed * kComponentBase + iGreen) * kComponentBase + iBlue + kFirstEncodedId;
+  int32_t iColorId = -1;
+  if (ax_ConvertMaterialColorToYrf2ColorId(zColor, &iColorId) != 0)
+    throw kfc::KxuRuntimeErrorWithMsg("ax_ConvertMaterialColorToYrf2ColorId", kSrc, __LINE__);
+  return iColorId;
 }
 
 int32_t st_Transparency(const kfc::KxmMaterialColorDefinition& zColor) {
-  double dAlpha = 1.0;
-  try {
-    kfc::KfxConvertMaterialColorToAlpha(&zColor, &dAlpha);
-  }
-  KXU_CATCH_RETHROW("ax_ConvertMaterialColorToYrf2Transparency", kSrc)
-  return kFullPercent - static_cast<int32_t>(std::trunc(dAlpha * 100.0 + 0.5));
+  int32_t iTransparency = 0;
+  if (ax_ConvertMaterialColorToYrf2Transparency(zColor, &iTransparency) != 0)
+    throw kfc::KxuRuntimeErrorWithMsg("ax_ConvertMaterialColorToYrf2Transparency", kSrc, __LINE__);
+  return iTransparency;
 }
 }  // namespace ax_Yrf2ElementColor_cpp
 

@@ -134,3 +134,18 @@ int ax_GetGapUv3dViaUvc(_AX_UVCRV* pzUvc, int* pbMarked, int* piValue) {
   }
   KXU_CATCH_STATUS("ax_GetGapUv3dViaUvc", kSrc)
 }
+
+int ax_SetHealStatusToUvc(_AX_UVCRV* pzUvc, int iStatus) {
+  using namespace ax_MarkEdgeSurfGap_cpp;
+  try {
+    if (pzUvc == nullptr) throw kfc::KxuRuntimeError("pzUvc != 0", kSrc, __LINE__);
+    const kfc::KxmSmartPtr<kfc::KxmElement> pzElement = st_ElementOf(pzUvc);
+    if (pzElement.IsNull()) return 0;
+    if (iStatus == kRemoveValue)
+      pzElement->OnRemovePropertyForZukInternalUse("$HealStatus");
+    else
+      pzElement->SetIntegerProperty("$HealStatus", iStatus);
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_SetHealStatusToUvc", kSrc)
+}

@@ -23,3 +23,7 @@ int ax_GetGapUv3d(_AX_EDGE* pzEdge, int* pbMarked, int* piValue);
 int ax_SetGapUv3dViaUvc(_AX_UVCRV* pzUvc, int iValue);
 /// ax_GetGapUv3d on the parameter curve's edge; without an edge not marked.
 int ax_GetGapUv3dViaUvc(_AX_UVCRV* pzUvc, int* pbMarked, int* piValue);
+
+/// The gap check's heal status of a parameter curve, "$HealStatus" (-1
+/// removes it).
+int ax_SetHealStatusToUvc(_AX_UVCRV* pzUvc, int iStatus);

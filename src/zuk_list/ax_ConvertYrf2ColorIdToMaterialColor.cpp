@@ -1,13 +1,12 @@
 // Colours between the two element forms.
 #include "zuk_list/ax_ConvertYrf2ColorIdToMaterialColor.h"
 
-#include <cmath>
 #include <initializer_list>
 
 #include "geometry_core/er_ErrorStack.h"
 #include "kfc_utility/KxuException.h"
 #include "zuk_list/ConvertIdToRgb.h"
-#include "zuk_list/ax_ConvertMaterialColorToRgb.h"
+#include "zuk_list/ax_ConvertMaterialColor.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_ConvertYrf2ColorIdToMaterialColor_cpp {
@@ -21,14 +20,6 @@ constexpr int32_t kFirstEncodedId = 100;
 constexpr int32_t kComponentBase = 101;
 
 double st_Fraction(int32_t iPercent) { return iPercent * 0.01; }
-
-// The whole part of (fraction * 100 + 0.5). Values far outside 0..100 (and
-// NaN) give 101, which no percentage check accepts, instead of an undefined cast.
-int32_t st_Percent(double dFraction) {
-  const double dPercent = std::trunc(dFraction * 100.0 + 0.5);
-  if (!(dPercent >= -1.0 && dPercent <= kFullPercent + 1.0)) return kFullPercent + 1;
-  return static_cast<int32_t>(dPercent);
-}
 
 bool st_IsPercent(int32_t iValue) { return iValue >= 0 && iValue <= kFullPercent; }
 
@@ -108,26 +99,18 @@ int ax_IsDefaultMaterialColor(const kfc::KxmMaterialColorDefinition& zColor, int
   }
   *pbDefault = 0;
   *pbOpaque = 0;
-  if (zColor.iType == kKindDefault) {
-    *pbDefault = 1;
-  } else {
-    double adRgb[3];
-    if (ax_ConvertMaterialColorToRgb(zColor, adRgb) != 0) {
-      erPush("ax_ConvertMaterialColorToYrf2ColorId", 2, "ax_ConvertMaterialColorToRgb");
-      ax_ReportError(kName, 11, "ax_ConvertMaterialColorToYrf2ColorId", kSrc, __LINE__);
-      return 11;
-    }
-    int32_t iColorId = -1;
-    if (ConvertRgb100ToId(st_Percent(adRgb[0]), st_Percent(adRgb[1]), st_Percent(adRgb[2]), &iColorId) != 0)
-      *pbDefault = 1;
+  int32_t iColorId = -1;
+  if (ax_ConvertMaterialColorToYrf2ColorId(zColor, &iColorId) != 0) {
+    ax_ReportError(kName, 11, "ax_ConvertMaterialColorToYrf2ColorId", kSrc, __LINE__);
+    return 11;
   }
-  double dOpacity = 1.0;
-  if (ax_ConvertMaterialColorToAlpha(zColor, &dOpacity) != 0) {
-    erPush("ax_ConvertMaterialColorToYrf2Transparency", 2, "ax_ConvertMaterialColorToAlpha");
+  if (iColorId < 0) *pbDefault = 1;
+  int32_t iTransparency = 0;
+  if (ax_ConvertMaterialColorToYrf2Transparency(zColor, &iTransparency) != 0) {
     ax_ReportError(kName, 12, "ax_ConvertMaterialColorToYrf2Transparency", kSrc, __LINE__);
     return 12;
   }
-  if (st_Percent(dOpacity) == kFullPercent) *pbOpaque = 1;
+  if (iTransparency == 0) *pbOpaque = 1;
   return 0;
 }
 
