@@ -5,6 +5,7 @@
 #include "kfc_model/KxmArchive.h"
 #include "kfc_model/KxmDefaultPolygonSet.h"
 #include "kfc_model/KxmGlobalFuncs.h"
+#include "kfc_model/KxmMeshNPolygonSet.h"
 #include "kfc_model/KxmPolygonSetArchiveReader.h"
 #include "kfc_model/KxmPolygonSetArchiveWriter.h"
 #include "kfc_utility/KxuException.h"
@@ -78,6 +79,46 @@ void KxmPolygonVolume::AttachPolygonSet(std::unique_ptr<KxmDefaultPolygonSet> pz
     m_pzPolygonSet = std::move(pzSet);
   }
   KXU_CATCH_RETHROW("KxmPolygonVolume::AttachPolygonSet", kSrc)
+}
+
+void KxmPolygonVolume::AttachPolygonSet(std::unique_ptr<KxmMeshNPolygonSet> pzSet) {
+  using namespace KxmPolygonVolume_cpp;
+  try {
+    NotifyChanged();
+    m_ePolygonSetType = pzSet != nullptr ? MESHN_TYPE : NULL_TYPE;
+    m_pzPolygonSet = std::move(pzSet);
+  }
+  KXU_CATCH_RETHROW("KxmPolygonVolume::AttachPolygonSet", kSrc)
+}
+
+KxmMeshNPolygonSet* KxmPolygonVolume::InitializePolygonSetByMeshNPolygonSet(KxmNormalVectorMode eNormalVectorMode) {
+  using namespace KxmPolygonVolume_cpp;
+  try {
+    DeletePolygonSet();
+    auto pzSet = std::make_unique<KxmMeshNPolygonSet>(eNormalVectorMode);
+    KxmMeshNPolygonSet* const pzRaw = pzSet.get();
+    AttachPolygonSet(std::move(pzSet));
+    return pzRaw;
+  }
+  KXU_CATCH_RETHROW("KxmPolygonVolume::InitializePolygonSetByMeshNPolygonSet", kSrc)
+}
+
+void KxmPolygonVolume::ReplacePolygonSetByMeshNPolygonSet(std::unique_ptr<KxmMeshNPolygonSet> pzSet) {
+  using namespace KxmPolygonVolume_cpp;
+  try {
+    DeletePolygonSet();
+    AttachPolygonSet(std::move(pzSet));
+  }
+  KXU_CATCH_RETHROW("KxmPolygonVolume::ReplacePolygonSetByMeshNPolygonSet", kSrc)
+}
+
+KxmMeshNPolygonSet* KxmPolygonVolume::GetMeshNPolygonSet() {
+  using namespace KxmPolygonVolume_cpp;
+  try {
+    NotifyChanged();
+    return m_ePolygonSetType == MESHN_TYPE ? static_cast<KxmMeshNPolygonSet*>(m_pzPolygonSet.get()) : nullptr;
+  }
+  KXU_CATCH_RETHROW("KxmPolygonVolume::GetMeshNPolygonSet", kSrc)
 }
 
 KxmDefaultPolygonSet* KxmPolygonVolume::InitializePolygonSetByDefaultPolygonSet(KxmNormalVectorMode eNormalVectorMode,

@@ -14,6 +14,7 @@
 namespace kfc {
 
 class KxmDefaultPolygonSet;
+class KxmMeshNPolygonSet;
 
 /// Registered as "KxmPolygonVolume" under KxmCompRepChildElement, creatable by
 /// name. The polygon-set type always follows the set held: installing a set
@@ -55,8 +56,12 @@ class KxmPolygonVolume : public KxmCompRepChildElement {
   /// DeletePolygonSet, then a new default set with the two modes becomes the set.
   KxmDefaultPolygonSet* InitializePolygonSetByDefaultPolygonSet(KxmNormalVectorMode eNormalVectorMode,
                                                                 KxmUvParameterMode eUvParameterMode);
+  /// DeletePolygonSet, then a new mesh-N set with the mode becomes the set.
+  KxmMeshNPolygonSet* InitializePolygonSetByMeshNPolygonSet(KxmNormalVectorMode eNormalVectorMode);
   /// Takes the set over; the faces stay.
   void ReplacePolygonSetByDefaultPolygonSet(std::unique_ptr<KxmDefaultPolygonSet> pzSet);
+  /// DeletePolygonSet (the faces go), then takes the set over.
+  void ReplacePolygonSetByMeshNPolygonSet(std::unique_ptr<KxmMeshNPolygonSet> pzSet);
   /// Deletes the set, then unlinks every face.
   void DeletePolygonSet();
   /// Deletes the set with change announcements; the faces stay.
@@ -65,11 +70,14 @@ class KxmPolygonVolume : public KxmCompRepChildElement {
   void DeletePolygonSetImplForSerialize();
   /// Announces the change, sets the type from the set (NULL_TYPE for null) and stores it.
   void AttachPolygonSet(std::unique_ptr<KxmDefaultPolygonSet> pzSet);
+  void AttachPolygonSet(std::unique_ptr<KxmMeshNPolygonSet> pzSet);
   /// The set, not announced; null when none.
   KxmPolygonSet* GetPolygonSet() const { return m_pzPolygonSet.get(); }
   /// Announces the change (the caller may modify the set); null unless the set
   /// is a default set.
   KxmDefaultPolygonSet* GetDefaultPolygonSet();
+  /// Announces the change likewise; null unless the set is a mesh-N set.
+  KxmMeshNPolygonSet* GetMeshNPolygonSet();
   PolygonSetType GetPolygonSetType() const { return m_ePolygonSetType; }
 
   // ---- Faces ----
