@@ -2,6 +2,11 @@
 // categories, so that each family's rows stay together.
 #include "zuk_check/ck_LogWriterTable.h"
 
+#include "zuk_check/ck_WriteLogEdgeAnalytic.h"
+#include "zuk_check/ck_WriteLogEdgeBadDir.h"
+#include "zuk_check/ck_WriteLogEdgeClosed.h"
+#include "zuk_check/ck_WriteLogEdgeFree.h"
+#include "zuk_check/ck_WriteLogEdgeManyFaces.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
@@ -13,6 +18,12 @@ struct WriterRow {
 };
 
 constexpr WriterRow kWriters[] = {
+    // Edges and edge uses
+    {102, &ck_WriteLogEdgeFree},
+    {103, &ck_WriteLogEdgeManyFaces},
+    {104, &ck_WriteLogEdgeBadDir},
+    {154, &ck_WriteLogEdgeClosed},
+    {184, &ck_WriteLogEdgeAnalytic},
     // Surface patch gaps and narrow surfaces
     {137, &ck_WriteLogSurfacePatchG0},
     {138, &ck_WriteLogSurfacePatchG2},
