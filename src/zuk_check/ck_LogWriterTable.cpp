@@ -7,9 +7,11 @@
 #include "zuk_check/ck_WriteLogEdgeClosed.h"
 #include "zuk_check/ck_WriteLogEdgeFree.h"
 #include "zuk_check/ck_WriteLogEdgeManyFaces.h"
+#include "zuk_check/ck_WriteLogEdgesCoincidentPoint.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
+#include "zuk_check/ck_WriteLogVerticesConcentrated.h"
 
 namespace ck_LogWriterTable_cpp {
 struct WriterRow {
@@ -24,6 +26,9 @@ constexpr WriterRow kWriters[] = {
     {104, &ck_WriteLogEdgeBadDir},
     {154, &ck_WriteLogEdgeClosed},
     {184, &ck_WriteLogEdgeAnalytic},
+    // Close vertices and meeting edges
+    {126, &ck_WriteLogVerticesConcentrated},
+    {127, &ck_WriteLogEdgesCoincidentPoint},
     // Surface patch gaps and narrow surfaces
     {137, &ck_WriteLogSurfacePatchG0},
     {138, &ck_WriteLogSurfacePatchG2},
