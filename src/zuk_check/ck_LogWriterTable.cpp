@@ -2,6 +2,10 @@
 // categories, so that each family's rows stay together.
 #include "zuk_check/ck_LogWriterTable.h"
 
+#include "zuk_check/ck_WriteLogCurveShort.h"
+#include "zuk_check/ck_WriteLogEdgePassPole.h"
+#include "zuk_check/ck_WriteLogEdgeSmallStep.h"
+#include "zuk_check/ck_WriteLogUv3dShort.h"
 #include "zuk_check/ck_WriteLogEdgeAnalytic.h"
 #include "zuk_check/ck_WriteLogEdgeBadDir.h"
 #include "zuk_check/ck_WriteLogEdgeClosed.h"
@@ -26,6 +30,11 @@ constexpr WriterRow kWriters[] = {
     {104, &ck_WriteLogEdgeBadDir},
     {154, &ck_WriteLogEdgeClosed},
     {184, &ck_WriteLogEdgeAnalytic},
+    // Lengths and poles along edges
+    {100, &ck_WriteLogCurveShort},
+    {117, &ck_WriteLogEdgePassPole},
+    {188, &ck_WriteLogUv3dShort},
+    {194, &ck_WriteLogEdgeSmallStep},
     // Close vertices and meeting edges
     {126, &ck_WriteLogVerticesConcentrated},
     {127, &ck_WriteLogEdgesCoincidentPoint},
