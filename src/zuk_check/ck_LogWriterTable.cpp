@@ -12,6 +12,14 @@
 #include "zuk_check/ck_WriteLogEdgeFree.h"
 #include "zuk_check/ck_WriteLogEdgeManyFaces.h"
 #include "zuk_check/ck_WriteLogEdgesCoincidentPoint.h"
+#include "zuk_check/ck_WriteLogFaceAnalytic.h"
+#include "zuk_check/ck_WriteLogFaceClosed.h"
+#include "zuk_check/ck_WriteLogFaceMultiRegion.h"
+#include "zuk_check/ck_WriteLogFacePartlySmall.h"
+#include "zuk_check/ck_WriteLogFaceSmall.h"
+#include "zuk_check/ck_WriteLogFaceSmallInUv.h"
+#include "zuk_check/ck_WriteLogFaceSmallPart59.h"
+#include "zuk_check/ck_WriteLogFaceSmallWithUv3d.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
@@ -30,6 +38,15 @@ constexpr WriterRow kWriters[] = {
     {104, &ck_WriteLogEdgeBadDir},
     {154, &ck_WriteLogEdgeClosed},
     {184, &ck_WriteLogEdgeAnalytic},
+    // Faces and narrow parts of faces
+    {101, &ck_WriteLogFaceSmall},
+    {155, &ck_WriteLogFaceClosed},
+    {157, &ck_WriteLogFaceMultiRegion},
+    {185, &ck_WriteLogFaceAnalytic},
+    {191, &ck_WriteLogFaceSmallWithUv3d},
+    {208, &ck_WriteLogFaceSmallPart59},
+    {218, &ck_WriteLogFacePartlySmall},
+    {219, &ck_WriteLogFaceSmallInUv},
     // Lengths and poles along edges
     {100, &ck_WriteLogCurveShort},
     {117, &ck_WriteLogEdgePassPole},
