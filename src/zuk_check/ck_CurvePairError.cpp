@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "zuk_access/ax_GetFaceTopology.h"
 #include "zuk_access/ax_GetUvcTopology.h"
 #include "zuk_element/ax_GetElementBody.h"
 #include "zuk_support/KutAutoPtr.h"
@@ -87,4 +88,19 @@ int ck_GetCurvePairEdgeIds(const char* acName, const char* acSrc, _AX_UVCRV* con
       return iStatus;
   }
   return 0;
+}
+
+int ck_GetLoopPairIds(const char* acName, const char* acSrc, _AX_UVCRV* const apPair[2], CkCurvePairIds* pzIds) {
+  _AX_LOOP* pzLoop = nullptr;
+  if (const int iStatus = ax_GetUvcLoop(apPair[0], &pzLoop); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetUvcLoop", acSrc, __LINE__);
+    return 12;
+  }
+  if (const int iStatus = ax_GetLoopFace(pzLoop, &pzIds->pzFace); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetLoopFace", acSrc, __LINE__);
+    return 13;
+  }
+  if (const int iStatus = ck_GetLogElementId(acName, acSrc, pzIds->pzFace, 14, &pzIds->iFaceId); iStatus != 0)
+    return iStatus;
+  return ck_GetCurvePairEdgeIds(acName, acSrc, apPair, 15, pzIds);
 }

@@ -49,3 +49,8 @@ struct CkCurvePairIds {
 /// "ax_GetUvcEdge"; iCodeEdge + 1 "ax_getidx".
 int ck_GetCurvePairEdgeIds(const char* acName, const char* acSrc, _AX_UVCRV* const apPair[2], int iCodeEdge,
                            CkCurvePairIds* pzIds);
+
+/// For the loop-intersection writers: the face of the first curve's loop and
+/// the edges of both curves, with ids. Status: 0; 12 "ax_GetUvcLoop"; 13
+/// "ax_GetLoopFace"; 14 "ax_getidx" (face); 15 "ax_GetUvcEdge"; 16 "ax_getidx" (edge).
+int ck_GetLoopPairIds(const char* acName, const char* acSrc, _AX_UVCRV* const apPair[2], CkCurvePairIds* pzIds);

@@ -20,6 +20,9 @@
 #include "zuk_check/ck_WriteLogFaceSmallInUv.h"
 #include "zuk_check/ck_WriteLogFaceSmallPart59.h"
 #include "zuk_check/ck_WriteLogFaceSmallWithUv3d.h"
+#include "zuk_check/ck_WriteLogLoopDirection.h"
+#include "zuk_check/ck_WriteLogLoopsIntersect.h"
+#include "zuk_check/ck_WriteLogLoopsIntersectWithUv3d.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
@@ -47,6 +50,10 @@ constexpr WriterRow kWriters[] = {
     {208, &ck_WriteLogFaceSmallPart59},
     {218, &ck_WriteLogFacePartlySmall},
     {219, &ck_WriteLogFaceSmallInUv},
+    // Loops
+    {112, &ck_WriteLogLoopsIntersect},
+    {156, &ck_WriteLogLoopDirection},
+    {220, &ck_WriteLogLoopsIntersectWithUv3d},
     // Lengths and poles along edges
     {100, &ck_WriteLogCurveShort},
     {117, &ck_WriteLogEdgePassPole},
