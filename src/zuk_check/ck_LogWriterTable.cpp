@@ -2,6 +2,7 @@
 // categories, so that each family's rows stay together.
 #include "zuk_check/ck_LogWriterTable.h"
 
+#include "zuk_check/ck_WriteLogBodyMultiVolume.h"
 #include "zuk_check/ck_WriteLogCurveShort.h"
 #include "zuk_check/ck_WriteLogEdgePassPole.h"
 #include "zuk_check/ck_WriteLogEdgeSmallStep.h"
@@ -27,6 +28,8 @@
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
 #include "zuk_check/ck_WriteLogVerticesConcentrated.h"
+#include "zuk_check/ck_WriteLogVolumeEntirelyNarrow.h"
+#include "zuk_check/ck_WriteLogVolumeVoid.h"
 
 namespace ck_LogWriterTable_cpp {
 struct WriterRow {
@@ -54,6 +57,10 @@ constexpr WriterRow kWriters[] = {
     {112, &ck_WriteLogLoopsIntersect},
     {156, &ck_WriteLogLoopDirection},
     {220, &ck_WriteLogLoopsIntersectWithUv3d},
+    // Bodies and volumes
+    {158, &ck_WriteLogBodyMultiVolume},
+    {159, &ck_WriteLogVolumeVoid},
+    {214, &ck_WriteLogVolumeEntirelyNarrow},
     // Lengths and poles along edges
     {100, &ck_WriteLogCurveShort},
     {117, &ck_WriteLogEdgePassPole},
