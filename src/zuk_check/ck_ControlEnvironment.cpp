@@ -12,6 +12,7 @@
 #include "zuk_check/ch_CheckOptionFlags.h"
 #include "zuk_check/ck_CategoryTable.h"
 #include "zuk_check/ck_ElementMustBeCheckedByRestriction.h"
+#include "zuk_check/ck_LogWriterTable.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_ControlEnvironment_cpp {
@@ -285,7 +286,7 @@ int ck_InitControlData2(int bForce) {
   for (const ControlRow& zRow : kRows) {
     CheckControlRecord& zRecord = g_azRecord[static_cast<std::size_t>(zRow.iId - AX_CHECK_CURVE_SHORT)];
     zRecord.uCheck.pfNone = nullptr;
-    zRecord.pfWriteLog = nullptr;
+    zRecord.pfWriteLog = ck_GetCategoryLogWriter(zRow.iId);
     zRecord.iThresholdType = zRow.iType;
     if (zRow.iType == CK_THRESHOLD_LONG_ARRAY || zRow.iType == CK_THRESHOLD_DOUBLE_ARRAY)
       zRecord.nThreshold = zRow.nThreshold;

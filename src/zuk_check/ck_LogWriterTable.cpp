@@ -1,0 +1,84 @@
+// The categories' check-log writers by category id. One block per family of
+// categories, so that each family's rows stay together.
+#include "zuk_check/ck_LogWriterTable.h"
+
+#include "zuk_check/ck_WriteLogBodyMultiVolume.h"
+#include "zuk_check/ck_WriteLogCurveShort.h"
+#include "zuk_check/ck_WriteLogEdgePassPole.h"
+#include "zuk_check/ck_WriteLogEdgeSmallStep.h"
+#include "zuk_check/ck_WriteLogUv3dShort.h"
+#include "zuk_check/ck_WriteLogEdgeAnalytic.h"
+#include "zuk_check/ck_WriteLogEdgeBadDir.h"
+#include "zuk_check/ck_WriteLogEdgeClosed.h"
+#include "zuk_check/ck_WriteLogEdgeFree.h"
+#include "zuk_check/ck_WriteLogEdgeManyFaces.h"
+#include "zuk_check/ck_WriteLogEdgesCoincidentPoint.h"
+#include "zuk_check/ck_WriteLogFaceAnalytic.h"
+#include "zuk_check/ck_WriteLogFaceClosed.h"
+#include "zuk_check/ck_WriteLogFaceMultiRegion.h"
+#include "zuk_check/ck_WriteLogFacePartlySmall.h"
+#include "zuk_check/ck_WriteLogFaceSmall.h"
+#include "zuk_check/ck_WriteLogFaceSmallInUv.h"
+#include "zuk_check/ck_WriteLogFaceSmallPart59.h"
+#include "zuk_check/ck_WriteLogFaceSmallWithUv3d.h"
+#include "zuk_check/ck_WriteLogLoopDirection.h"
+#include "zuk_check/ck_WriteLogLoopsIntersect.h"
+#include "zuk_check/ck_WriteLogLoopsIntersectWithUv3d.h"
+#include "zuk_check/ck_WriteLogSurfacePatchG0.h"
+#include "zuk_check/ck_WriteLogSurfacePatchG2.h"
+#include "zuk_check/ck_WriteLogSurfaceSmall.h"
+#include "zuk_check/ck_WriteLogVerticesConcentrated.h"
+#include "zuk_check/ck_WriteLogVolumeEntirelyNarrow.h"
+#include "zuk_check/ck_WriteLogVolumeVoid.h"
+
+namespace ck_LogWriterTable_cpp {
+struct WriterRow {
+  int iId;
+  fpWriteLog pfWrite;
+};
+
+constexpr WriterRow kWriters[] = {
+    // Edges and edge uses
+    {102, &ck_WriteLogEdgeFree},
+    {103, &ck_WriteLogEdgeManyFaces},
+    {104, &ck_WriteLogEdgeBadDir},
+    {154, &ck_WriteLogEdgeClosed},
+    {184, &ck_WriteLogEdgeAnalytic},
+    // Faces and narrow parts of faces
+    {101, &ck_WriteLogFaceSmall},
+    {155, &ck_WriteLogFaceClosed},
+    {157, &ck_WriteLogFaceMultiRegion},
+    {185, &ck_WriteLogFaceAnalytic},
+    {191, &ck_WriteLogFaceSmallWithUv3d},
+    {208, &ck_WriteLogFaceSmallPart59},
+    {218, &ck_WriteLogFacePartlySmall},
+    {219, &ck_WriteLogFaceSmallInUv},
+    // Loops
+    {112, &ck_WriteLogLoopsIntersect},
+    {156, &ck_WriteLogLoopDirection},
+    {220, &ck_WriteLogLoopsIntersectWithUv3d},
+    // Bodies and volumes
+    {158, &ck_WriteLogBodyMultiVolume},
+    {159, &ck_WriteLogVolumeVoid},
+    {214, &ck_WriteLogVolumeEntirelyNarrow},
+    // Lengths and poles along edges
+    {100, &ck_WriteLogCurveShort},
+    {117, &ck_WriteLogEdgePassPole},
+    {188, &ck_WriteLogUv3dShort},
+    {194, &ck_WriteLogEdgeSmallStep},
+    // Close vertices and meeting edges
+    {126, &ck_WriteLogVerticesConcentrated},
+    {127, &ck_WriteLogEdgesCoincidentPoint},
+    // Surface patch gaps and narrow surfaces
+    {137, &ck_WriteLogSurfacePatchG0},
+    {138, &ck_WriteLogSurfacePatchG2},
+    {139, &ck_WriteLogSurfaceSmall},
+};
+}  // namespace ck_LogWriterTable_cpp
+
+fpWriteLog ck_GetCategoryLogWriter(int iId) {
+  using namespace ck_LogWriterTable_cpp;
+  for (const WriterRow& zRow : kWriters)
+    if (zRow.iId == iId) return zRow.pfWrite;
+  return nullptr;
+}
