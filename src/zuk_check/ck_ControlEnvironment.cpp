@@ -10,6 +10,7 @@
 #include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_check/ch_CheckOptionFlags.h"
+#include "zuk_check/ck_CategoryLogWriters.h"
 #include "zuk_check/ck_CategoryTable.h"
 #include "zuk_check/ck_ElementMustBeCheckedByRestriction.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -50,8 +51,9 @@ constexpr DefaultValue TwiceTol3AtLeast10() { return {Form::kTwiceTol3AtLeast10,
 constexpr DefaultValue MilliTol0() { return {Form::kMilliTol0, 0, 0, 0.0}; }
 
 // What ck_InitControlData2 writes into a record besides its switches. The check
-// functions and log writers of the categories are bound where those live; until
-// then a record's function fields stay null and the dispatcher runs nothing for it.
+// functions of the categories are bound where those live; until then a record's
+// check stays null and the dispatcher runs nothing for it. The log writers come
+// from ck_CategoryLogWriters.
 struct ControlRow {
   int iId;
   int iType;
@@ -285,7 +287,7 @@ int ck_InitControlData2(int bForce) {
   for (const ControlRow& zRow : kRows) {
     CheckControlRecord& zRecord = g_azRecord[static_cast<std::size_t>(zRow.iId - AX_CHECK_CURVE_SHORT)];
     zRecord.uCheck.pfNone = nullptr;
-    zRecord.pfWriteLog = nullptr;
+    zRecord.pfWriteLog = ck_GetCategoryLogWriter(zRow.iId);
     zRecord.iThresholdType = zRow.iType;
     if (zRow.iType == CK_THRESHOLD_LONG_ARRAY || zRow.iType == CK_THRESHOLD_DOUBLE_ARRAY)
       zRecord.nThreshold = zRow.nThreshold;
