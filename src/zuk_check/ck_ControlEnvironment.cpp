@@ -10,9 +10,9 @@
 #include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
 #include "zuk_check/ch_CheckOptionFlags.h"
-#include "zuk_check/ck_CategoryLogWriters.h"
 #include "zuk_check/ck_CategoryTable.h"
 #include "zuk_check/ck_ElementMustBeCheckedByRestriction.h"
+#include "zuk_check/ck_LogWriterTable.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_ControlEnvironment_cpp {

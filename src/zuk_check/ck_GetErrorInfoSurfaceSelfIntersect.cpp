@@ -4,10 +4,8 @@
 #include <cstddef>
 
 #include "kfc_utility/KxuException.h"
-#include "kfc_utility/KxuStandardCFuncs.h"
-#include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
-#include "zuk_check/ck_ErrorRecordSteps.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_check/ck_SetErrorSurfaceSelfIntersect.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -19,28 +17,24 @@ constexpr const char* kName = "ck_GetErrorInfoSurfaceSelfIntersect";
 int ck_GetErrorInfoSurfaceSelfIntersect(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, int* pnPair, double** padParam) {
   using namespace ck_GetErrorInfoSurfaceSelfIntersect_cpp;
   try {
-    if (ppzTSur == nullptr) {
-      ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
-      return 1;
-    }
     void* pTSur = nullptr;
-    if (const int iCode = ck_GetErrorRelatedElement(kName, kSrc, pzAttr, kCkSurfaceSelfIntersect, AX_TSUR_TYPE, &pTSur);
+    // A null surface output goes down as a null element output: status 1.
+    if (const int iCode = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkSurfaceSelfIntersect, AX_TSUR_TYPE,
+                                                ppzTSur == nullptr ? nullptr : &pTSur);
         iCode != 0)
       return iCode;
     *ppzTSur = static_cast<_AX_TSUR*>(pTSur);
     int nItem = 0;
-    if (const int iStatus = ax_GetAttrDataLen(pzAttr, &nItem); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_GetAttrDataLen", kSrc, __LINE__);
-      return 31;
-    }
+    if (const int iCode = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iCode != 0) return iCode;
     if (nItem <= 1) {
       ax_ReportError(kName, 34, "Inconsistent data length", kSrc, __LINE__);
       return 34;
     }
-    KutAutoPtr<char> zText;
-    long nPair = 0;
-    if (!ck_ReadErrorItem(pzAttr, 0, &zText) || kfx_sscanf1(zText.Get(), "%ld", &nPair) != 1) {
-      ax_ReportError(kName, 32, "ax_GetAttrData", kSrc, __LINE__);
+    char acItem[kCkItemSize + 1] = {};
+    if (const int iCode = ck_ReadErrorItem(kName, kSrc, pzAttr, 0, 32, acItem); iCode != 0) return iCode;
+    int nPair = 0;
+    if (!CkItemScanner(acItem).Int(&nPair)) {
+      ax_ReportError(kName, 32, "ax_sscanf", kSrc, __LINE__);
       return 32;
     }
     // Only a count that matches the items may size the array.
@@ -48,7 +42,7 @@ int ck_GetErrorInfoSurfaceSelfIntersect(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSu
       ax_ReportError(kName, 34, "Inconsistent singular point number", kSrc, __LINE__);
       return 34;
     }
-    if (pnPair != nullptr) *pnPair = static_cast<int>(nPair);
+    if (pnPair != nullptr) *pnPair = nPair;
     if (padParam == nullptr) return 0;
     KutAutoPtr<double> zParam;
     if (ax_calloc(4 * static_cast<std::size_t>(nPair), sizeof(double), &zParam.Ref()) != 0) {
@@ -57,10 +51,8 @@ int ck_GetErrorInfoSurfaceSelfIntersect(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSu
     }
     for (int i = 1; i < nItem; ++i) {
       double* const ad = zParam.Get() + 2 * static_cast<std::ptrdiff_t>(i - 1);
-      if (!ck_ReadErrorItem(pzAttr, i, &zText) || kfx_sscanf2(zText.Get(), "%lf%lf", &ad[0], &ad[1]) != 2) {
-        ax_ReportError(kName, 42, "ax_GetAttrData", kSrc, __LINE__);
-        return 42;
-      }
+      if (const int iCode = ck_ReadErrorReals(kName, kSrc, pzAttr, i, 42, 42, {&ad[0], &ad[1]}); iCode != 0)
+        return iCode;
     }
     *padParam = zParam.Release();
     return 0;

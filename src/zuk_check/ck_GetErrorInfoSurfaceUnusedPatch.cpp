@@ -5,11 +5,9 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "kfc_utility/KxuException.h"
-#include "kfc_utility/KxuStandardCFuncs.h"
-#include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
-#include "zuk_check/ck_ErrorRecordSteps.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_check/ck_SetErrorSurfaceUnusedPatch.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_free.h"
@@ -18,15 +16,13 @@ namespace ck_GetErrorInfoSurfaceUnusedPatch_cpp {
 constexpr const char* kSrc = "src/zuk_check/ck_GetErrorInfoSurfaceUnusedPatch";
 constexpr const char* kName2 = "ck_GetErrorInfoSurfaceUnusedPatch2";
 
-/// Item i as a count or index that fits an int.
-bool st_ReadInt(_AX_ATTRIBUTE* pzAttr, int i, int* piOut) {
-  KutAutoPtr<char> zText;
-  long iValue = 0;
-  if (!ck_ReadErrorItem(pzAttr, i, &zText) || kfx_sscanf1(zText.Get(), "%ld", &iValue) != 1 ||
-      !ck_LongFitsInt(iValue))
-    return false;
-  *piOut = static_cast<int>(iValue);
-  return true;
+/// Item i as a count or index that fits an int; false (reported) when not.
+bool st_ReadInt(_AX_ATTRIBUTE* pzAttr, int i, int iCode, int* piOut) {
+  char acItem[kCkItemSize + 1] = {};
+  if (ck_ReadErrorItem(kName2, kSrc, pzAttr, i, iCode, acItem) != 0) return false;
+  if (CkItemScanner(acItem).Int(piOut)) return true;
+  ax_ReportError(kName2, iCode, "ax_sscanf", kSrc, __LINE__);
+  return false;
 }
 
 /// nCount indices from item iFirst on into a new array for *paiOut (null for
@@ -42,10 +38,7 @@ int st_ReadIndices(_AX_ATTRIBUTE* pzAttr, int iFirst, int nCount, int iAllocCode
     return iAllocCode;
   }
   for (int i = 0; i < nCount; ++i) {
-    if (!st_ReadInt(pzAttr, iFirst + i, &zIndex.Get()[i])) {
-      ax_ReportError(kName2, 35, "ax_GetAttrData", kSrc, __LINE__);
-      return 35;
-    }
+    if (!st_ReadInt(pzAttr, iFirst + i, 35, &zIndex.Get()[i])) return 35;
   }
   *paiOut = zIndex.Release();
   return 0;
@@ -105,32 +98,29 @@ int ck_GetErrorInfoSurfaceUnusedPatch2(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur
   using namespace ck_GetErrorInfoSurfaceUnusedPatch_cpp;
   constexpr const char* kName = kName2;
   try {
-    if (ppzTSur == nullptr) {
-      ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
-      return 1;
-    }
     void* pTSur = nullptr;
-    if (const int iCode = ck_GetErrorRelatedElement(kName, kSrc, pzAttr, kCkSurfaceUnusedPatch, AX_TSUR_TYPE, &pTSur);
+    // A null surface output goes down as a null element output: status 1.
+    if (const int iCode = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkSurfaceUnusedPatch, AX_TSUR_TYPE,
+                                                ppzTSur == nullptr ? nullptr : &pTSur);
         iCode != 0)
       return iCode;
     *ppzTSur = static_cast<_AX_TSUR*>(pTSur);
     if (pnU == nullptr && paiU == nullptr && pnV == nullptr && paiV == nullptr) return 0;
     int nItem = 0;
-    if (const int iStatus = ax_GetAttrDataLen(pzAttr, &nItem); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_GetAttrDataLen", kSrc, __LINE__);
-      return 31;
-    }
+    if (const int iCode = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iCode != 0) return iCode;
     // Each count must leave room for its indices and what follows them.
     int nU = 0;
-    if (!st_ReadInt(pzAttr, 0, &nU) || nU < 0 || nU > nItem - 2) {
-      ax_ReportError(kName, 33, "ax_GetAttrData", kSrc, __LINE__);
+    if (!st_ReadInt(pzAttr, 0, 33, &nU)) return 33;
+    if (nU < 0 || nU > nItem - 2) {
+      ax_ReportError(kName, 33, "Inconsistent data length", kSrc, __LINE__);
       return 33;
     }
     KutAutoPtr<int> zU;
     if (const int iCode = st_ReadIndices(pzAttr, 1, nU, 34, paiU == nullptr ? nullptr : &zU.Ref()); iCode != 0) return iCode;
     int nV = 0;
-    if (!st_ReadInt(pzAttr, nU + 1, &nV) || nV != nItem - nU - 2) {
-      ax_ReportError(kName, 36, "ax_GetAttrData", kSrc, __LINE__);
+    if (!st_ReadInt(pzAttr, nU + 1, 36, &nV)) return 36;
+    if (nV != nItem - nU - 2) {
+      ax_ReportError(kName, 36, "Inconsistent data length", kSrc, __LINE__);
       return 36;
     }
     KutAutoPtr<int> zV;

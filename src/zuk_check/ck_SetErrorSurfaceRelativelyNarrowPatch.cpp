@@ -2,7 +2,7 @@
 #include "zuk_check/ck_SetErrorSurfaceRelativelyNarrowPatch.h"
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_check/ck_ErrorRecordSteps.h"
+#include "zuk_check/ck_ErrorAttributeCommon.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_SetErrorSurfaceRelativelyNarrowPatch_cpp {
@@ -26,18 +26,12 @@ int ck_SetErrorSurfaceRelativelyNarrowPatch(_AX_TSUR* pzTSur, int nU, const int*
       return 1;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iCode =
-            ck_NewErrorAttributeOn(kName, kSrc, pzTSur, kCkSurfaceRelativelyNarrowPatch, {1, 2, 3}, &zAttr);
-        iCode != 0)
-      return iCode;
-    CkItemTexts zItems;
-    zItems.Add("%5ld%5ld", static_cast<long>(nU), static_cast<long>(nV));
-    for (int i = 0; i < nU; ++i) zItems.Add("%5ld", static_cast<long>(aiU[i]));
-    for (int i = 0; i < nV; ++i) zItems.Add("%5ld", static_cast<long>(aiV[i]));
-    if (const int iStatus = zItems.AppendTo(zAttr.Get()); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_addatr", kSrc, __LINE__);
-      return 13;
-    }
+    if (const int iCode = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfaceRelativelyNarrowPatch, zAttr.Ref()); iCode != 0) return iCode;
+    CkErrorItems zItems;
+    zItems.AddLongs({static_cast<long>(nU), static_cast<long>(nV)});
+    for (int i = 0; i < nU; ++i) zItems.AddLongs({static_cast<long>(aiU[i])});
+    for (int i = 0; i < nV; ++i) zItems.AddLongs({static_cast<long>(aiV[i])});
+    if (ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 13) != 0) return 13;
     zAttr.Keep(ppzAttr);
     return 0;
   }

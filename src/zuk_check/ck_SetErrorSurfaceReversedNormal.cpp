@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_check/ck_ErrorRecordSteps.h"
+#include "zuk_check/ck_ErrorAttributeCommon.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_SetErrorSurfaceReversedNormal_cpp {
@@ -24,19 +24,16 @@ int ck_SetErrorSurfaceReversedNormal(_AX_TSUR* pzTSur, int nRecord, const double
       return 1;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iCode = ck_NewErrorAttributeOn(kName, kSrc, pzTSur, kCkSurfaceReversedNormal, {2, 3, 4}, &zAttr);
-        iCode != 0)
-      return iCode;
-    CkItemTexts zItems;
-    zItems.Add("%5ld", static_cast<long>(nRecord));
+    // This category numbers its steps from 2: its count test is 1.
+    if (const int iCode = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfaceReversedNormal, zAttr.Ref()); iCode != 0)
+      return iCode + 1;
+    CkErrorItems zItems;
+    zItems.AddLongs({static_cast<long>(nRecord)});
     for (int i = 0; i < nRecord; ++i) {
       const double* const ad = adValue + 6 * static_cast<std::ptrdiff_t>(i);
-      for (int k = 0; k < 3; ++k) zItems.Add("%25.16E%25.16E", ad[2 * k], ad[2 * k + 1]);
+      for (int k = 0; k < 3; ++k) zItems.AddReals({ad[2 * k], ad[2 * k + 1]});
     }
-    if (const int iStatus = zItems.AppendTo(zAttr.Get()); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_addatr", kSrc, __LINE__);
-      return 24;
-    }
+    if (ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 24) != 0) return 24;
     zAttr.Keep(ppzAttr);
     return 0;
   }

@@ -2,11 +2,19 @@
 #include "zuk_check/ck_SetErrorSurfaceUnusedPatch.h"
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_check/ck_ErrorRecordSteps.h"
+#include "kfc_utility/KxuStandardCFuncs.h"
+#include "zuk_check/ck_ErrorAttributeCommon.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_SetErrorSurfaceUnusedPatch_cpp {
 constexpr const char* kSrc = "src/zuk_check/ck_SetErrorSurfaceUnusedPatch";
+
+/// This category's integers carry no field width.
+void AddBareLong(CkErrorItems* pzItems, long iValue) {
+  char acItem[kCkItemSize] = {};
+  kfx_snprintf(acItem, sizeof(acItem), "%ld", iValue);
+  pzItems->AddText(acItem);
+}
 }  // namespace ck_SetErrorSurfaceUnusedPatch_cpp
 
 int ck_SetErrorSurfaceUnusedPatch(_AX_TSUR* pzTSur, int nU, const int* aiU, int nV, const int* aiV,
@@ -21,18 +29,13 @@ int ck_SetErrorSurfaceUnusedPatch(_AX_TSUR* pzTSur, int nU, const int* aiU, int 
       return 1;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iCode = ck_NewErrorAttributeOn(kName, kSrc, pzTSur, kCkSurfaceUnusedPatch, {1, 2, 3}, &zAttr);
-        iCode != 0)
-      return iCode;
-    CkItemTexts zItems;
-    zItems.Add("%ld", static_cast<long>(nU));
-    for (int i = 0; i < nU; ++i) zItems.Add("%ld", static_cast<long>(aiU[i]));
-    zItems.Add("%ld", static_cast<long>(nV));
-    for (int i = 0; i < nV; ++i) zItems.Add("%ld", static_cast<long>(aiV[i]));
-    if (const int iStatus = zItems.AppendTo(zAttr.Get()); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_addatr", kSrc, __LINE__);
-      return 13;
-    }
+    if (const int iCode = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfaceUnusedPatch, zAttr.Ref()); iCode != 0) return iCode;
+    CkErrorItems zItems;
+    AddBareLong(&zItems, static_cast<long>(nU));
+    for (int i = 0; i < nU; ++i) AddBareLong(&zItems, static_cast<long>(aiU[i]));
+    AddBareLong(&zItems, static_cast<long>(nV));
+    for (int i = 0; i < nV; ++i) AddBareLong(&zItems, static_cast<long>(aiV[i]));
+    if (ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 13) != 0) return 13;
     zAttr.Keep(ppzAttr);
     return 0;
   }

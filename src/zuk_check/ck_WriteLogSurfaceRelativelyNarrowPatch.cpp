@@ -7,7 +7,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
-#include "zuk_check/ck_ErrorRecordSteps.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_check/ck_GetErrorInfoSurfaceRelativelyNarrowPatch.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -58,10 +58,7 @@ int ck_WriteLogSurfaceRelativelyNarrowPatch(_AX_ATTRIBUTE* pzAttr, std::FILE* pz
       return 11;
     }
     long iId = 0;
-    if (!ck_ElementId(pzTSur, &iId)) {
-      ax_ReportError(kName, 12, "ax_getidx", kSrc, __LINE__);
-      return 12;
-    }
+    if (const int iCode = ck_GetLogElementId(kName, kSrc, pzTSur, 12, &iId); iCode != 0) return iCode;
     ck_WriteLogLine(pzFile, 6101, 1, kHead, iId, static_cast<long>(nU), static_cast<long>(nV));
     NF_SURFACE* pzSurf = nullptr;
     if (const int iStatus = ax_GetTSurGeometryPtr(pzTSur, &pzSurf); iStatus != 0 || pzSurf == nullptr) {

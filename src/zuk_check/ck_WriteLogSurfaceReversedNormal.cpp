@@ -5,7 +5,7 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
-#include "zuk_check/ck_ErrorRecordSteps.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_check/ck_GetErrorInfoSurfaceReversedNormal.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -30,10 +30,7 @@ int ck_WriteLogSurfaceReversedNormal(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
       return 11;
     }
     long iId = 0;
-    if (!ck_ElementId(pzTSur, &iId)) {
-      ax_ReportError(kName, 12, "ax_getidx", kSrc, __LINE__);
-      return 12;
-    }
+    if (const int iCode = ck_GetLogElementId(kName, kSrc, pzTSur, 12, &iId); iCode != 0) return iCode;
     ck_WriteLogLine(pzFile, 11101, 0, ",,%ld,%ld", iId, static_cast<long>(nRecord));
     for (int i = 0; i < nRecord; ++i) {
       const double* const ad = zValue.Get() + 6 * static_cast<std::ptrdiff_t>(i);

@@ -7,7 +7,7 @@
 #include "zuk_access/ax_GetVxeVertex.h"
 #include "zuk_check/ch_CheckOptionFlags.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
-#include "zuk_check/ck_ErrorRecordSteps.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_check/ck_GetErrorInfoSurfaceSelfIntersect.h"
 #include "zuk_env/ax_GetTol.h"
 #include "zuk_geometry/ax_sfvect.h"
@@ -35,7 +35,7 @@ int st_WriteByIdentification(std::FILE* pzFile, _AX_TSUR* pzTSur, long nPair, co
     return 21;
   }
   char acIdent[kCkIdentificationSize];
-  ck_IdentificationText(pFace, acIdent);
+  ck_GetIdentificationText(pFace, acIdent);
   NF_SURFACE* pzSurf = nullptr;
   if (const int iStatus = ax_GetTSurGeometryPtr(pzTSur, &pzSurf); iStatus != 0 || pzSurf == nullptr) {
     ax_ReportError(kName, iStatus, "ax_GetTSurGeometryPtr", kSrc, __LINE__);
@@ -69,17 +69,14 @@ int ck_WriteLogSurfaceSelfIntersect(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
       return 11;
     }
     long iId = 0;
-    if (!ck_ElementId(pzTSur, &iId)) {
-      ax_ReportError(kName, 12, "ax_getidx", kSrc, __LINE__);
-      return 12;
-    }
+    if (const int iCode = ck_GetLogElementId(kName, kSrc, pzTSur, 12, &iId); iCode != 0) return iCode;
     const int iFlag = ch_GetFlagWriteIdentification();
     if (iFlag == 2) return st_WriteByIdentification(pzFile, pzTSur, nPair, zParam.Get());
     if (iFlag == 0) {
       ck_WriteLogLine(pzFile, 1401, 0, kHead, iId, static_cast<long>(nPair));
     } else if (iFlag == 1) {
       char acIdent[kCkIdentificationSize];
-      ck_IdentificationText(pzTSur, acIdent);
+      ck_GetIdentificationText(pzTSur, acIdent);
       kfx_fprintf(pzFile, ",,%ld,%s,%ld", iId, acIdent, static_cast<long>(nPair));
     } else {
       ax_ReportError(kName, 29, "invalid flag", kSrc, __LINE__);

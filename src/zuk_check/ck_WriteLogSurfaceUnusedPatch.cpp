@@ -8,7 +8,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
-#include "zuk_check/ck_ErrorRecordSteps.h"
+#include "zuk_support/KutAutoPtr.h"
 #include "zuk_check/ck_GetErrorInfoSurfaceUnusedPatch.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -85,8 +85,7 @@ int ck_WriteLogSurfaceUnusedPatch(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     }
     int iResult = 0;
     long iId = 0;
-    if (!ck_ElementId(pzTSur, &iId)) {
-      ax_ReportError(kName, 22, "ax_getidx", kSrc, __LINE__);
+    if (ck_GetLogElementId(kName, kSrc, pzTSur, 22, &iId) != 0) {
       iId = 0;
       iResult = 22;
     }

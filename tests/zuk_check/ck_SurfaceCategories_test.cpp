@@ -49,12 +49,12 @@ TEST_F(SurfaceCategories, SelfIntersectionPairs) {
   Name(TSur(), "S-1");
   const std::string strPairs = ",0.033333,2.500000,0.000000,3.000000\n,1.250000,0.500000,2.000000,0.142857\n";
   ExpectLogs(&ck_WriteLogSurfaceSelfIntersect, pzAttr,
-             {",," + Id(TSur()) + ",2" + strPairs, ",," + Id(TSur()) + ",S-1,2" + strPairs,
+             {",," + IdOf(TSur()) + ",2" + strPairs, ",," + IdOf(TSur()) + ",S-1,2" + strPairs,
               ",,<*F-1>,<->,<->,,0.033333,2.500000,0.000000,,Found 2 intersection(s)\n"});
   OpenFormats("1401,head %ld %ld\n1403,next %lf %lf %lf %lf\n");
   int iStatus = -1;
-  EXPECT_EQ(Log(&ck_WriteLogSurfaceSelfIntersect, pzAttr, 0, &iStatus),
-            "head " + Id(TSur()) + " 2,0.033333,2.500000,0.000000,3.000000\nnext 1.250000 0.500000 2.000000 0.142857\n");
+  EXPECT_EQ(LogIn(&ck_WriteLogSurfaceSelfIntersect, pzAttr, 0, &iStatus),
+            "head " + IdOf(TSur()) + " 2,0.033333,2.500000,0.000000,3.000000\nnext 1.250000 0.500000 2.000000 0.142857\n");
   EXPECT_EQ(ck_WriteLogSurfaceSelfIntersect(pzAttr, nullptr), 1);
 }
 
@@ -77,7 +77,7 @@ TEST_F(SurfaceCategories, RelativelyNarrowPatches) {
   ax_free(&aiVOut);
 
   // The grid's u knots are 0 0 1 2 3 4 4, its v knots 0 0 1 2 3 3.
-  const std::string strBoth = "    Surface ID[" + Id(TSur()) + "], Number of relatively narrow patch (u,v)=(1,2)\n" +
+  const std::string strBoth = "    Surface ID[" + IdOf(TSur()) + "], Number of relatively narrow patch (u,v)=(1,2)\n" +
                               "        U Patch [0.000000] - [1.000000]\n" +
                               "        V Patch [0.000000] - [0.000000]\n        V Patch [1.000000] - [2.000000]\n";
   ExpectLogs(&ck_WriteLogSurfaceRelativelyNarrowPatch, pzBoth, {strBoth, strBoth, strBoth});
@@ -87,11 +87,11 @@ TEST_F(SurfaceCategories, RelativelyNarrowPatches) {
   ASSERT_EQ(ck_SetErrorSurfaceRelativelyNarrowPatch(TSur(), 0, nullptr, 2, aiV, &pzOnlyV), 0);
   OpenFormats("6104,first V %lf %lf\n6105,other V %lf %lf\n");
   int iStatus = -1;
-  EXPECT_EQ(Log(&ck_WriteLogSurfaceRelativelyNarrowPatch, pzOnlyV, 0, &iStatus),
-            "    Surface ID[" + Id(TSur()) + "], Number of relatively narrow patch (u,v)=(0,2)\n" +
+  EXPECT_EQ(LogIn(&ck_WriteLogSurfaceRelativelyNarrowPatch, pzOnlyV, 0, &iStatus),
+            "    Surface ID[" + IdOf(TSur()) + "], Number of relatively narrow patch (u,v)=(0,2)\n" +
                 "first V 0.000000 0.000000\nother V 1.000000 2.000000\n");
-  EXPECT_EQ(Log(&ck_WriteLogSurfaceRelativelyNarrowPatch, pzBoth, 0, &iStatus),
-            "    Surface ID[" + Id(TSur()) + "], Number of relatively narrow patch (u,v)=(1,2)\n" +
+  EXPECT_EQ(LogIn(&ck_WriteLogSurfaceRelativelyNarrowPatch, pzBoth, 0, &iStatus),
+            "    Surface ID[" + IdOf(TSur()) + "], Number of relatively narrow patch (u,v)=(1,2)\n" +
                 "        U Patch [0.000000] - [1.000000]\nother V 0.000000 0.000000\nother V 1.000000 2.000000\n");
 }
 
@@ -116,7 +116,7 @@ TEST_F(SurfaceCategories, UnusedPatchRunsAndUsedRange) {
   EXPECT_EQ(ck_GetErrorInfoSurfaceUnusedPatch2(pzAttr, &pzTSur, &nU, nullptr, &nV, &aiVOut), 34)
       << "both index outputs are needed";
 
-  const std::string strLog = "    Surface ID[" + Id(TSur()) + "]\n" + "        U : [2.000000] - [5.000000]\n" +
+  const std::string strLog = "    Surface ID[" + IdOf(TSur()) + "]\n" + "        U : [2.000000] - [5.000000]\n" +
                              "        U : [8.000000] - [9.000000]\n" + "        V : [0.000000] - [0.000000]\n";
   ExpectLogs(&ck_WriteLogSurfaceUnusedPatch, pzAttr, {strLog, strLog, strLog});
 
@@ -161,7 +161,7 @@ TEST_F(SurfaceCategories, ReversedNormalRecords) {
   ASSERT_EQ(n, 2);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(adOut[i], adValue[i]) << i;
   ax_free(&adOut);
-  const std::string strLog = ",," + Id(TSur()) + ",2,1.000000,2.000000,3.000000,4.000000,5.000000,0.100000\n" +
+  const std::string strLog = ",," + IdOf(TSur()) + ",2,1.000000,2.000000,3.000000,4.000000,5.000000,0.100000\n" +
                              ",-1.000000,-2.000000,-3.000000,-4.000000,-5.000000,0.333333\n";
   ExpectLogs(&ck_WriteLogSurfaceReversedNormal, pzAttr, {strLog, strLog, strLog});
 }
@@ -188,12 +188,12 @@ TEST_F(SurfaceCategories, StoredItemsThatDoNotAddUp) {
       {"unused: negative u count", kCkSurfaceUnusedPatch, {"-1", "0"}, 33},
       {"unused: v count not the rest", kCkSurfaceUnusedPatch, {"1", "3", "2", "0"}, 36},
       {"reversed: 1 record said, 2 items", kCkSurfaceReversedNormal, {"    1", strPair}, 34},
-      {"reversed: huge count", kCkSurfaceReversedNormal, {"99999999999", strPair}, 34},
+      {"reversed: count beyond int", kCkSurfaceReversedNormal, {"99999999999", strPair}, 33},
       {"reversed: bad third item", kCkSurfaceReversedNormal, {"    1", strPair, strPair, "z"}, 44},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    _AX_ATTRIBUTE* const pzAttr = Raw(c.iType, {TSur()}, c.vecItem);
+    _AX_ATTRIBUTE* const pzAttr = Record(c.iType, {TSur()}, c.vecItem);
     _AX_TSUR* pzTSur = nullptr;
     int* aiU = nullptr;
     int* aiV = nullptr;
@@ -224,15 +224,15 @@ TEST_F(SurfaceCategories, StoredItemsThatDoNotAddUp) {
   // Span indices beyond the knot vector (u knots 0 0 1 2 3 4 4) fail the writer;
   // the lines before stay.
   int iStatus = -1;
-  const std::string strHead = "    Surface ID[" + Id(TSur()) + "], Number of relatively narrow patch (u,v)=(2,0)\n";
-  EXPECT_EQ(Log(&ck_WriteLogSurfaceRelativelyNarrowPatch,
-                Raw(kCkSurfaceRelativelyNarrowPatch, {TSur()}, {"    2    0", "    5", "    6"}), 0, &iStatus),
+  const std::string strHead = "    Surface ID[" + IdOf(TSur()) + "], Number of relatively narrow patch (u,v)=(2,0)\n";
+  EXPECT_EQ(LogIn(&ck_WriteLogSurfaceRelativelyNarrowPatch,
+                Record(kCkSurfaceRelativelyNarrowPatch, {TSur()}, {"    2    0", "    5", "    6"}), 0, &iStatus),
             strHead + "        U Patch [4.000000] - [4.000000]\n");
   EXPECT_EQ(iStatus, 23);
-  EXPECT_EQ(Log(&ck_WriteLogSurfaceUnusedPatch, Raw(kCkSurfaceUnusedPatch, {TSur()}, {"1", "-3", "0"}), 0, &iStatus),
+  EXPECT_EQ(LogIn(&ck_WriteLogSurfaceUnusedPatch, Record(kCkSurfaceUnusedPatch, {TSur()}, {"1", "-3", "0"}), 0, &iStatus),
             "");
   EXPECT_EQ(iStatus, 23);
-  EXPECT_EQ(Log(&ck_WriteLogSurfaceUnusedPatch, Raw(kCkSurfaceUnusedPatch, {TSur()}, {"1", "2147483647", "0"}), 0,
+  EXPECT_EQ(LogIn(&ck_WriteLogSurfaceUnusedPatch, Record(kCkSurfaceUnusedPatch, {TSur()}, {"1", "2147483647", "0"}), 0,
                 &iStatus),
             "");
   EXPECT_EQ(iStatus, 23);

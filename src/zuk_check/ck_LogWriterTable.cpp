@@ -1,0 +1,37 @@
+// The categories' check-log writers by category id. One block per family of
+// categories, so that each family's rows stay together.
+#include "zuk_check/ck_LogWriterTable.h"
+
+#include "zuk_check/ck_WriteLogSurfacePatchG0.h"
+#include "zuk_check/ck_WriteLogSurfacePatchG2.h"
+#include "zuk_check/ck_WriteLogSurfaceRelativelyNarrowPatch.h"
+#include "zuk_check/ck_WriteLogSurfaceReversedNormal.h"
+#include "zuk_check/ck_WriteLogSurfaceSelfIntersect.h"
+#include "zuk_check/ck_WriteLogSurfaceSmall.h"
+#include "zuk_check/ck_WriteLogSurfaceUnusedPatch.h"
+
+namespace ck_LogWriterTable_cpp {
+struct WriterRow {
+  int iId;
+  fpWriteLog pfWrite;
+};
+
+constexpr WriterRow kWriters[] = {
+    // Surface patch gaps and narrow surfaces
+    {137, &ck_WriteLogSurfacePatchG0},
+    {138, &ck_WriteLogSurfacePatchG2},
+    {139, &ck_WriteLogSurfaceSmall},
+    // Surface self-intersection, narrow and unused patches, reversed normals
+    {113, &ck_WriteLogSurfaceSelfIntersect},
+    {160, &ck_WriteLogSurfaceRelativelyNarrowPatch},
+    {161, &ck_WriteLogSurfaceUnusedPatch},
+    {210, &ck_WriteLogSurfaceReversedNormal},
+};
+}  // namespace ck_LogWriterTable_cpp
+
+fpWriteLog ck_GetCategoryLogWriter(int iId) {
+  using namespace ck_LogWriterTable_cpp;
+  for (const WriterRow& zRow : kWriters)
+    if (zRow.iId == iId) return zRow.pfWrite;
+  return nullptr;
+}
