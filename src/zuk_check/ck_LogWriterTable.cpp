@@ -3,6 +3,10 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
+#include "zuk_check/ck_WriteLogVertexSurfaceGap.h"
+#include "zuk_check/ck_WriteLogUv3dGap.h"
+#include "zuk_check/ck_WriteLogUvCurveGap.h"
+#include "zuk_check/ck_WriteLogEdgeSurfaceGap.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceRelativelyNarrowPatch.h"
 #include "zuk_check/ck_WriteLogSurfaceReversedNormal.h"
@@ -26,6 +30,11 @@ constexpr WriterRow kWriters[] = {
     {160, &ck_WriteLogSurfaceRelativelyNarrowPatch},
     {161, &ck_WriteLogSurfaceUnusedPatch},
     {210, &ck_WriteLogSurfaceReversedNormal},
+    // Gaps of edges, parameter curves, UV3D curves and vertices from surfaces
+    {105, &ck_WriteLogEdgeSurfaceGap},
+    {106, &ck_WriteLogUvCurveGap},
+    {110, &ck_WriteLogVertexSurfaceGap},
+    {190, &ck_WriteLogUv3dGap},
 };
 }  // namespace ck_LogWriterTable_cpp
 
