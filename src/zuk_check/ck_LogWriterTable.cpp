@@ -3,6 +3,10 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
+#include "zuk_check/ck_WriteLogLoopGapWithUv3d.h"
+#include "zuk_check/ck_WriteLogLoopGap.h"
+#include "zuk_check/ck_WriteLogEdgeVertexGap.h"
+#include "zuk_check/ck_WriteLogEdgeTerminalGap.h"
 #include "zuk_check/ck_WriteLogVertexSurfaceGap.h"
 #include "zuk_check/ck_WriteLogUv3dGap.h"
 #include "zuk_check/ck_WriteLogUvCurveGap.h"
@@ -35,6 +39,11 @@ constexpr WriterRow kWriters[] = {
     {106, &ck_WriteLogUvCurveGap},
     {110, &ck_WriteLogVertexSurfaceGap},
     {190, &ck_WriteLogUv3dGap},
+    // Gaps at vertices: edge ends, edge and vertex, loops
+    {107, &ck_WriteLogEdgeTerminalGap},
+    {108, &ck_WriteLogEdgeVertexGap},
+    {109, &ck_WriteLogLoopGap},
+    {192, &ck_WriteLogLoopGapWithUv3d},
 };
 }  // namespace ck_LogWriterTable_cpp
 
