@@ -3,6 +3,8 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
+#include "zuk_check/ck_WriteLogLoopSelfIntersectWithUv3d.h"
+#include "zuk_check/ck_WriteLogLoopSelfIntersect.h"
 #include "zuk_check/ck_WriteLogLoopGapWithUv3d.h"
 #include "zuk_check/ck_WriteLogLoopGap.h"
 #include "zuk_check/ck_WriteLogEdgeVertexGap.h"
@@ -44,6 +46,9 @@ constexpr WriterRow kWriters[] = {
     {108, &ck_WriteLogEdgeVertexGap},
     {109, &ck_WriteLogLoopGap},
     {192, &ck_WriteLogLoopGapWithUv3d},
+    // Loops that cross themselves
+    {111, &ck_WriteLogLoopSelfIntersect},
+    {193, &ck_WriteLogLoopSelfIntersectWithUv3d},
 };
 }  // namespace ck_LogWriterTable_cpp
 
