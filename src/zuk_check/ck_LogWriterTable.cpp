@@ -2,23 +2,34 @@
 // categories, so that each family's rows stay together.
 #include "zuk_check/ck_LogWriterTable.h"
 
-#include "zuk_check/ck_WriteLogSurfacePatchG0.h"
-#include "zuk_check/ck_WriteLogLoopSelfIntersectWithUv3d.h"
-#include "zuk_check/ck_WriteLogLoopSelfIntersect.h"
-#include "zuk_check/ck_WriteLogLoopGapWithUv3d.h"
-#include "zuk_check/ck_WriteLogLoopGap.h"
-#include "zuk_check/ck_WriteLogEdgeVertexGap.h"
-#include "zuk_check/ck_WriteLogEdgeTerminalGap.h"
-#include "zuk_check/ck_WriteLogVertexSurfaceGap.h"
-#include "zuk_check/ck_WriteLogUv3dGap.h"
-#include "zuk_check/ck_WriteLogUvCurveGap.h"
+#include "zuk_check/ck_WriteLogCurveShort.h"
+#include "zuk_check/ck_WriteLogEdgeAnalytic.h"
+#include "zuk_check/ck_WriteLogEdgeBadDir.h"
+#include "zuk_check/ck_WriteLogEdgeClosed.h"
+#include "zuk_check/ck_WriteLogEdgeFree.h"
+#include "zuk_check/ck_WriteLogEdgeManyFaces.h"
+#include "zuk_check/ck_WriteLogEdgePassPole.h"
+#include "zuk_check/ck_WriteLogEdgeSmallStep.h"
 #include "zuk_check/ck_WriteLogEdgeSurfaceGap.h"
+#include "zuk_check/ck_WriteLogEdgeTerminalGap.h"
+#include "zuk_check/ck_WriteLogEdgeVertexGap.h"
+#include "zuk_check/ck_WriteLogEdgesCoincidentPoint.h"
+#include "zuk_check/ck_WriteLogLoopGap.h"
+#include "zuk_check/ck_WriteLogLoopGapWithUv3d.h"
+#include "zuk_check/ck_WriteLogLoopSelfIntersect.h"
+#include "zuk_check/ck_WriteLogLoopSelfIntersectWithUv3d.h"
+#include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceRelativelyNarrowPatch.h"
 #include "zuk_check/ck_WriteLogSurfaceReversedNormal.h"
 #include "zuk_check/ck_WriteLogSurfaceSelfIntersect.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
 #include "zuk_check/ck_WriteLogSurfaceUnusedPatch.h"
+#include "zuk_check/ck_WriteLogUv3dGap.h"
+#include "zuk_check/ck_WriteLogUv3dShort.h"
+#include "zuk_check/ck_WriteLogUvCurveGap.h"
+#include "zuk_check/ck_WriteLogVertexSurfaceGap.h"
+#include "zuk_check/ck_WriteLogVerticesConcentrated.h"
 
 namespace ck_LogWriterTable_cpp {
 struct WriterRow {
@@ -27,6 +38,20 @@ struct WriterRow {
 };
 
 constexpr WriterRow kWriters[] = {
+    // Edges and edge uses
+    {102, &ck_WriteLogEdgeFree},
+    {103, &ck_WriteLogEdgeManyFaces},
+    {104, &ck_WriteLogEdgeBadDir},
+    {154, &ck_WriteLogEdgeClosed},
+    {184, &ck_WriteLogEdgeAnalytic},
+    // Lengths and poles along edges
+    {100, &ck_WriteLogCurveShort},
+    {117, &ck_WriteLogEdgePassPole},
+    {188, &ck_WriteLogUv3dShort},
+    {194, &ck_WriteLogEdgeSmallStep},
+    // Close vertices and meeting edges
+    {126, &ck_WriteLogVerticesConcentrated},
+    {127, &ck_WriteLogEdgesCoincidentPoint},
     // Surface patch gaps and narrow surfaces
     {137, &ck_WriteLogSurfacePatchG0},
     {138, &ck_WriteLogSurfacePatchG2},
