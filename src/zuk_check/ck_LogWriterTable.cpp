@@ -2,6 +2,7 @@
 // categories, so that each family's rows stay together.
 #include "zuk_check/ck_LogWriterTable.h"
 
+#include "zuk_check/ck_WriteLogCurveCusp.h"
 #include "zuk_check/ck_WriteLogCurveShort.h"
 #include "zuk_check/ck_WriteLogEdgeAnalytic.h"
 #include "zuk_check/ck_WriteLogEdgeBadDir.h"
@@ -18,6 +19,7 @@
 #include "zuk_check/ck_WriteLogLoopGapWithUv3d.h"
 #include "zuk_check/ck_WriteLogLoopSelfIntersect.h"
 #include "zuk_check/ck_WriteLogLoopSelfIntersectWithUv3d.h"
+#include "zuk_check/ck_WriteLogSurfaceCrease.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceRelativelyNarrowPatch.h"
@@ -25,6 +27,8 @@
 #include "zuk_check/ck_WriteLogSurfaceSelfIntersect.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
 #include "zuk_check/ck_WriteLogSurfaceUnusedPatch.h"
+#include "zuk_check/ck_WriteLogSurfaceUvParallel.h"
+#include "zuk_check/ck_WriteLogSurfaceZeroNormal.h"
 #include "zuk_check/ck_WriteLogUv3dGap.h"
 #include "zuk_check/ck_WriteLogUv3dShort.h"
 #include "zuk_check/ck_WriteLogUvCurveGap.h"
@@ -74,6 +78,12 @@ constexpr WriterRow kWriters[] = {
     // Loops that cross themselves
     {111, &ck_WriteLogLoopSelfIntersect},
     {193, &ck_WriteLogLoopSelfIntersectWithUv3d},
+    // Kinks and degenerate places of curves and surfaces (142 shares the crease writer)
+    {114, &ck_WriteLogCurveCusp},
+    {115, &ck_WriteLogSurfaceCrease},
+    {116, &ck_WriteLogSurfaceUvParallel},
+    {142, &ck_WriteLogSurfaceCrease},
+    {211, &ck_WriteLogSurfaceZeroNormal},
 };
 }  // namespace ck_LogWriterTable_cpp
 
