@@ -3,15 +3,18 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogBodyMultiVolume.h"
+#include "zuk_check/ck_WriteLogCurveCusp.h"
 #include "zuk_check/ck_WriteLogCurveShort.h"
-#include "zuk_check/ck_WriteLogEdgePassPole.h"
-#include "zuk_check/ck_WriteLogEdgeSmallStep.h"
-#include "zuk_check/ck_WriteLogUv3dShort.h"
 #include "zuk_check/ck_WriteLogEdgeAnalytic.h"
 #include "zuk_check/ck_WriteLogEdgeBadDir.h"
 #include "zuk_check/ck_WriteLogEdgeClosed.h"
 #include "zuk_check/ck_WriteLogEdgeFree.h"
 #include "zuk_check/ck_WriteLogEdgeManyFaces.h"
+#include "zuk_check/ck_WriteLogEdgePassPole.h"
+#include "zuk_check/ck_WriteLogEdgeSmallStep.h"
+#include "zuk_check/ck_WriteLogEdgeSurfaceGap.h"
+#include "zuk_check/ck_WriteLogEdgeTerminalGap.h"
+#include "zuk_check/ck_WriteLogEdgeVertexGap.h"
 #include "zuk_check/ck_WriteLogEdgesCoincidentPoint.h"
 #include "zuk_check/ck_WriteLogFaceAnalytic.h"
 #include "zuk_check/ck_WriteLogFaceClosed.h"
@@ -22,11 +25,26 @@
 #include "zuk_check/ck_WriteLogFaceSmallPart59.h"
 #include "zuk_check/ck_WriteLogFaceSmallWithUv3d.h"
 #include "zuk_check/ck_WriteLogLoopDirection.h"
+#include "zuk_check/ck_WriteLogLoopGap.h"
+#include "zuk_check/ck_WriteLogLoopGapWithUv3d.h"
+#include "zuk_check/ck_WriteLogLoopSelfIntersect.h"
+#include "zuk_check/ck_WriteLogLoopSelfIntersectWithUv3d.h"
 #include "zuk_check/ck_WriteLogLoopsIntersect.h"
 #include "zuk_check/ck_WriteLogLoopsIntersectWithUv3d.h"
+#include "zuk_check/ck_WriteLogSurfaceCrease.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
+#include "zuk_check/ck_WriteLogSurfaceRelativelyNarrowPatch.h"
+#include "zuk_check/ck_WriteLogSurfaceReversedNormal.h"
+#include "zuk_check/ck_WriteLogSurfaceSelfIntersect.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
+#include "zuk_check/ck_WriteLogSurfaceUnusedPatch.h"
+#include "zuk_check/ck_WriteLogSurfaceUvParallel.h"
+#include "zuk_check/ck_WriteLogSurfaceZeroNormal.h"
+#include "zuk_check/ck_WriteLogUv3dGap.h"
+#include "zuk_check/ck_WriteLogUv3dShort.h"
+#include "zuk_check/ck_WriteLogUvCurveGap.h"
+#include "zuk_check/ck_WriteLogVertexSurfaceGap.h"
 #include "zuk_check/ck_WriteLogVerticesConcentrated.h"
 #include "zuk_check/ck_WriteLogVolumeEntirelyNarrow.h"
 #include "zuk_check/ck_WriteLogVolumeVoid.h"
@@ -73,6 +91,30 @@ constexpr WriterRow kWriters[] = {
     {137, &ck_WriteLogSurfacePatchG0},
     {138, &ck_WriteLogSurfacePatchG2},
     {139, &ck_WriteLogSurfaceSmall},
+    // Surface self-intersection, narrow and unused patches, reversed normals
+    {113, &ck_WriteLogSurfaceSelfIntersect},
+    {160, &ck_WriteLogSurfaceRelativelyNarrowPatch},
+    {161, &ck_WriteLogSurfaceUnusedPatch},
+    {210, &ck_WriteLogSurfaceReversedNormal},
+    // Gaps of edges, parameter curves, UV3D curves and vertices from surfaces
+    {105, &ck_WriteLogEdgeSurfaceGap},
+    {106, &ck_WriteLogUvCurveGap},
+    {110, &ck_WriteLogVertexSurfaceGap},
+    {190, &ck_WriteLogUv3dGap},
+    // Gaps at vertices: edge ends, edge and vertex, loops
+    {107, &ck_WriteLogEdgeTerminalGap},
+    {108, &ck_WriteLogEdgeVertexGap},
+    {109, &ck_WriteLogLoopGap},
+    {192, &ck_WriteLogLoopGapWithUv3d},
+    // Loops that cross themselves
+    {111, &ck_WriteLogLoopSelfIntersect},
+    {193, &ck_WriteLogLoopSelfIntersectWithUv3d},
+    // Kinks and degenerate places of curves and surfaces (142 shares the crease writer)
+    {114, &ck_WriteLogCurveCusp},
+    {115, &ck_WriteLogSurfaceCrease},
+    {116, &ck_WriteLogSurfaceUvParallel},
+    {142, &ck_WriteLogSurfaceCrease},
+    {211, &ck_WriteLogSurfaceZeroNormal},
 };
 }  // namespace ck_LogWriterTable_cpp
 
