@@ -2,6 +2,8 @@
 // categories, so that each family's rows stay together.
 #include "zuk_check/ck_LogWriterTable.h"
 
+#include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogCurveMinCurvatureRadius.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
@@ -17,6 +19,9 @@ constexpr WriterRow kWriters[] = {
     {137, &ck_WriteLogSurfacePatchG0},
     {138, &ck_WriteLogSurfacePatchG2},
     {139, &ck_WriteLogSurfaceSmall},
+    // Curve inflection and curvature radius
+    {135, &ck_WriteLogCurveInflection},
+    {136, &ck_WriteLogCurveMinCurvatureRadius},
 };
 }  // namespace ck_LogWriterTable_cpp
 
