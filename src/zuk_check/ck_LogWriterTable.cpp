@@ -4,9 +4,12 @@
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
 #include "zuk_check/ck_WriteLogCurveMinCurvatureRadius.h"
+#include "zuk_check/ck_WriteLogSurfaceInflection.h"
+#include "zuk_check/ck_WriteLogSurfaceMinCurvatureRadius.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
+#include "zuk_check/ck_WriteLogSurfaceTwist.h"
 
 namespace ck_LogWriterTable_cpp {
 struct WriterRow {
@@ -22,6 +25,10 @@ constexpr WriterRow kWriters[] = {
     // Curve inflection and curvature radius
     {135, &ck_WriteLogCurveInflection},
     {136, &ck_WriteLogCurveMinCurvatureRadius},
+    // Surface twist, inflection and curvature radius
+    {143, &ck_WriteLogSurfaceTwist},
+    {144, &ck_WriteLogSurfaceInflection},
+    {145, &ck_WriteLogSurfaceMinCurvatureRadius},
 };
 }  // namespace ck_LogWriterTable_cpp
 
