@@ -65,6 +65,26 @@ int ck_GetErrorTypedElements(const char* acName, const char* acSrc, _AX_ATTRIBUT
   return 0;
 }
 
+int ck_GetErrorGroup(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory, int bClearCount,
+                     int* pnCount, void*** papElement) {
+  if (pnCount == nullptr) {
+    ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
+    return 1;
+  }
+  if (bClearCount != 0) *pnCount = 0;
+  std::vector<void*> vecElement;
+  if (const int iStatus = ck_GetErrorElementsWithCodes(acName, acSrc, pzAttr, iCategory, -1, {}, &vecElement);
+      iStatus != 0)
+    return iStatus;
+  if (papElement != nullptr) {
+    void** apElement = nullptr;
+    if (const int iStatus = ck_HandOutArray(acName, acSrc, vecElement, 21, &apElement); iStatus != 0) return iStatus;
+    *papElement = apElement;
+  }
+  *pnCount = static_cast<int>(vecElement.size());
+  return 0;
+}
+
 int ck_ReportScanFailure(const char* acName, const char* acSrc, int iCode) {
   ax_ReportError(acName, iCode, "ax_sscanf", acSrc, __LINE__);
   return iCode;

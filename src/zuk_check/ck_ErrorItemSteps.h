@@ -51,6 +51,14 @@ int ck_GetErrorElementsWithCodes(const char* acName, const char* acSrc, _AX_ATTR
 int ck_GetErrorTypedElements(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
                              std::initializer_list<uint8_t> aeType, std::vector<void*>* pvecElement);
 
+/// The getter of a category whose record is a group of elements whose number
+/// and types are not tested: 1 "NULL pointer" (pnCount), which is set to 0 on
+/// entry when bClearCount; 11 "ax_GetAttrType"; 12 "Illegal attribute type!";
+/// 21 "ax_GetAttrAllElements". The count goes to *pnCount and, when papElement
+/// is given, the array to *papElement (the caller frees it with ax_free).
+int ck_GetErrorGroup(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory, int bClearCount,
+                     int* pnCount, void*** papElement);
+
 int ck_ReportScanFailure(const char* acName, const char* acSrc, int iCode);
 void ck_ReportAllocationFailure(const char* acName, const char* acSrc, int iCode);
 

@@ -3,6 +3,12 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogCurvesDuplicate.h"
+#include "zuk_check/ck_WriteLogSurfacesDuplicate.h"
+#include "zuk_check/ck_WriteLogFacesDuplicate.h"
+#include "zuk_check/ck_WriteLogFacesDuplicatePartly.h"
+#include "zuk_check/ck_WriteLogCurvesDuplicatePartly.h"
+#include "zuk_check/ck_WriteLogSurfacesDuplicatePartly.h"
 #include "zuk_check/ck_WriteLogCurveMinCurvatureRadius.h"
 #include "zuk_check/ck_WriteLogSurfaceInflection.h"
 #include "zuk_check/ck_WriteLogSurfaceMinCurvatureRadius.h"
@@ -29,6 +35,13 @@ constexpr WriterRow kWriters[] = {
     {143, &ck_WriteLogSurfaceTwist},
     {144, &ck_WriteLogSurfaceInflection},
     {145, &ck_WriteLogSurfaceMinCurvatureRadius},
+    // Duplicates
+    {149, &ck_WriteLogCurvesDuplicate},
+    {150, &ck_WriteLogSurfacesDuplicate},
+    {172, &ck_WriteLogFacesDuplicate},
+    {207, &ck_WriteLogFacesDuplicatePartly},
+    {209, &ck_WriteLogCurvesDuplicatePartly},
+    {212, &ck_WriteLogSurfacesDuplicatePartly},
 };
 }  // namespace ck_LogWriterTable_cpp
 
