@@ -3,6 +3,12 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogFaceDir.h"
+#include "zuk_check/ck_WriteLogFacesG1Con.h"
+#include "zuk_check/ck_WriteLogFacesG2Con.h"
+#include "zuk_check/ck_WriteLogCurvesG1Con.h"
+#include "zuk_check/ck_WriteLogCurvesG2Con.h"
+#include "zuk_check/ck_WriteLogEdgeDir.h"
 #include "zuk_check/ck_WriteLogCurvesDuplicate.h"
 #include "zuk_check/ck_WriteLogSurfacesDuplicate.h"
 #include "zuk_check/ck_WriteLogFacesDuplicate.h"
@@ -42,6 +48,13 @@ constexpr WriterRow kWriters[] = {
     {207, &ck_WriteLogFacesDuplicatePartly},
     {209, &ck_WriteLogCurvesDuplicatePartly},
     {212, &ck_WriteLogSurfacesDuplicatePartly},
+    // Continuity and direction
+    {151, &ck_WriteLogFaceDir},
+    {152, &ck_WriteLogFacesG1Con},
+    {153, &ck_WriteLogFacesG2Con},
+    {162, &ck_WriteLogCurvesG1Con},
+    {163, &ck_WriteLogCurvesG2Con},
+    {170, &ck_WriteLogEdgeDir},
 };
 }  // namespace ck_LogWriterTable_cpp
 
