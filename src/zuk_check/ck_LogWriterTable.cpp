@@ -3,6 +3,8 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogCurveSmallKnotGap.h"
+#include "zuk_check/ck_WriteLogSurfaceSmallKnotGap.h"
 #include "zuk_check/ck_WriteLogFaceDir.h"
 #include "zuk_check/ck_WriteLogFacesG1Con.h"
 #include "zuk_check/ck_WriteLogFacesG2Con.h"
@@ -55,6 +57,9 @@ constexpr WriterRow kWriters[] = {
     {162, &ck_WriteLogCurvesG1Con},
     {163, &ck_WriteLogCurvesG2Con},
     {170, &ck_WriteLogEdgeDir},
+    // Small knot gaps
+    {164, &ck_WriteLogCurveSmallKnotGap},
+    {169, &ck_WriteLogSurfaceSmallKnotGap},
 };
 }  // namespace ck_LogWriterTable_cpp
 
