@@ -85,6 +85,27 @@ int ck_GetErrorGroup(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAtt
   return 0;
 }
 
+int ck_GetErrorElementAndValue(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                               uint8_t eType, void** ppElement, double* pdValue) {
+  if (ppElement == nullptr) {
+    ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
+    return 1;
+  }
+  std::vector<void*> vecElement;
+  if (const int iStatus = ck_GetErrorTypedElements(acName, acSrc, pzAttr, iCategory, {eType}, &vecElement);
+      iStatus != 0)
+    return iStatus;
+  *ppElement = vecElement[0];
+  if (pdValue == nullptr) return 0;
+  int nItem = 0;
+  if (const int iStatus = ck_GetErrorItemCount(acName, acSrc, pzAttr, 31, &nItem); iStatus != 0) return iStatus;
+  if (nItem != 1) {
+    ax_ReportError(acName, 32, "Invalid data length", acSrc, __LINE__);
+    return 32;
+  }
+  return ck_ScanErrorItem(acName, acSrc, pzAttr, 0, 33, pdValue);
+}
+
 int ck_ReportScanFailure(const char* acName, const char* acSrc, int iCode) {
   ax_ReportError(acName, iCode, "ax_sscanf", acSrc, __LINE__);
   return iCode;

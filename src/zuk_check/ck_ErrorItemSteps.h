@@ -59,6 +59,13 @@ int ck_GetErrorTypedElements(const char* acName, const char* acSrc, _AX_ATTRIBUT
 int ck_GetErrorGroup(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory, int bClearCount,
                      int* pnCount, void*** papElement);
 
+/// The getter of a category whose record is one element of type eType and one
+/// real: 1 "NULL pointer" (ppElement); 11, 12, 21, 22, 23, 24 as
+/// ck_GetErrorTypedElements; without pdValue 0 here; 31 "ax_GetAttrDataLen";
+/// 32 "Invalid data length" (not one item); 33 the item unreadable.
+int ck_GetErrorElementAndValue(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                               uint8_t eType, void** ppElement, double* pdValue);
+
 int ck_ReportScanFailure(const char* acName, const char* acSrc, int iCode);
 void ck_ReportAllocationFailure(const char* acName, const char* acSrc, int iCode);
 

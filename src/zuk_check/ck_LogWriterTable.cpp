@@ -3,6 +3,10 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogSurfaceSmallArea.h"
+#include "zuk_check/ck_WriteLogSurfacePatchSmallArea.h"
+#include "zuk_check/ck_WriteLogFaceSmallArea.h"
+#include "zuk_check/ck_WriteLogVolumeSmallVolume.h"
 #include "zuk_check/ck_WriteLogCurveSmallKnotGap.h"
 #include "zuk_check/ck_WriteLogSurfaceSmallKnotGap.h"
 #include "zuk_check/ck_WriteLogFaceDir.h"
@@ -60,6 +64,11 @@ constexpr WriterRow kWriters[] = {
     // Small knot gaps
     {164, &ck_WriteLogCurveSmallKnotGap},
     {169, &ck_WriteLogSurfaceSmallKnotGap},
+    // Small areas and volumes
+    {165, &ck_WriteLogSurfaceSmallArea},
+    {166, &ck_WriteLogSurfacePatchSmallArea},
+    {171, &ck_WriteLogFaceSmallArea},
+    {195, &ck_WriteLogVolumeSmallVolume},
 };
 }  // namespace ck_LogWriterTable_cpp
 
