@@ -3,6 +3,8 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogSurfaceSmallBnd.h"
+#include "zuk_check/ck_WriteLogSurfacePatchSmallBnd.h"
 #include "zuk_check/ck_WriteLogSurfaceSmallArea.h"
 #include "zuk_check/ck_WriteLogSurfacePatchSmallArea.h"
 #include "zuk_check/ck_WriteLogFaceSmallArea.h"
@@ -69,6 +71,9 @@ constexpr WriterRow kWriters[] = {
     {166, &ck_WriteLogSurfacePatchSmallArea},
     {171, &ck_WriteLogFaceSmallArea},
     {195, &ck_WriteLogVolumeSmallVolume},
+    // Small boundaries
+    {167, &ck_WriteLogSurfaceSmallBnd},
+    {168, &ck_WriteLogSurfacePatchSmallBnd},
 };
 }  // namespace ck_LogWriterTable_cpp
 
