@@ -3,6 +3,10 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogLoopMaxNumSeg.h"
+#include "zuk_check/ck_WriteLogSurfaceManyFaces.h"
+#include "zuk_check/ck_WriteLogShellSelfIntersect.h"
+#include "zuk_check/ck_WriteLogVertexManyEdges.h"
 #include "zuk_check/ck_WriteLogSurfaceSmallBnd.h"
 #include "zuk_check/ck_WriteLogSurfacePatchSmallBnd.h"
 #include "zuk_check/ck_WriteLogSurfaceSmallArea.h"
@@ -74,6 +78,11 @@ constexpr WriterRow kWriters[] = {
     // Small boundaries
     {167, &ck_WriteLogSurfaceSmallBnd},
     {168, &ck_WriteLogSurfacePatchSmallBnd},
+    // Counts and shell self-intersection
+    {148, &ck_WriteLogLoopMaxNumSeg},
+    {173, &ck_WriteLogSurfaceManyFaces},
+    {174, &ck_WriteLogShellSelfIntersect},
+    {175, &ck_WriteLogVertexManyEdges},
 };
 }  // namespace ck_LogWriterTable_cpp
 
