@@ -3,6 +3,9 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogShellSmallVolume.h"
+#include "zuk_check/ck_WriteLogVertexNonManifold.h"
+#include "zuk_check/ck_WriteLogShellDisconnected.h"
 #include "zuk_check/ck_WriteLogLoopMaxNumSeg.h"
 #include "zuk_check/ck_WriteLogSurfaceManyFaces.h"
 #include "zuk_check/ck_WriteLogShellSelfIntersect.h"
@@ -83,6 +86,10 @@ constexpr WriterRow kWriters[] = {
     {173, &ck_WriteLogSurfaceManyFaces},
     {174, &ck_WriteLogShellSelfIntersect},
     {175, &ck_WriteLogVertexManyEdges},
+    // Vertex and shell topology
+    {176, &ck_WriteLogShellSmallVolume},
+    {216, &ck_WriteLogVertexNonManifold},
+    {217, &ck_WriteLogShellDisconnected},
 };
 }  // namespace ck_LogWriterTable_cpp
 

@@ -86,7 +86,7 @@ TEST_F(CountErrors, VertexEdgesSkipDegenerateOnes) {
   const std::string strLog = LogIn(0, &ck_WriteLogVertexManyEdges, pzAttr, &iStatus);
   EXPECT_EQ(iStatus, 0);
   EXPECT_EQ(strLog.substr(0, strLog.find('\n') + 1), "   Vertex ID[" + Id(sq.aVertices[0]) + "], Edge Num = 3\n");
-  EXPECT_EQ(strLog.find("Face ID = " + Id(pzDegenerate) + "\n"), std::string::npos);
+  EXPECT_EQ(strLog.find("Edge ID = " + Id(pzDegenerate) + "\n"), std::string::npos);
   for (const auto& pzEdge : {sq.aEdges[0], sq.aEdges[3], pzExtra})
     EXPECT_NE(strLog.find("       Edge ID = " + Id(pzEdge) + "\n"), std::string::npos) << Id(pzEdge);
   // With a format file only the last line written keeps its line end, wherever the degenerate use is.
