@@ -4,10 +4,18 @@
 
 #include "zuk_check/ck_WriteLogBodyMultiVolume.h"
 #include "zuk_check/ck_WriteLogCurveCusp.h"
+#include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogCurveMinCurvatureRadius.h"
 #include "zuk_check/ck_WriteLogCurveShort.h"
+#include "zuk_check/ck_WriteLogCurveSmallKnotGap.h"
+#include "zuk_check/ck_WriteLogCurvesDuplicate.h"
+#include "zuk_check/ck_WriteLogCurvesDuplicatePartly.h"
+#include "zuk_check/ck_WriteLogCurvesG1Con.h"
+#include "zuk_check/ck_WriteLogCurvesG2Con.h"
 #include "zuk_check/ck_WriteLogEdgeAnalytic.h"
 #include "zuk_check/ck_WriteLogEdgeBadDir.h"
 #include "zuk_check/ck_WriteLogEdgeClosed.h"
+#include "zuk_check/ck_WriteLogEdgeDir.h"
 #include "zuk_check/ck_WriteLogEdgeFree.h"
 #include "zuk_check/ck_WriteLogEdgeManyFaces.h"
 #include "zuk_check/ck_WriteLogEdgePassPole.h"
@@ -18,35 +26,59 @@
 #include "zuk_check/ck_WriteLogEdgesCoincidentPoint.h"
 #include "zuk_check/ck_WriteLogFaceAnalytic.h"
 #include "zuk_check/ck_WriteLogFaceClosed.h"
+#include "zuk_check/ck_WriteLogFaceDir.h"
 #include "zuk_check/ck_WriteLogFaceMultiRegion.h"
 #include "zuk_check/ck_WriteLogFacePartlySmall.h"
 #include "zuk_check/ck_WriteLogFaceSmall.h"
+#include "zuk_check/ck_WriteLogFaceSmallArea.h"
 #include "zuk_check/ck_WriteLogFaceSmallInUv.h"
 #include "zuk_check/ck_WriteLogFaceSmallPart59.h"
 #include "zuk_check/ck_WriteLogFaceSmallWithUv3d.h"
+#include "zuk_check/ck_WriteLogFacesDuplicate.h"
+#include "zuk_check/ck_WriteLogFacesDuplicatePartly.h"
+#include "zuk_check/ck_WriteLogFacesG1Con.h"
+#include "zuk_check/ck_WriteLogFacesG2Con.h"
 #include "zuk_check/ck_WriteLogLoopDirection.h"
 #include "zuk_check/ck_WriteLogLoopGap.h"
 #include "zuk_check/ck_WriteLogLoopGapWithUv3d.h"
+#include "zuk_check/ck_WriteLogLoopMaxNumSeg.h"
 #include "zuk_check/ck_WriteLogLoopSelfIntersect.h"
 #include "zuk_check/ck_WriteLogLoopSelfIntersectWithUv3d.h"
 #include "zuk_check/ck_WriteLogLoopsIntersect.h"
 #include "zuk_check/ck_WriteLogLoopsIntersectWithUv3d.h"
+#include "zuk_check/ck_WriteLogShellDisconnected.h"
+#include "zuk_check/ck_WriteLogShellSelfIntersect.h"
+#include "zuk_check/ck_WriteLogShellSmallVolume.h"
 #include "zuk_check/ck_WriteLogSurfaceCrease.h"
+#include "zuk_check/ck_WriteLogSurfaceInflection.h"
+#include "zuk_check/ck_WriteLogSurfaceManyFaces.h"
+#include "zuk_check/ck_WriteLogSurfaceMinCurvatureRadius.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
+#include "zuk_check/ck_WriteLogSurfacePatchSmallArea.h"
+#include "zuk_check/ck_WriteLogSurfacePatchSmallBnd.h"
 #include "zuk_check/ck_WriteLogSurfaceRelativelyNarrowPatch.h"
 #include "zuk_check/ck_WriteLogSurfaceReversedNormal.h"
 #include "zuk_check/ck_WriteLogSurfaceSelfIntersect.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
+#include "zuk_check/ck_WriteLogSurfaceSmallArea.h"
+#include "zuk_check/ck_WriteLogSurfaceSmallBnd.h"
+#include "zuk_check/ck_WriteLogSurfaceSmallKnotGap.h"
+#include "zuk_check/ck_WriteLogSurfaceTwist.h"
 #include "zuk_check/ck_WriteLogSurfaceUnusedPatch.h"
 #include "zuk_check/ck_WriteLogSurfaceUvParallel.h"
 #include "zuk_check/ck_WriteLogSurfaceZeroNormal.h"
+#include "zuk_check/ck_WriteLogSurfacesDuplicate.h"
+#include "zuk_check/ck_WriteLogSurfacesDuplicatePartly.h"
 #include "zuk_check/ck_WriteLogUv3dGap.h"
 #include "zuk_check/ck_WriteLogUv3dShort.h"
 #include "zuk_check/ck_WriteLogUvCurveGap.h"
+#include "zuk_check/ck_WriteLogVertexManyEdges.h"
+#include "zuk_check/ck_WriteLogVertexNonManifold.h"
 #include "zuk_check/ck_WriteLogVertexSurfaceGap.h"
 #include "zuk_check/ck_WriteLogVerticesConcentrated.h"
 #include "zuk_check/ck_WriteLogVolumeEntirelyNarrow.h"
+#include "zuk_check/ck_WriteLogVolumeSmallVolume.h"
 #include "zuk_check/ck_WriteLogVolumeVoid.h"
 
 namespace ck_LogWriterTable_cpp {
@@ -115,6 +147,47 @@ constexpr WriterRow kWriters[] = {
     {116, &ck_WriteLogSurfaceUvParallel},
     {142, &ck_WriteLogSurfaceCrease},
     {211, &ck_WriteLogSurfaceZeroNormal},
+    // Curve inflection and curvature radius
+    {135, &ck_WriteLogCurveInflection},
+    {136, &ck_WriteLogCurveMinCurvatureRadius},
+    // Surface twist, inflection and curvature radius
+    {143, &ck_WriteLogSurfaceTwist},
+    {144, &ck_WriteLogSurfaceInflection},
+    {145, &ck_WriteLogSurfaceMinCurvatureRadius},
+    // Duplicates
+    {149, &ck_WriteLogCurvesDuplicate},
+    {150, &ck_WriteLogSurfacesDuplicate},
+    {172, &ck_WriteLogFacesDuplicate},
+    {207, &ck_WriteLogFacesDuplicatePartly},
+    {209, &ck_WriteLogCurvesDuplicatePartly},
+    {212, &ck_WriteLogSurfacesDuplicatePartly},
+    // Continuity and direction
+    {151, &ck_WriteLogFaceDir},
+    {152, &ck_WriteLogFacesG1Con},
+    {153, &ck_WriteLogFacesG2Con},
+    {162, &ck_WriteLogCurvesG1Con},
+    {163, &ck_WriteLogCurvesG2Con},
+    {170, &ck_WriteLogEdgeDir},
+    // Small knot gaps
+    {164, &ck_WriteLogCurveSmallKnotGap},
+    {169, &ck_WriteLogSurfaceSmallKnotGap},
+    // Small areas and volumes
+    {165, &ck_WriteLogSurfaceSmallArea},
+    {166, &ck_WriteLogSurfacePatchSmallArea},
+    {171, &ck_WriteLogFaceSmallArea},
+    {195, &ck_WriteLogVolumeSmallVolume},
+    // Small boundaries
+    {167, &ck_WriteLogSurfaceSmallBnd},
+    {168, &ck_WriteLogSurfacePatchSmallBnd},
+    // Counts and shell self-intersection
+    {148, &ck_WriteLogLoopMaxNumSeg},
+    {173, &ck_WriteLogSurfaceManyFaces},
+    {174, &ck_WriteLogShellSelfIntersect},
+    {175, &ck_WriteLogVertexManyEdges},
+    // Vertex and shell topology
+    {176, &ck_WriteLogShellSmallVolume},
+    {216, &ck_WriteLogVertexNonManifold},
+    {217, &ck_WriteLogShellDisconnected},
 };
 }  // namespace ck_LogWriterTable_cpp
 

@@ -1,0 +1,116 @@
+// Steps of the check-error categories beside ck_ErrorAttributeCommon.
+#include "zuk_check/ck_ErrorItemSteps.h"
+
+#include "zuk_access/ax_GetAttributeData.h"
+#include "zuk_element/ax_GetElementBody.h"
+#include "zuk_support/KutAutoPtr.h"
+#include "zuk_utility/ax_ErrorUtil.h"
+
+int ck_GetErrorElementBody(const char* acName, const char* acSrc, void* pElement, int iCode, _AX_BODY** ppzBody) {
+  *ppzBody = nullptr;
+  if (const int iStatus = ax_GetElementBody(pElement, ppzBody); iStatus != 0 || *ppzBody == nullptr) {
+    ax_ReportError(acName, iStatus, "ax_GetElementBody", acSrc, __LINE__);
+    return iCode;
+  }
+  return 0;
+}
+
+int ck_GetErrorCommonBody(const char* acName, const char* acSrc, std::span<void* const> apElement, int iCodeFailed,
+                          int iCodeNone, _AX_BODY** ppzBody) {
+  *ppzBody = nullptr;
+  if (const int iStatus = ax_GetElementCommonBody(static_cast<int>(apElement.size()), apElement.data(), ppzBody);
+      iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetElementCommonBody", acSrc, __LINE__);
+    return iCodeFailed;
+  }
+  if (*ppzBody == nullptr) {
+    ax_ReportError(acName, iCodeNone, "No Common Body", acSrc, __LINE__);
+    return iCodeNone;
+  }
+  return 0;
+}
+
+int ck_GetErrorElementsWithCodes(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                                 int iCategory2, const CkElementCodes& zCodes, std::vector<void*>* pvecElement) {
+  int iType = 0;
+  if (const int iStatus = ax_GetAttrType(pzAttr, &iType); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetAttrType", acSrc, __LINE__);
+    return zCodes.iGetType;
+  }
+  if (iType != iCategory && (iCategory2 == -1 || iType != iCategory2)) {
+    ax_ReportError(acName, zCodes.iWrongType, "Illegal attribute type!", acSrc, __LINE__);
+    return zCodes.iWrongType;
+  }
+  int nElement = 0;
+  KutAutoPtr<void*> zElements;
+  if (const int iStatus = ax_GetAttrAllElements(pzAttr, &nElement, &zElements.Ref()); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetAttrAllElements", acSrc, __LINE__);
+    return zCodes.iElements;
+  }
+  pvecElement->clear();
+  if (zElements.Get() != nullptr && nElement > 0) pvecElement->assign(zElements.Get(), zElements.Get() + nElement);
+  return 0;
+}
+
+int ck_GetErrorTypedElements(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                             std::initializer_list<uint8_t> aeType, std::vector<void*>* pvecElement) {
+  const int nType = static_cast<int>(aeType.size());
+  if (const int iStatus = ck_GetErrorElements(acName, acSrc, pzAttr, iCategory, nType, nType, pvecElement);
+      iStatus != 0)
+    return iStatus;
+  std::size_t i = 0;
+  for (const uint8_t eType : aeType)
+    if (const int iStatus = ck_CheckErrorElementType(acName, acSrc, (*pvecElement)[i++], eType, 23, 24); iStatus != 0)
+      return iStatus;
+  return 0;
+}
+
+int ck_GetErrorGroup(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory, int bClearCount,
+                     int* pnCount, void*** papElement) {
+  if (pnCount == nullptr) {
+    ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
+    return 1;
+  }
+  if (bClearCount != 0) *pnCount = 0;
+  std::vector<void*> vecElement;
+  if (const int iStatus = ck_GetErrorElementsWithCodes(acName, acSrc, pzAttr, iCategory, -1, {}, &vecElement);
+      iStatus != 0)
+    return iStatus;
+  if (papElement != nullptr) {
+    void** apElement = nullptr;
+    if (const int iStatus = ck_HandOutArray(acName, acSrc, vecElement, 21, &apElement); iStatus != 0) return iStatus;
+    *papElement = apElement;
+  }
+  *pnCount = static_cast<int>(vecElement.size());
+  return 0;
+}
+
+int ck_GetErrorElementAndValue(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                               uint8_t eType, void** ppElement, double* pdValue) {
+  if (ppElement == nullptr) {
+    ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
+    return 1;
+  }
+  std::vector<void*> vecElement;
+  if (const int iStatus = ck_GetErrorTypedElements(acName, acSrc, pzAttr, iCategory, {eType}, &vecElement);
+      iStatus != 0)
+    return iStatus;
+  *ppElement = vecElement[0];
+  if (pdValue == nullptr) return 0;
+  int nItem = 0;
+  if (const int iStatus = ck_GetErrorItemCount(acName, acSrc, pzAttr, 31, &nItem); iStatus != 0) return iStatus;
+  if (nItem != 1) {
+    ax_ReportError(acName, 32, "Invalid data length", acSrc, __LINE__);
+    return 32;
+  }
+  return ck_ScanErrorItem(acName, acSrc, pzAttr, 0, 33, pdValue);
+}
+
+int ck_ReportScanFailure(const char* acName, const char* acSrc, int iCode) {
+  ax_ReportError(acName, iCode, "ax_sscanf", acSrc, __LINE__);
+  return iCode;
+}
+
+void ck_ReportAllocationFailure(const char* acName, const char* acSrc, int iCode) {
+  ax_ReportError(acName, iCode, "ax_calloc", acSrc, __LINE__);
+}

@@ -1,0 +1,104 @@
+// Steps of the check-error categories beside ck_ErrorAttributeCommon: the body
+// common to several elements, fixed element lists with their types, item scans
+// into mixed fields, and arrays handed to the caller.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+#include "kfc_utility/KxuStandardCFuncs.h"
+#include "zuk_check/ck_ErrorAttributeCommon.h"
+#include "zuk_list/ax_ElementHandle.h"
+#include "zuk_utility/ax_calloc.h"
+
+/// One value item of a format the item builder has no form for ("%10ld",
+/// "%5ld%5ld%25.16E"), formatted under the "C" numeric locale.
+template <class... Args>
+void ck_AddFormattedItem(CkErrorItems* pzItems, const char* acFormat, Args... args) {
+  char acItem[kCkItemSize] = {};
+  kfx_snprintf(acItem, sizeof(acItem), acFormat, args...);
+  pzItems->AddText(acItem);
+}
+
+/// The body of the element. Status: 0; iCode "ax_GetElementBody" (also for no body).
+int ck_GetErrorElementBody(const char* acName, const char* acSrc, void* pElement, int iCode, _AX_BODY** ppzBody);
+
+/// The body common to all elements. Status: 0; iCodeFailed
+/// "ax_GetElementCommonBody"; iCodeNone "No Common Body".
+int ck_GetErrorCommonBody(const char* acName, const char* acSrc, std::span<void* const> apElement, int iCodeFailed,
+                          int iCodeNone, _AX_BODY** ppzBody);
+
+/// The codes a getter returns for the first steps it shares with the others.
+struct CkElementCodes {
+  int iGetType = 11;    // ax_GetAttrType failed
+  int iWrongType = 12;  // "Illegal attribute type!"
+  int iElements = 21;   // ax_GetAttrAllElements failed
+};
+
+/// Checks the attribute's type (iCategory, or iCategory2 when that is not -1)
+/// and copies its related elements in attachment order, whatever their number.
+/// Status: 0 or one of the codes, reported under acName.
+int ck_GetErrorElementsWithCodes(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                                 int iCategory2, const CkElementCodes& zCodes, std::vector<void*>* pvecElement);
+
+/// The common getter steps for a fixed list of related elements: 11, 12, 21,
+/// 22 as ck_GetErrorElements for exactly that many, then per element 23
+/// "ax_GetElementType" and 24 "Illegal related element!".
+int ck_GetErrorTypedElements(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                             std::initializer_list<uint8_t> aeType, std::vector<void*>* pvecElement);
+
+/// The getter of a category whose record is a group of elements whose number
+/// and types are not tested: 1 "NULL pointer" (pnCount), which is set to 0 on
+/// entry when bClearCount; 11 "ax_GetAttrType"; 12 "Illegal attribute type!";
+/// 21 "ax_GetAttrAllElements". The count goes to *pnCount and, when papElement
+/// is given, the array to *papElement (the caller frees it with ax_free).
+int ck_GetErrorGroup(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory, int bClearCount,
+                     int* pnCount, void*** papElement);
+
+/// The getter of a category whose record is one element of type eType and one
+/// real: 1 "NULL pointer" (ppElement); 11, 12, 21, 22, 23, 24 as
+/// ck_GetErrorTypedElements; without pdValue 0 here; 31 "ax_GetAttrDataLen";
+/// 32 "Invalid data length" (not one item); 33 the item unreadable.
+int ck_GetErrorElementAndValue(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                               uint8_t eType, void** ppElement, double* pdValue);
+
+int ck_ReportScanFailure(const char* acName, const char* acSrc, int iCode);
+void ck_ReportAllocationFailure(const char* acName, const char* acSrc, int iCode);
+
+/// Item i scanned into the fields given in order, each an int* ("%ld",
+/// range-checked) or a double* ("%lf"). Status: 0; iCode "ax_GetAttrData" or
+/// "ax_sscanf".
+template <class... Fields>
+int ck_ScanErrorItem(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int i, int iCode,
+                     Fields*... pFields) {
+  char acItem[kCkItemSize + 1] = {};
+  if (const int iStatus = ck_ReadErrorItem(acName, acSrc, pzAttr, i, iCode, acItem); iStatus != 0) return iStatus;
+  CkItemScanner zScan(acItem);
+  auto fRead = [&zScan](auto* pField) {
+    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(pField)>, int>)
+      return zScan.Int(pField);
+    else
+      return zScan.Real(pField);
+  };
+  if (!(fRead(pFields) && ...)) return ck_ReportScanFailure(acName, acSrc, iCode);
+  return 0;
+}
+
+/// Hands a caller-owned ax_calloc copy of the values out through *ppOut (null
+/// for none). Status: 0; iCode "ax_calloc" (*ppOut untouched).
+template <class T>
+int ck_HandOutArray(const char* acName, const char* acSrc, const std::vector<T>& vec, int iCode, T** ppOut) {
+  static_assert(std::is_trivially_copyable_v<T>, "the block is filled byte for byte");
+  T* pBlock = nullptr;
+  if (!vec.empty() && (ax_calloc(vec.size(), sizeof(T), &pBlock) != 0 || pBlock == nullptr)) {
+    ck_ReportAllocationFailure(acName, acSrc, iCode);
+    return iCode;
+  }
+  if (!vec.empty()) std::memcpy(pBlock, vec.data(), vec.size() * sizeof(T));
+  *ppOut = pBlock;
+  return 0;
+}

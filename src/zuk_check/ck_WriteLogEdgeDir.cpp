@@ -1,0 +1,32 @@
+// The check-log line of the EdgeDir category.
+#include "zuk_check/ck_WriteLogEdgeDir.h"
+
+#include "kfc_utility/KxuException.h"
+#include "zuk_check/ck_ErrorAttributeCommon.h"
+#include "zuk_check/ck_GetErrorInfoEdgeDir.h"
+#include "zuk_utility/ax_ErrorUtil.h"
+
+namespace ck_WriteLogEdgeDir_cpp {
+constexpr const char* kSrc = "src/zuk_check/ck_WriteLogEdgeDir";
+constexpr const char* kName = "ck_WriteLogEdgeDir";
+}  // namespace ck_WriteLogEdgeDir_cpp
+
+int ck_WriteLogEdgeDir(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
+  using namespace ck_WriteLogEdgeDir_cpp;
+  try {
+    if (pzFile == nullptr) {
+      ax_ReportError(kName, 1, "NULL file pointer", kSrc, __LINE__);
+      return 1;
+    }
+    _AX_EDGE* pzEdge = nullptr;
+    if (const int iStatus = ck_GetErrorInfoEdgeDir(pzAttr, &pzEdge); iStatus != 0) {
+      ax_ReportError(kName, iStatus, "ck_GetErrorInfoEdgeDir", kSrc, __LINE__);
+      return 11;
+    }
+    long lId = 0;
+    if (const int iStatus = ck_GetLogElementId(kName, kSrc, pzEdge, 12, &lId); iStatus != 0) return iStatus;
+    ck_WriteLogLine(pzFile, 7101, 1, "   Edge ID[%ld]\n", lId);
+    return 0;
+  }
+  KXU_CATCH_STATUS(ck_WriteLogEdgeDir_cpp::kName, ck_WriteLogEdgeDir_cpp::kSrc)
+}
