@@ -7,7 +7,7 @@
 #include "kfc_model/KxmAttribute.h"
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
-#include "zuk_access/ax_ConvertMaterialColorToYrf2ColorId.h"
+#include "zuk_list/ax_ConvertMaterialColor.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_access/ax_HandleAttributeMaterialColor.h"
 #include "zuk_access/ax_SetAttributeData.h"

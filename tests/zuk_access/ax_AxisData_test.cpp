@@ -9,7 +9,7 @@
 
 #include "kfc_model/KxmAttribute.h"
 #include "support/AssemblyWorld.h"
-#include "zuk_access/ax_ConvertMaterialColorToYrf2ColorId.h"
+#include "zuk_list/ax_ConvertMaterialColor.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_access/ax_GetAxisData.h"
 #include "zuk_access/ax_SetAxisData.h"

@@ -13,6 +13,7 @@
 #include "zuk_access/ax_ModelRecord.h"
 #include "zuk_access/ax_SetTSurData.h"
 #include "zuk_utility/ax_calloc.h"
+#include "zuk_utility/ax_free.h"
 
 namespace ax_TSurSetters_test {
 

@@ -6,6 +6,7 @@
 
 #include "CheckErrorTestSupport.h"
 #include "CheckTestSupport.h"
+#include "zuk_check/ck_ErrorAttributeCommon.h"
 #include "zuk_check/ck_GetErrorInfoLoopDirection.h"
 #include "zuk_check/ck_GetErrorInfoLoopsIntersect.h"
 #include "zuk_check/ck_GetErrorInfoLoopsIntersectWithUv3d.h"
