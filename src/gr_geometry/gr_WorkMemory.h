@@ -8,6 +8,13 @@
 /// Status: 0; 1 ppOut null; 2 no memory (or the product overflows).
 int ts_calloc(std::size_t nCount, std::size_t nSize, void** ppOut);
 
+/// Grows the block in *ppBlock of nCount elements of nSize bytes to a new
+/// zeroed block of nCapacity elements, the first nCount copied, the old block
+/// freed (it may be null when nCount is 0). nCapacity * nSize is bounded by
+/// the allocator. Status: 0; 1 ppBlock null; 2 nCount not below nCapacity;
+/// 3 no memory (the old block stays). Reports nothing.
+int ts_realloc(std::size_t nCount, std::size_t nSize, std::size_t nCapacity, void** ppBlock);
+
 /// Frees the block held in *ppBlock (null is fine) and clears it.
 /// Status: 0; 1 ppBlock itself null.
 int ts_free(void** ppBlock);

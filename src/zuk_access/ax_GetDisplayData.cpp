@@ -576,3 +576,29 @@ int ax_GetVolCrvMinLen(_AX_VOLUME* pzVolume, double* pdValue) {
   }
   KXU_CATCH_STATUS("ax_GetVolCrvMinLen", kSrc)
 }
+
+int st_GetVolumeTextProperty(_AX_VOLUME* pzVolume, const char* acKey, char** pacText) {
+  return ax_GetDisplayData_cpp::st_GetText<kfc::KxmBrepVolume>("st_GetVolumeTextProperty", pzVolume, acKey, pacText);
+}
+
+int ax_GetVolumeMaterial(_AX_VOLUME* pzVolume, char** pacText) {
+  return st_GetVolumeTextProperty(pzVolume, "$Material", pacText);
+}
+
+int ax_GetVolOpacity(_AX_VOLUME* pzVolume, double* pdValue, int32_t* pbOk) {
+  return ax_GetDisplayData_cpp::st_GetRgba<kfc::KxmBrepVolume>("ax_GetVolOpacity", pzVolume, nullptr, pdValue,
+                                                               "pdValue != 0", pbOk);
+}
+
+int ax_GetVolPointCoinc(_AX_VOLUME* pzVolume, double* pdValue) {
+  using namespace ax_GetDisplayData_cpp;
+  try {
+    const auto& zVolume = st_Require<kfc::KxmBrepVolume>(pzVolume, __LINE__);
+    if (pdValue == nullptr) st_Throw(kNullPointer, __LINE__);
+    double dValue = -1.0;
+    if (!zVolume.GetFloatingPointProperty("$CoincTol", &dValue)) dValue = -1.0;
+    *pdValue = dValue;
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_GetVolPointCoinc", kSrc)
+}

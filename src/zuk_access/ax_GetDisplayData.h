@@ -97,3 +97,13 @@ int ax_GetLoopDummy(_AX_LOOP* pzLoop, int32_t iIndex, int32_t* piValue);
 
 /// "$MinCurveLen", -1.0 when absent. Guarded.
 int ax_GetVolCrvMinLen(_AX_VOLUME* pzVolume, double* pdValue);
+
+/// A copy of the volume's text property acKey (ax_free); -1 without writing
+/// when absent. Guarded ("NULL pointer" for a null volume or output).
+int st_GetVolumeTextProperty(_AX_VOLUME* pzVolume, const char* acKey, char** pacText);
+/// The material name "$Material", as st_GetVolumeTextProperty.
+int ax_GetVolumeMaterial(_AX_VOLUME* pzVolume, char** pacText);
+/// *pbOk 1 and the opacity when the volume's colour carries one. Guarded.
+int ax_GetVolOpacity(_AX_VOLUME* pzVolume, double* pdValue, int32_t* pbOk);
+/// "$CoincTol", -1.0 when absent. Guarded.
+int ax_GetVolPointCoinc(_AX_VOLUME* pzVolume, double* pdValue);

@@ -11,6 +11,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_BrepHandle.h"
 #include "zuk_access/ax_GetVertexData.h"
+#include "zuk_access/ax_Yrf2ElementColor.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
 
@@ -205,9 +206,14 @@ int ax_GetPointDispAttr(const _AX_POINT* pzPoint, int32_t iIndex, int32_t* piVal
       case 3:
         *piValue = IntegerOr(*pPoint, "$Symbol", 0);
         return 0;
-      case 4:
-        // The colour-id conversion of the model writer is not in this kernel yet.
-        throw kfc::KxuRuntimeErrorWithMsg("ax_GetYrf2ColorIdAndTransparencyFromKfcElement", kSrc, __LINE__);
+      case 4: {
+        int32_t iColorId = -1;
+        if (ax_GetYrf2ColorIdAndTransparencyFromKfcElement(kfc::KxmSmartPtr<kfc::KxmElement>(PointOf(pzPoint)), &iColorId,
+                                                           nullptr) != 0)
+          throw kfc::KxuRuntimeErrorWithMsg("ax_GetYrf2ColorIdAndTransparencyFromKfcElement", kSrc, __LINE__);
+        *piValue = iColorId;
+        return 0;
+      }
       default:
         *piValue = 0;
         return 0;

@@ -11,6 +11,7 @@
 #include "zuk_access/ax_ExecElementModifyCallBack.h"
 #include "zuk_access/ax_GetPointData.h"
 #include "zuk_access/ax_SetVertexData.h"
+#include "zuk_access/ax_Yrf2ElementColor.h"
 #include "zuk_access/st_SetMaterialColorProperty.h"
 #include "zuk_list/ax_getidx.h"
 #include "zuk_support/ax_ShowMessageString.h"
@@ -220,8 +221,9 @@ int ax_SetPointDispAttr(_AX_POINT* pzPoint, int32_t iIndex, int32_t iValue) {
         StoreNonNegative(*pPoint, "$Symbol", iValue, "Invalid symbol value", __LINE__);
         return 0;
       case 4:
-        // The colour-id conversion of the model writer is not in this kernel yet.
-        throw kfc::KxuRuntimeErrorWithMsg("ax_SetYrf2ColorIdAndTransparencyToKfcElement", kSrc, __LINE__);
+        if (ax_SetYrf2ColorIdAndTransparencyToKfcElement(kfc::KxmSmartPtr<kfc::KxmElement>(pPoint), iValue, 0) != 0)
+          throw kfc::KxuRuntimeErrorWithMsg("ax_SetYrf2ColorIdAndTransparencyToKfcElement", kSrc, __LINE__);
+        return 0;
       default:
         return 0;
     }

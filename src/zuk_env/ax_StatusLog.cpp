@@ -124,3 +124,21 @@ void ax_ShowCurrentBodyInStatusLog(void* pBody) {
     ax_ReportError(kName, 99, "unknown exception", kSrc, __LINE__);
   }
 }
+
+void ax_ShowCurrentVolumeInStatusLog(const char* acVolumeName) {
+  using namespace ax_StatusLog_cpp;
+  constexpr const char* kName = "ax_ShowCurrentVolumeInStatusLog";
+  StatusLog& zLog = st_Log();
+  try {
+    if (ax_GetStatusLogFlag() != 0 && acVolumeName != nullptr) {
+      const std::string strName =
+          kfc::KxuString(acVolumeName, kfc::KxuString::GetDefaultEncoding()).GetAcpString();
+      const std::lock_guard<std::mutex> zGuard(zLog.zLock);
+      if (zLog.pzFile != nullptr) std::fprintf(zLog.pzFile, "  Processing Volume [%s]\n", strName.c_str());
+    }
+  } catch (...) {
+    ax_ReportError(kName, 99, "unknown exception", kSrc, __LINE__);
+  }
+  const std::lock_guard<std::mutex> zGuard(zLog.zLock);
+  if (zLog.pzFile != nullptr) std::fflush(zLog.pzFile);
+}

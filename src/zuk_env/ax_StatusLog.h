@@ -20,3 +20,8 @@ void ax_SetStatusLogFlag(int bFlag);
 /// the log is open and its flag set. A failed name or number lookup leaves that
 /// text empty; CR and LF in them become blanks so that one body stays one line.
 void ax_ShowCurrentBodyInStatusLog(void* pBody);
+
+/// Appends "  Processing Volume [name]" (the name in the ANSI code page) when
+/// the log is open and its flag set; flushes whenever the log is open. A
+/// failure is reported (99, "unknown exception") and not passed on.
+void ax_ShowCurrentVolumeInStatusLog(const char* acVolumeName);

@@ -14,6 +14,7 @@
 #include "support/SurfaceFixtures.h"
 #include "zuk_access/ac_GetTorusData.h"
 #include "zuk_access/ac_SclNbsCrv.h"
+#include "zuk_access/ac_SetNbcData.h"
 #include "zuk_list/ax_ConvertMaterialColor.h"
 
 namespace ac_GeometryRecordHelpers_test {
@@ -194,6 +195,29 @@ TEST_F(TorusForm, AccessorsReadTheFormAndRefuseNulls) {
   const std::vector<std::string> vecLines = PopAll();
   EXPECT_EQ(vecLines.size(), 6u) << "one report per refusal";
   EXPECT_TRUE(HasEntry(vecLines, "ac_GetTorusMajorRadius|1|NULL pointer"));
+}
+
+using CurveRecord = test::ModelRecordFixture;
+
+TEST_F(CurveRecord, StorageAndKnotChangesUseTheRunsTolerances) {
+  NwCurvePtr pzCurve = test::ClampedCurve(2, {{0, 0, 0}, {2, 0, 0}});
+  for (int i = 0; i < 4; ++i) pzCurve->knot[i] *= 2.0;  // [0, 0, 2, 2]
+  ASSERT_EQ(ax_NormalizeCurve(pzCurve.get()), 0);
+  EXPECT_EQ(pzCurve->knot[2], 1.0);
+  ASSERT_EQ(ac_SetNbcRational(pzCurve.get(), 1), 0);
+  EXPECT_EQ(pzCurve->ratflg, 1);
+  EXPECT_EQ(pzCurve->dim, 3) << "the dimension kind is kept";
+  ASSERT_EQ(ac_SetNbcDimension(pzCurve.get(), 2), 0);
+  EXPECT_EQ(pzCurve->dim, 2);
+  EXPECT_EQ(pzCurve->ratflg, 1) << "the rational flag is kept";
+
+  EXPECT_EQ(ac_SetNbcRational(nullptr, 1), 1);
+  EXPECT_EQ(ac_SetNbcDimension(nullptr, 2), 1);
+  EXPECT_EQ(ax_NormalizeCurve(nullptr), 11);
+  ax_SetModel(nullptr);
+  EXPECT_EQ(ax_NormalizeCurve(pzCurve.get()), 21) << "no model, no tolerances";
+  EXPECT_EQ(ac_SetNbcRational(pzCurve.get(), 0), 21);
+  ax_SetModel(model);
 }
 
 }  // namespace ac_GeometryRecordHelpers_test
