@@ -200,6 +200,10 @@ TEST_F(nf_AnalyticProjectionTest, SeamImages) {
   EXPECT_EQ(codes[2], -1);
   EXPECT_EQ(us[2], 1.0);
   EXPECT_EQ(vs[2], 1.0);
+  // A tolerance wider than half the range finds both seams of both
+  // directions: the image arrays hold three, and no more are written.
+  ASSERT_EQ(nfCheckPntOnSeam(s.get(), 0.5, 0.5, 0.6, &count, us, vs, codes), 0);
+  EXPECT_EQ(count, 3);
   EXPECT_EQ(nfCheckPntOnSeam(s.get(), 0.0, 0.0, 1e-9, nullptr, us, vs, codes), 1);
 }
 
@@ -230,6 +234,21 @@ TEST_F(nf_AnalyticProjectionTest, FootOnTheWrongSideOfTheSeamIsCorrected) {
   double S[3];
   ASSERT_LE(nfcSfPrp0(s.get(), P, S, &u, &v, &d, &boundary), 0);
   EXPECT_NEAR(d, 1.0, 1e-6);
+}
+
+TEST_F(nf_AnalyticProjectionTest, FootStuckAtAPoleIsRetriedFromItsImages) {
+  const test::SurfacePtr s = test::MakeSphereQuarter();
+  s->upolflg = 3;  // both u ends collapse to the poles
+  const double P[3] = {0.3, 0.3, -1.2};
+  const double south[3] = {0, 0, -1};
+  NF_WORK_SURF work;
+  nfwInitWorkSurf(s.get(), &work);
+  int32_t mode = -1, boundary = -9;
+  double foot[3], u = -1, v = -1, d = -1;
+  ASSERT_EQ(nfwMdPrpClSf(&work, P, 0.0, 0.5, Dist(P, south), &mode, foot, &u, &v, &d, &boundary), 0);
+  EXPECT_EQ(mode, 2);
+  EXPECT_NEAR(d, std::sqrt(0.09 + 0.09 + 1.44) - 1.0, 1e-6);
+  nfwFreeWorkSurf(&work);
 }
 
 /// Restores the calling thread's old-projection selector.
