@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "GeoFixtures.h"
@@ -290,6 +292,39 @@ TEST_F(nf_AnalyticProjectionTest, SamplingSearchStaysInsideAndRefines) {
   EXPECT_NEAR(v, 0.61, 1e-6);
   EXPECT_NEAR(d, 2.0, 1e-9);
   EXPECT_EQ(nfStatPt(nullptr, above, S, &u, &v, &d), 1);
+}
+
+TEST_F(nf_AnalyticProjectionTest, EnvironmentSelectsTheSamplingSearchPerThread) {
+  test::SurfacePtr square = test::MakeSurface(
+      2, 2, 2, 2, [](int i, int j) { return std::vector<double>{10.0 * i, 10.0 * j, 0.0, 1.0}; },
+      {0, 0, 1, 1}, {0, 0, 1, 1});
+  ASSERT_EQ(nfStRatF(test::kTol, square.get()), 0);
+  const double corner[3] = {-5, -5, 0};
+  const double step = 0.33 * 0.05 / 4;
+  struct Case {
+    const char* what;
+    const char* value;
+    bool sampling;
+  };
+  const Case cases[] = {{"positive", "1", true}, {"zero", "0", false}, {"not a number", "x", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScopedEnvVar env("HOX_USE_OLD_PRP", std::string(c.value));
+    double u = -1;
+    int rc = -99;
+    // A new thread's block reads the variable when it is made.
+    std::thread([&] {
+      nfSetTol(test::kTol, 1e-3);
+      double S[3], v = -1, d = -1;
+      rc = nfcStatPt(square.get(), corner, S, &u, &v, &d);
+    }).join();
+    ASSERT_EQ(rc, 0);
+    if (c.sampling) {
+      EXPECT_DOUBLE_EQ(u, step);
+    } else {
+      EXPECT_NE(u, step);
+    }
+  }
 }
 
 TEST_F(nf_AnalyticProjectionTest, PrincipalCurvaturesOfTheSphere) {
