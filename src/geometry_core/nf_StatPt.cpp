@@ -148,7 +148,9 @@ std::vector<double> Pick(const std::vector<double>& list, const std::vector<std:
 int Legacy(const NF_SURFACE* surface, const double q[3], double pnt[3], double* u, double* v,
            double* dist) {
   constexpr const char* kName = "nfStatPt";
-  if (surface == nullptr) return erPushCode(kName, 1, "illegal inputs ( srfp == NULL )");
+  if (surface == nullptr || q == nullptr) {
+    return erPushCode(kName, 1, "illegal inputs ( srfp == NULL )");
+  }
   const double tol[2] = {nhGetCoincidentTol(), nhGetUnderflowTol()};
   const double knotTol = nhGetKnotTol();
   const std::vector<double> ubreak =
@@ -275,7 +277,7 @@ int nfStatPt(NF_SURFACE* surface, const double q[3], double pnt[3], double* u, d
   constexpr const char* kName = "nfStatPt";
   const int32_t old = nfGetUseOldPrp();
   const double tols[2] = {nhGetCoincidentTol(), nhGetKnotTol()};
-  if (surface == nullptr) return erPushCode(kName, 1, "srfp == NULL");
+  if (surface == nullptr || q == nullptr) return erPushCode(kName, 1, "srfp == NULL");
   if ((surface->uratflg == -1 || surface->vratflg == -1) && nfStRatF(tols, surface) != 0) {
     return erPushCode(kName, 51, "err in nfSfRatF()");
   }

@@ -47,13 +47,15 @@ int nfcSfPrp1_3(const NF_SURFACE* surface, const double P[3], double u0, double 
 int nfcSfPrp1_3(const NF_SURFACE* surface, const double P[3], double u0, double v0,
                 double foot[3], double* u, double* v, double* dist, int32_t* boundary);
 
-/// The foot point of P nearest on the whole surface: the mesh's rough nearest
-/// point refined by the local projection, escaping a foot that lies beyond a
-/// centre of curvature through the knot lines; the rough point wins when the
-/// refinement ended farther away (boundary code 0 then). Failures report under
-/// "nfwSfPrp0". Status: 0; -1; 1 null surface; 2, 3 u, v knots not normalised;
-/// 4 the rough search; 5 the local projection; 11 null work; 99 an exception
-/// (reported under "nfwSfPrp0_sub").
+/// The foot point of P nearest on the whole surface: an analytic form answers
+/// in closed form when it can; otherwise the rough nearest point (the mesh's,
+/// or the sampling search's under the old-projection selector) is refined by
+/// the local projection, a foot beyond a centre of curvature is retried from
+/// the knot lines, and seam and pole images are tried; the rough point wins
+/// when the refinement ended farther away (boundary code 0 then). Failures
+/// report under "nfwSfPrp0". Status: 0; -1; 1 null surface; 2, 3 u, v knots
+/// not normalised; 4 the rough search; 5 the local projection; 6 the seam and
+/// pole images; 11 null work; 99 an exception (reported under "nfwSfPrp0_sub").
 int nfwSfPrp0(NF_WORK_SURF* work, const double P[3], double foot[3], double* u, double* v,
               double* dist, int32_t* boundary);
 

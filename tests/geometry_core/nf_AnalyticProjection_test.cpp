@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "GeoFixtures.h"
@@ -200,6 +202,10 @@ TEST_F(nf_AnalyticProjectionTest, SeamImages) {
   EXPECT_EQ(codes[2], -1);
   EXPECT_EQ(us[2], 1.0);
   EXPECT_EQ(vs[2], 1.0);
+  // A tolerance wider than half the range finds both seams of both
+  // directions: the image arrays hold three, and no more are written.
+  ASSERT_EQ(nfCheckPntOnSeam(s.get(), 0.5, 0.5, 0.6, &count, us, vs, codes), 0);
+  EXPECT_EQ(count, 3);
   EXPECT_EQ(nfCheckPntOnSeam(s.get(), 0.0, 0.0, 1e-9, nullptr, us, vs, codes), 1);
 }
 
@@ -230,6 +236,21 @@ TEST_F(nf_AnalyticProjectionTest, FootOnTheWrongSideOfTheSeamIsCorrected) {
   double S[3];
   ASSERT_LE(nfcSfPrp0(s.get(), P, S, &u, &v, &d, &boundary), 0);
   EXPECT_NEAR(d, 1.0, 1e-6);
+}
+
+TEST_F(nf_AnalyticProjectionTest, FootStuckAtAPoleIsRetriedFromItsImages) {
+  const test::SurfacePtr s = test::MakeSphereQuarter();
+  s->upolflg = 3;  // both u ends collapse to the poles
+  const double P[3] = {0.3, 0.3, -1.2};
+  const double south[3] = {0, 0, -1};
+  NF_WORK_SURF work;
+  nfwInitWorkSurf(s.get(), &work);
+  int32_t mode = -1, boundary = -9;
+  double foot[3], u = -1, v = -1, d = -1;
+  ASSERT_EQ(nfwMdPrpClSf(&work, P, 0.0, 0.5, Dist(P, south), &mode, foot, &u, &v, &d, &boundary), 0);
+  EXPECT_EQ(mode, 2);
+  EXPECT_NEAR(d, std::sqrt(0.09 + 0.09 + 1.44) - 1.0, 1e-6);
+  nfwFreeWorkSurf(&work);
 }
 
 /// Restores the calling thread's old-projection selector.
@@ -271,6 +292,39 @@ TEST_F(nf_AnalyticProjectionTest, SamplingSearchStaysInsideAndRefines) {
   EXPECT_NEAR(v, 0.61, 1e-6);
   EXPECT_NEAR(d, 2.0, 1e-9);
   EXPECT_EQ(nfStatPt(nullptr, above, S, &u, &v, &d), 1);
+}
+
+TEST_F(nf_AnalyticProjectionTest, EnvironmentSelectsTheSamplingSearchPerThread) {
+  test::SurfacePtr square = test::MakeSurface(
+      2, 2, 2, 2, [](int i, int j) { return std::vector<double>{10.0 * i, 10.0 * j, 0.0, 1.0}; },
+      {0, 0, 1, 1}, {0, 0, 1, 1});
+  ASSERT_EQ(nfStRatF(test::kTol, square.get()), 0);
+  const double corner[3] = {-5, -5, 0};
+  const double step = 0.33 * 0.05 / 4;
+  struct Case {
+    const char* what;
+    const char* value;
+    bool sampling;
+  };
+  const Case cases[] = {{"positive", "1", true}, {"zero", "0", false}, {"not a number", "x", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScopedEnvVar env("HOX_USE_OLD_PRP", std::string(c.value));
+    double u = -1;
+    int rc = -99;
+    // A new thread's block reads the variable when it is made.
+    std::thread([&] {
+      nfSetTol(test::kTol, 1e-3);
+      double S[3], v = -1, d = -1;
+      rc = nfcStatPt(square.get(), corner, S, &u, &v, &d);
+    }).join();
+    ASSERT_EQ(rc, 0);
+    if (c.sampling) {
+      EXPECT_DOUBLE_EQ(u, step);
+    } else {
+      EXPECT_NE(u, step);
+    }
+  }
 }
 
 TEST_F(nf_AnalyticProjectionTest, PrincipalCurvaturesOfTheSphere) {
