@@ -40,3 +40,25 @@ int ax_ConvertMaterialColorToYrf2ColorId(kfc::KxmMaterialColorDefinition zColor,
   *piColorId = (iRed * kComponentBase + iGreen) * kComponentBase + iBlue + kFirstEncodedId;
   return 0;
 }
+
+int ax_ConvertMaterialColorToYrf2Transparency(kfc::KxmMaterialColorDefinition zColor, int32_t* piTransparency) {
+  using namespace ax_ConvertMaterialColorToYrf2ColorId_cpp;
+  constexpr const char* kName = "ax_ConvertMaterialColorToYrf2Transparency";
+  if (piTransparency == nullptr) {
+    erPush(kName, 1, "NULL input");
+    return 1;
+  }
+  double dAlpha = 1.0;
+  try {
+    kfc::KfxConvertMaterialColorToAlpha(&zColor, &dAlpha);
+  } catch (...) {
+    dAlpha = -1.0;
+  }
+  const int32_t iOpacity = st_Percent(dAlpha);
+  if (iOpacity < 0) {
+    erPush(kName, 2, "ax_ConvertMaterialColorToAlpha");
+    return 2;
+  }
+  *piTransparency = 100 - iOpacity;
+  return 0;
+}
