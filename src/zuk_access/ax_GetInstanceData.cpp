@@ -14,6 +14,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetAssemblyData.h"
 #include "zuk_access/ax_HandOutName.h"
+#include "zuk_access/ax_Yrf2ElementColor.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/ax_calloc.h"
@@ -277,9 +278,14 @@ int ax_GetInstanceDispAttr(const _AX_INSTANCE* pzInstance, int iIndex, int* piVa
       *piValue = IntegerOr(pzTarget, "$Pick", 1);
       return 0;
     case 3:
-    case 4:
-      // The colour-id conversion of the model writer is not in this kernel yet.
-      throw kfc::KxuRuntimeErrorWithMsg("ax_GetYrf2ColorIdAndTransparencyFromKfcElement", kSrc, __LINE__);
+    case 4: {
+      int32_t iColorId = -1;
+      int32_t iTransparency = 0;
+      if (ax_GetYrf2ColorIdAndTransparencyFromKfcElement(pzTarget, &iColorId, &iTransparency) != 0)
+        throw kfc::KxuRuntimeErrorWithMsg("ax_GetYrf2ColorIdAndTransparencyFromKfcElement", kSrc, __LINE__);
+      *piValue = iIndex == 3 ? iTransparency : iColorId;
+      return 0;
+    }
     default:
       *piValue = 0;
       return 0;

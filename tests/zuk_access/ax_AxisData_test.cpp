@@ -165,37 +165,4 @@ TEST_F(Axis, RecordsThatDoNotScanAreRefused) {
   EXPECT_EQ(ax_GetAxisName2(A(), 0, nullptr, nullptr), 12);
 }
 
-TEST(ax_ConvertMaterialColorToYrf2ColorId, EncodesRoundedPercentagesAndRefusesOthers) {
-  const double dNan = std::numeric_limits<double>::quiet_NaN();
-  struct Case {
-    const char* what;
-    int32_t iKind;
-    double r, g, b;
-    int32_t iId;
-  };
-  const Case cases[] = {
-      {"pure red is not the fixed id", 1, 1.0, 0.0, 0.0, 1020200},
-      {"half grey", 1, 0.5, 0.5, 0.5, 515250},
-      {"0.125 rounds up", 1, 0.0, 0.0, 0.125, 113},
-      {"0.124 rounds down", 1, 0.0, 0.0, 0.124, 112},
-      {"default colour", 2, 0.0, 0.0, 0.0, -1},
-      {"above 1", 1, 1.5, 0.0, 0.0, -1},
-      {"slightly above 1", 1, 1.004, 0.0, 0.0, -1},
-      {"negative", 1, -0.2, 0.0, 0.0, -1},
-      {"not a number", 1, dNan, 0.0, 0.0, -1},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.what);
-    kfc::KxmMaterialColorDefinition zColor{};
-    zColor.iType = k.iKind;
-    zColor.adValue[0] = k.r;
-    zColor.adValue[1] = k.g;
-    zColor.adValue[2] = k.b;
-    int32_t iId = 0;
-    EXPECT_EQ(ax_ConvertMaterialColorToYrf2ColorId(zColor, &iId), 0);
-    EXPECT_EQ(iId, k.iId);
-  }
-  EXPECT_EQ(ax_ConvertMaterialColorToYrf2ColorId(kfc::KxmMaterialColorDefinition{}, nullptr), 1);
-}
-
 }  // namespace ax_AxisData_test

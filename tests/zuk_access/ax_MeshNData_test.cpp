@@ -189,7 +189,9 @@ TEST(ax_MeshNData, SettersReplaceArraysAndResetTheirCounts) {
   EXPECT_EQ(ax_SetMeshNLoop(m.Get(), 0, NewArray<_AX_MESHN_LOOP>(1)), 0);
   EXPECT_EQ(ax_GetMeshNNumLoop(m.Get(), 0, &nCount), 0);
   EXPECT_EQ(nCount, 0);
-  EXPECT_EQ(ax_SetMeshNPolyVertex(m.Get(), 0, 0, 3, NewIndices({0, 1, 2})), 5) << "loop count 0";
+  int32_t* piRefused = NewIndices({0, 1, 2});
+  EXPECT_EQ(ax_SetMeshNPolyVertex(m.Get(), 0, 0, 3, piRefused), 5) << "loop count 0";
+  ax_free(&piRefused);  // a refused array stays the caller's
 
   EXPECT_EQ(ax_SetMeshNPolyAttr(m.Get(), 1, 8, 1), 4);
   EXPECT_EQ(ax_SetMeshNPolyAttr(m.Get(), 1, 3, 42), 0);
