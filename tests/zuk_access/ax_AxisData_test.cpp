@@ -4,12 +4,10 @@
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "kfc_model/KxmAttribute.h"
 #include "support/AssemblyWorld.h"
-#include "zuk_list/ax_ConvertMaterialColor.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_access/ax_GetAxisData.h"
 #include "zuk_access/ax_SetAxisData.h"
