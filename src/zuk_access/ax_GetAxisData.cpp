@@ -230,7 +230,7 @@ int ax_GetAxisLayer(_AX_ATTRIBUTE* pzAxis, int32_t* piValue) {
       char acRecord[kNameBuffer] = {};
       if (ax_CopyAttrData(pzAxis, 0, acRecord) != 0) Throw("ax_CopyAttrData", __LINE__);
       long lLayer = 0;
-      if (kfx_sscanf1(acRecord, "%*8ld%8ld%*8ld%*8ld%*8ld%*8ld%*8ld", &lLayer) != 1 || lLayer > INT32_MAX ||
+      if (kfx_sscanf1(acRecord, "%*8d%8ld", &lLayer) != 1 || lLayer > INT32_MAX ||
           lLayer < INT32_MIN) {
         *piValue = 0;
         Throw("ax_sscanf", __LINE__);
