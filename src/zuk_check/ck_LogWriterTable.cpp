@@ -3,7 +3,9 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveCusp.h"
+#include "zuk_check/ck_WriteLogCurveMaxNumSeg.h"
 #include "zuk_check/ck_WriteLogCurveShort.h"
+#include "zuk_check/ck_WriteLogCurveShortSeg.h"
 #include "zuk_check/ck_WriteLogEdgeAnalytic.h"
 #include "zuk_check/ck_WriteLogEdgeBadDir.h"
 #include "zuk_check/ck_WriteLogEdgeClosed.h"
@@ -20,6 +22,7 @@
 #include "zuk_check/ck_WriteLogLoopSelfIntersect.h"
 #include "zuk_check/ck_WriteLogLoopSelfIntersectWithUv3d.h"
 #include "zuk_check/ck_WriteLogSurfaceCrease.h"
+#include "zuk_check/ck_WriteLogSurfaceNarrowPatch.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceRelativelyNarrowPatch.h"
@@ -30,6 +33,7 @@
 #include "zuk_check/ck_WriteLogSurfaceUvParallel.h"
 #include "zuk_check/ck_WriteLogSurfaceZeroNormal.h"
 #include "zuk_check/ck_WriteLogUv3dGap.h"
+#include "zuk_check/ck_WriteLogUv3dMaxNumSeg.h"
 #include "zuk_check/ck_WriteLogUv3dShort.h"
 #include "zuk_check/ck_WriteLogUvCurveGap.h"
 #include "zuk_check/ck_WriteLogVertexSurfaceGap.h"
@@ -84,6 +88,11 @@ constexpr WriterRow kWriters[] = {
     {116, &ck_WriteLogSurfaceUvParallel},
     {142, &ck_WriteLogSurfaceCrease},
     {211, &ck_WriteLogSurfaceZeroNormal},
+    // Segments of curves and patches of surfaces
+    {118, &ck_WriteLogCurveShortSeg},
+    {119, &ck_WriteLogSurfaceNarrowPatch},
+    {120, &ck_WriteLogCurveMaxNumSeg},
+    {189, &ck_WriteLogUv3dMaxNumSeg},
 };
 }  // namespace ck_LogWriterTable_cpp
 
