@@ -21,6 +21,7 @@
 #include "zuk_check/ck_WriteLogLoopGapWithUv3d.h"
 #include "zuk_check/ck_WriteLogLoopSelfIntersect.h"
 #include "zuk_check/ck_WriteLogLoopSelfIntersectWithUv3d.h"
+#include "zuk_check/ck_WriteLogSurfaceAspect.h"
 #include "zuk_check/ck_WriteLogSurfaceCrease.h"
 #include "zuk_check/ck_WriteLogSurfaceNarrowPatch.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
@@ -93,6 +94,10 @@ constexpr WriterRow kWriters[] = {
     {119, &ck_WriteLogSurfaceNarrowPatch},
     {120, &ck_WriteLogCurveMaxNumSeg},
     {189, &ck_WriteLogUv3dMaxNumSeg},
+    // Patch counts and aspects of surfaces
+    {121, &ck_WriteLogSurfaceMaxNumPatch},
+    {122, &ck_WriteLogSurfaceBadAspectPatch},
+    {123, &ck_WriteLogSurfaceBadAspect},
 };
 }  // namespace ck_LogWriterTable_cpp
 
