@@ -2,6 +2,8 @@
 // categories, so that each family's rows stay together.
 #include "zuk_check/ck_LogWriterTable.h"
 
+#include "zuk_check/ck_EdgesConnectionErrors.h"
+#include "zuk_check/ck_FacesAcuteConnectionErrors.h"
 #include "zuk_check/ck_WriteLogCurveCusp.h"
 #include "zuk_check/ck_WriteLogCurveMaxNumSeg.h"
 #include "zuk_check/ck_WriteLogCurveShort.h"
@@ -98,6 +100,11 @@ constexpr WriterRow kWriters[] = {
     {121, &ck_WriteLogSurfaceMaxNumPatch},
     {122, &ck_WriteLogSurfaceBadAspectPatch},
     {123, &ck_WriteLogSurfaceBadAspect},
+    // Consecutive edges of loops and faces at edges meeting badly
+    {128, &ck_WriteLogEdgesAcuteConnection},
+    {129, &ck_WriteLogFacesAcuteConnection},
+    {146, &ck_WriteLogEdgesG1Con},
+    {147, &ck_WriteLogEdgesG2Con},
 };
 }  // namespace ck_LogWriterTable_cpp
 
