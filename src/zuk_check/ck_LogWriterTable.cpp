@@ -2,6 +2,8 @@
 // categories, so that each family's rows stay together.
 #include "zuk_check/ck_LogWriterTable.h"
 
+#include "zuk_check/ck_CurveDegreeErrors.h"
+#include "zuk_check/ck_CurveSegmentErrors.h"
 #include "zuk_check/ck_EdgesConnectionErrors.h"
 #include "zuk_check/ck_FacesAcuteConnectionErrors.h"
 #include "zuk_check/ck_WriteLogCurveCusp.h"
@@ -105,6 +107,15 @@ constexpr WriterRow kWriters[] = {
     {129, &ck_WriteLogFacesAcuteConnection},
     {146, &ck_WriteLogEdgesG1Con},
     {147, &ck_WriteLogEdgesG2Con},
+    // Curves judged segment by segment
+    {130, &ck_WriteLogCurveSegG0},
+    {131, &ck_WriteLogCurveSegG2},
+    {132, &ck_WriteLogCurveSelfInt},
+    // Degree and kind of curves
+    {133, &ck_WriteLogCurveMaxOrder},
+    {134, &ck_WriteLogCurveAnalytic},
+    {186, &ck_WriteLogCurveLinearHighDegree},
+    {213, &ck_WriteLogCurveHighDegreeConic},
 };
 }  // namespace ck_LogWriterTable_cpp
 
