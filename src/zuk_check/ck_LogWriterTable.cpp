@@ -6,6 +6,7 @@
 #include "zuk_check/ck_CurveSegmentErrors.h"
 #include "zuk_check/ck_EdgesConnectionErrors.h"
 #include "zuk_check/ck_FacesAcuteConnectionErrors.h"
+#include "zuk_check/ck_SurfaceDegreeErrors.h"
 #include "zuk_check/ck_WriteLogCurveCusp.h"
 #include "zuk_check/ck_WriteLogCurveMaxNumSeg.h"
 #include "zuk_check/ck_WriteLogCurveShort.h"
@@ -116,6 +117,11 @@ constexpr WriterRow kWriters[] = {
     {134, &ck_WriteLogCurveAnalytic},
     {186, &ck_WriteLogCurveLinearHighDegree},
     {213, &ck_WriteLogCurveHighDegreeConic},
+    // Degree and kind of surfaces
+    {140, &ck_WriteLogSurfaceMaxOrder},
+    {141, &ck_WriteLogSurfaceAnalytic},
+    {187, &ck_WriteLogSurfacePlanarHighDegree},
+    {215, &ck_WriteLogSurfaceRevolutionHighDegree},
 };
 }  // namespace ck_LogWriterTable_cpp
 
