@@ -211,6 +211,24 @@ int st_ElementMustBeCheckedByWhetherAlreadyChecked(void* pElement, int iCategory
   *pbMust = 1;
   return 0;
 }
+
+/// The geometry-record form: must = 1 when the record's modification number,
+/// read by pfRead, is above the baseline. Status: 0; 1 "NULL pointer"; 2 acRead.
+template <class Record>
+int st_RecordMustBeChecked(const char* acName, const char* acRead, int (*pfRead)(Record*, int32_t*),
+                           Record* pzRecord, int* pbMust) {
+  if (pzRecord == nullptr || pbMust == nullptr) {
+    ax_ReportError(acName, 1, kNullPointer, kSrc, __LINE__);
+    return 1;
+  }
+  int32_t iModify = 0;
+  if (const int iStatus = pfRead(pzRecord, &iModify); iStatus != 0) {
+    ax_ReportError(acName, iStatus, acRead, kSrc, __LINE__);
+    return 2;
+  }
+  *pbMust = iModify > ax_GetCheckedModifyNum() ? 1 : 0;
+  return 0;
+}
 }  // namespace ck_ElementMustBeChecked_cpp
 
 int ck_ElementMustBeChecked2(void* pElement, int iCategory, int bUseCategory, int* pbMust) {
@@ -242,4 +260,22 @@ int ck_ElementMustBeChecked2(void* pElement, int iCategory, int bUseCategory, in
 
 int ck_ElementMustBeChecked(void* pElement, int* pbMust) {
   return ck_ElementMustBeChecked2(pElement, 0, 0, pbMust);
+}
+
+int ck_PointMustBeChecked(_AX_POINT* pzPoint, int* pbMust) {
+  using namespace ck_ElementMustBeChecked_cpp;
+  return st_RecordMustBeChecked<const _AX_POINT>("ck_PointMustBeChecked", "ax_GetPointModifyNum", &ax_GetPointModifyNum,
+                                                 pzPoint, pbMust);
+}
+
+int ck_CurveMustBeChecked(_AX_CURVE* pzCurve, int* pbMust) {
+  using namespace ck_ElementMustBeChecked_cpp;
+  return st_RecordMustBeChecked<_AX_CURVE>("ck_CurveMustBeChecked", "ax_GetCurveModifyNum", &ax_GetCurveModifyNum,
+                                           pzCurve, pbMust);
+}
+
+int ck_SurfaceMustBeChecked(_AX_SURFACE* pzSurface, int* pbMust) {
+  using namespace ck_ElementMustBeChecked_cpp;
+  return st_RecordMustBeChecked<_AX_SURFACE>("ck_SurfaceMustBeChecked", "ax_GetSurfModifyNum", &ax_GetSurfModifyNum,
+                                             pzSurface, pbMust);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "zuk_env/ax_CheckedModifyNum.h"
+#include "zuk_list/ax_ElementHandle.h"
 
 /// *pbMust := 1 when the restriction flags of iCategory (0: none in
 /// particular) admit pElement and its modification number is above the
@@ -18,3 +19,11 @@
 int ck_ElementMustBeChecked2(void* pElement, int iCategory, int bUseCategory, int* pbMust);
 /// ck_ElementMustBeChecked2 for no particular category.
 int ck_ElementMustBeChecked(void* pElement, int* pbMust);
+
+// Geometry records get the modification test alone: *pbMust := 1 when the
+// record's modification number is above the baseline, else 0. Only reads;
+// safe on worker threads. Status: 0; 1 "NULL pointer"; 2 the failed read
+// ("ax_GetPointModifyNum", "ax_GetCurveModifyNum", "ax_GetSurfModifyNum").
+int ck_PointMustBeChecked(_AX_POINT* pzPoint, int* pbMust);
+int ck_CurveMustBeChecked(_AX_CURVE* pzCurve, int* pbMust);
+int ck_SurfaceMustBeChecked(_AX_SURFACE* pzSurface, int* pbMust);

@@ -7,9 +7,12 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetAllEdgeInBody.h"
+#include "zuk_access/ax_GetAssemblyData.h"
+#include "zuk_access/ax_GetBodyInstances.h"
 #include "zuk_access/ax_GetDisplayData.h"
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_access/ax_GetFaceTopology.h"
+#include "zuk_access/ax_GetInstanceData.h"
 #include "zuk_access/ax_GetPointData.h"
 #include "zuk_access/ax_GetShellData.h"
 #include "zuk_access/ax_GetTFaceData.h"
@@ -461,6 +464,68 @@ int st_CheckTargetGeomOrigin(const char* acName, void* pElement, uint8_t eType, 
   }
 }
 
+
+// Assemblies placed in one another deeper than this are taken for a cycle of a
+// damaged model, which would otherwise recurse without end.
+constexpr int kMaxAssemblyDepth = 1000;
+
+int st_CheckInstanceIsShow(_AX_INSTANCE* pzInstance, int iDepth, int* pbShown);
+
+/// Shown when one of the instances that place the assembly is, or when none does.
+int st_CheckAssemblyIsShow(_AX_ASSEMBLY* pzAssembly, int iDepth, int* pbShown) {
+  constexpr const char* kName = "st_CheckAssemblyIsShow";
+  if (pbShown == nullptr) return st_StepFailure(kName, 1, "NULL pointer", __LINE__);
+  *pbShown = 1;
+  int nInstance = 0;
+  KutAutoPtr<_AX_INSTANCE*> zInstances;
+  if (ax_GetAssemblyTransformedInstance(pzAssembly, &nInstance, &zInstances.Ref()) != 0)
+    return st_StepFailure(kName, 21, "ax_GetAssemblyTransformedInstance", __LINE__);
+  if (nInstance == 0) return 0;
+  *pbShown = 0;
+  for (int i = 0; i < nInstance && *pbShown == 0; ++i)
+    if (st_CheckInstanceIsShow(zInstances.Get()[i], iDepth + 1, pbShown) != 0)
+      return st_StepFailure(kName, 22, "st_CheckInstanceIsShow", __LINE__);
+  return 0;
+}
+
+/// Shown when its own display attribute and its parent assembly are.
+int st_CheckInstanceIsShow(_AX_INSTANCE* pzInstance, int iDepth, int* pbShown) {
+  constexpr const char* kName = "st_CheckInstanceIsShow";
+  if (pbShown == nullptr) return st_StepFailure(kName, 1, "NULL pointer", __LINE__);
+  *pbShown = 1;
+  if (iDepth > kMaxAssemblyDepth) return st_StepFailure(kName, 23, "assembly nesting too deep", __LINE__);
+  int iDisplay = 0;
+  if (ax_GetInstanceDispAttr(pzInstance, 1, &iDisplay) != 0)
+    return st_StepFailure(kName, 11, "ax_GetInstanceDispAttr", __LINE__);
+  if (iDisplay == 0) {
+    *pbShown = 0;
+    return 0;
+  }
+  _AX_ASSEMBLY* pzParent = nullptr;
+  if (ax_GetInstanceParent(pzInstance, &pzParent) != 0)
+    return st_StepFailure(kName, 21, "ax_GetInstanceParents", __LINE__);
+  if (pzParent == nullptr) return 0;
+  if (st_CheckAssemblyIsShow(pzParent, iDepth, pbShown) != 0)
+    return st_StepFailure(kName, 22, "st_CheckAssemblyIsShow", __LINE__);
+  return 0;
+}
+
+/// Shown when it has no instance or one of its instances is shown.
+int st_CheckBodyIsShow(_AX_BODY* pzBody, int* pbShown) {
+  constexpr const char* kName = "st_CheckBodyIsShow";
+  if (pbShown == nullptr) return st_StepFailure(kName, 1, "NULL pointer", __LINE__);
+  *pbShown = 1;
+  int nInstance = 0;
+  KutAutoPtr<_AX_INSTANCE*> zInstances;
+  if (ax_GetBodyInstances(pzBody, &nInstance, &zInstances.Ref()) != 0)
+    return st_StepFailure(kName, 21, "ax_GetBodyInstances", __LINE__);
+  if (nInstance == 0) return 0;
+  *pbShown = 0;
+  for (int i = 0; i < nInstance && *pbShown == 0; ++i)
+    if (st_CheckInstanceIsShow(zInstances.Get()[i], 0, pbShown) != 0)
+      return st_StepFailure(kName, 22, "st_CheckInstanceIsShow", __LINE__);
+  return 0;
+}
 }  // namespace ck_ElementMustBeCheckedByRestriction_cpp
 
 int ch_SetFlagCheckOnlyShowBody(int iValue) {
@@ -542,4 +607,22 @@ int ck_ElementMustBeCheckedByRestriction(void* pElement, int iCategory, int* pbM
     return 0;
   }
   KXU_CATCH_STATUS(kName, ck_ElementMustBeCheckedByRestriction_cpp::kSrc)
+}
+
+int ck_BodyMustBeChecked(_AX_BODY* pzBody, int* pbMust) {
+  using namespace ck_ElementMustBeCheckedByRestriction_cpp;
+  constexpr const char* kName = "ck_BodyMustBeChecked";
+  if (pbMust == nullptr) {
+    ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
+    return 1;
+  }
+  *pbMust = 1;
+  if (ch_GetFlagCheckOnlyShowBody() == 0) return 0;
+  int bShown = 1;
+  if (st_CheckBodyIsShow(pzBody, &bShown) != 0) {
+    ax_ReportError(kName, 21, "st_CheckBodyIsShow", kSrc, __LINE__);
+    return 21;
+  }
+  if (bShown == 0) *pbMust = 0;
+  return 0;
 }

@@ -2,6 +2,8 @@
 // only shown ones, only curves or surfaces of a kind, only elements with an origin.
 #pragma once
 
+#include "zuk_list/ax_ElementHandle.h"
+
 // Setters store 0..max and return 0; another value is reported as code 1 and
 // returns 1, the flag unchanged. Getters return the flag, 0 at program start.
 
@@ -30,3 +32,10 @@ int ch_GetFlagCheckOnlyElemWithGeomOrigin();
 /// "st_CheckEdgeTargetGeomOrigin"; 42 "st_CheckLoopTargetGeomOrigin"; 43
 /// "st_CheckUvcTargetGeomOrigin"; 44 "st_CheckVertexTargetGeomOrigin".
 int ck_ElementMustBeCheckedByRestriction(void* pElement, int iCategory, int* pbMust);
+
+/// Whether the body-level dispatcher checks the body: *pbMust := 1, and 0
+/// when CheckOnlyShowBody is set and the body is hidden (it has instances and
+/// none is shown, an instance being shown when its display attribute and the
+/// assembly that holds it are). Only reads; safe on worker threads.
+/// Status: 0; 1 "NULL pointer"; 21 "st_CheckBodyIsShow" (*pbMust stays 1).
+int ck_BodyMustBeChecked(_AX_BODY* pzBody, int* pbMust);

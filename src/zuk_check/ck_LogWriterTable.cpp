@@ -7,6 +7,7 @@
 #include "zuk_check/ck_EdgesConnectionErrors.h"
 #include "zuk_check/ck_FacesAcuteConnectionErrors.h"
 #include "zuk_check/ck_SurfaceDegreeErrors.h"
+#include "zuk_check/ck_WriteLogBodyMultiVolume.h"
 #include "zuk_check/ck_WriteLogCurveCusp.h"
 #include "zuk_check/ck_WriteLogCurveMaxNumSeg.h"
 #include "zuk_check/ck_WriteLogCurveShort.h"
@@ -22,10 +23,21 @@
 #include "zuk_check/ck_WriteLogEdgeTerminalGap.h"
 #include "zuk_check/ck_WriteLogEdgeVertexGap.h"
 #include "zuk_check/ck_WriteLogEdgesCoincidentPoint.h"
+#include "zuk_check/ck_WriteLogFaceAnalytic.h"
+#include "zuk_check/ck_WriteLogFaceClosed.h"
+#include "zuk_check/ck_WriteLogFaceMultiRegion.h"
+#include "zuk_check/ck_WriteLogFacePartlySmall.h"
+#include "zuk_check/ck_WriteLogFaceSmall.h"
+#include "zuk_check/ck_WriteLogFaceSmallInUv.h"
+#include "zuk_check/ck_WriteLogFaceSmallPart59.h"
+#include "zuk_check/ck_WriteLogFaceSmallWithUv3d.h"
+#include "zuk_check/ck_WriteLogLoopDirection.h"
 #include "zuk_check/ck_WriteLogLoopGap.h"
 #include "zuk_check/ck_WriteLogLoopGapWithUv3d.h"
 #include "zuk_check/ck_WriteLogLoopSelfIntersect.h"
 #include "zuk_check/ck_WriteLogLoopSelfIntersectWithUv3d.h"
+#include "zuk_check/ck_WriteLogLoopsIntersect.h"
+#include "zuk_check/ck_WriteLogLoopsIntersectWithUv3d.h"
 #include "zuk_check/ck_WriteLogSurfaceAspect.h"
 #include "zuk_check/ck_WriteLogSurfaceCrease.h"
 #include "zuk_check/ck_WriteLogSurfaceNarrowPatch.h"
@@ -44,6 +56,8 @@
 #include "zuk_check/ck_WriteLogUvCurveGap.h"
 #include "zuk_check/ck_WriteLogVertexSurfaceGap.h"
 #include "zuk_check/ck_WriteLogVerticesConcentrated.h"
+#include "zuk_check/ck_WriteLogVolumeEntirelyNarrow.h"
+#include "zuk_check/ck_WriteLogVolumeVoid.h"
 
 namespace ck_LogWriterTable_cpp {
 struct WriterRow {
@@ -58,6 +72,23 @@ constexpr WriterRow kWriters[] = {
     {104, &ck_WriteLogEdgeBadDir},
     {154, &ck_WriteLogEdgeClosed},
     {184, &ck_WriteLogEdgeAnalytic},
+    // Faces and narrow parts of faces
+    {101, &ck_WriteLogFaceSmall},
+    {155, &ck_WriteLogFaceClosed},
+    {157, &ck_WriteLogFaceMultiRegion},
+    {185, &ck_WriteLogFaceAnalytic},
+    {191, &ck_WriteLogFaceSmallWithUv3d},
+    {208, &ck_WriteLogFaceSmallPart59},
+    {218, &ck_WriteLogFacePartlySmall},
+    {219, &ck_WriteLogFaceSmallInUv},
+    // Loops
+    {112, &ck_WriteLogLoopsIntersect},
+    {156, &ck_WriteLogLoopDirection},
+    {220, &ck_WriteLogLoopsIntersectWithUv3d},
+    // Bodies and volumes
+    {158, &ck_WriteLogBodyMultiVolume},
+    {159, &ck_WriteLogVolumeVoid},
+    {214, &ck_WriteLogVolumeEntirelyNarrow},
     // Lengths and poles along edges
     {100, &ck_WriteLogCurveShort},
     {117, &ck_WriteLogEdgePassPole},

@@ -5,7 +5,7 @@
 
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_GetFaceTopology.h"
-#include "zuk_access/ax_GetLoopFromFaceAndEdge.h"
+#include "zuk_element/ax_GetLoopFromFaceAndEdge.h"
 #include "zuk_access/ax_GetVertexData.h"
 #include "zuk_access/ax_GetVxeData.h"
 #include "zuk_access/ax_GetVxeVertex.h"

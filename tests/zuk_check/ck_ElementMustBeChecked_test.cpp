@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <omp.h>
 
+#include <string>
+#include <vector>
+
+#include "kfc_model/KfxElementProperty.h"
 #include "support/BrepWorld.h"
+#include "zuk_access/ax_GetInstanceData.h"
 #include "zuk_access/ax_SetCurveDisplayData.h"
 #include "zuk_access/ax_SetPointData.h"
 #include "zuk_access/ax_SetVolumeData.h"
@@ -31,6 +36,7 @@ struct GateSettingsGuard {
     ch_SetFlagCheckOnlyShowElement(0);
     ch_SetFlagCheckOnlyElemWithGeomOrigin(0);
     ch_SetFlagCheckIn3dIfUvEmpty(0);
+    ch_SetFlagCheckOnlyShowBody(0);
   }
 };
 
@@ -327,6 +333,108 @@ TEST_F(MustBeChecked, GetElementErrorTellsAndHandsOverTheRecords) {
     EXPECT_EQ(bHas, 0);
   }
   EXPECT_EQ(ck_GetElementError(pTSur, 138, nullptr, nullptr, nullptr), 1);
+}
+
+TEST_F(MustBeChecked, GeometryRecordsByModificationAlone) {
+  void* const pPoint = BrepWorld::Handle(sq.aVertices[0]->GetPoint());
+  void* const pCurve = BrepWorld::Handle(sq.aEdges[0]->GetCurve());
+  void* const pSurface = BrepWorld::Handle(sq.pzTSur->GetSurface());
+  for (const auto& [iBaseline, aiWanted] : {std::pair<int, std::vector<int>>{-1, {1, 1, 1}},
+                                            {1, {1, 1, 0}},
+                                            {3, {0, 0, 0}}}) {
+    SCOPED_TRACE(iBaseline);
+    ax_SetCheckedModifyNum(iBaseline);
+    std::vector<int> vecMust(3, -1);
+    EXPECT_EQ(ck_PointMustBeChecked(static_cast<_AX_POINT*>(pPoint), &vecMust[0]), 0);
+    EXPECT_EQ(ck_CurveMustBeChecked(static_cast<_AX_CURVE*>(pCurve), &vecMust[1]), 0);
+    EXPECT_EQ(ck_SurfaceMustBeChecked(static_cast<_AX_SURFACE*>(pSurface), &vecMust[2]), 0);
+    EXPECT_EQ(vecMust, aiWanted);
+  }
+  int bMust = -1;
+  EXPECT_EQ(ck_CurveMustBeChecked(nullptr, &bMust), 1);
+  EXPECT_EQ(ck_SurfaceMustBeChecked(static_cast<_AX_SURFACE*>(pSurface), nullptr), 1);
+  EXPECT_EQ(ck_SurfaceMustBeChecked(static_cast<_AX_SURFACE*>(BrepWorld::Handle(sq.pzFace)), &bMust), 2)
+      << "not a surface record";
+}
+
+/// Hides an instance through its display attribute.
+void HideInstance(_AX_INSTANCE* pzInstance) {
+  kfc::KxmSmartPtr<kfc::KxmOccInst> pzOccInst;
+  ASSERT_EQ(ax_GetInstanceYrf3OccInst(pzInstance, &pzOccInst), 0);
+  kfc::KxmSmartPtr<kfc::KxmElement> pzTarget =
+      pzOccInst.IsNull() ? kfc::KxmSmartPtr<kfc::KxmElement>(static_cast<kfc::KxmElement*>(pzInstance->GetObject()))
+                         : kfc::KxmSmartPtr<kfc::KxmElement>(pzOccInst);
+  kfc::KfxSetElementIntegerProperty(pzTarget, "$Display", 0);
+}
+
+TEST_F(MustBeChecked, OnlyShownBodies) {
+  int bMust = -1;
+  ASSERT_EQ(ck_BodyMustBeChecked(w.pzBody, &bMust), 0);
+  EXPECT_EQ(bMust, 1) << "flag off";
+  ASSERT_EQ(ch_SetFlagCheckOnlyShowBody(1), 0);
+  ASSERT_EQ(ck_BodyMustBeChecked(w.pzBody, &bMust), 0);
+  EXPECT_EQ(bMust, 1) << "a body without instances";
+
+  // The body placed in an assembly A, which a top assembly places.
+  _AX_ASSEMBLY* const pzTop = w.zWorld.NewAssembly();
+  _AX_ASSEMBLY* const pzA = w.zWorld.NewAssembly(false);
+  _AX_INSTANCE* const pzPlaceA = w.zWorld.Place(pzTop, pzA);
+  _AX_INSTANCE* const pzPlaceBody = w.zWorld.Place(pzA, w.pzBody);
+  ASSERT_EQ(ck_BodyMustBeChecked(w.pzBody, &bMust), 0);
+  EXPECT_EQ(bMust, 1);
+  HideInstance(pzPlaceA);
+  ASSERT_EQ(ck_BodyMustBeChecked(w.pzBody, &bMust), 0);
+  EXPECT_EQ(bMust, 0) << "hidden through the assembly that holds it";
+  // A second, shown placement in the top assembly shows the body again.
+  w.zWorld.Place(pzTop, w.pzBody);
+  ASSERT_EQ(ck_BodyMustBeChecked(w.pzBody, &bMust), 0);
+  EXPECT_EQ(bMust, 1);
+  (void)pzPlaceBody;
+  EXPECT_EQ(ck_BodyMustBeChecked(w.pzBody, nullptr), 1);
+}
+
+// The checks ask on worker threads; the answers only read the model.
+TEST_F(MustBeChecked, SameAnswersOnOneAndEightThreads) {
+  ASSERT_EQ(ch_SetFlagRestrictionForCurve(1), 0);
+  ASSERT_EQ(ch_SetFlagCheckOnlyShowElement(1), 0);
+  ASSERT_EQ(ch_SetFlagCheckOnlyShowBody(1), 0);
+  Record(BrepWorld::Handle(sq.aEdges[1]), 100);
+  Record(BrepWorld::Handle(sq.pzFace), 106);
+  std::vector<void*> vecElement = {BrepWorld::Handle(sq.pzFace), BrepWorld::Handle(sq.pzLoop),
+                                   BrepWorld::Handle(sq.pzTSur)};
+  for (int k = 0; k < 4; ++k) {
+    vecElement.push_back(BrepWorld::Handle(sq.aEdges[k]));
+    vecElement.push_back(BrepWorld::Handle(sq.aVertices[k]));
+    vecElement.push_back(BrepWorld::Handle(sq.aUvcs[k]));
+  }
+  const int aiCategory[] = {0, 100, 101, 102, 106, 113, 138, 165};
+  const int nCategory = static_cast<int>(std::size(aiCategory));
+  const int nQuestion = static_cast<int>(vecElement.size()) * nCategory;
+  auto fAsk = [&](int nThread) {
+    std::vector<int> vecAnswer(static_cast<std::size_t>(nQuestion) * 2 + 2, -7);
+#pragma omp parallel for num_threads(nThread) schedule(dynamic, 1)
+    for (int q = 0; q < nQuestion; ++q) {
+      void* const pElement = vecElement[static_cast<std::size_t>(q / nCategory)];
+      int bMust = -1;
+      const int iStatus = ck_ElementMustBeChecked2(pElement, aiCategory[q % nCategory], 1, &bMust);
+      vecAnswer[static_cast<std::size_t>(2 * q)] = iStatus;
+      vecAnswer[static_cast<std::size_t>(2 * q + 1)] = bMust;
+    }
+    int bBody = -1;
+    vecAnswer[vecAnswer.size() - 2] = ck_BodyMustBeChecked(w.pzBody, &bBody);
+    vecAnswer[vecAnswer.size() - 1] = bBody;
+    return vecAnswer;
+  };
+  const std::vector<int> vecOne = fAsk(1);
+  int nAdmitted = 0, nExcluded = 0;
+  for (int q = 0; q < nQuestion; ++q) {
+    ASSERT_EQ(vecOne[static_cast<std::size_t>(2 * q)], 0) << q;
+    (vecOne[static_cast<std::size_t>(2 * q + 1)] == 1 ? nAdmitted : nExcluded) += 1;
+  }
+  EXPECT_GT(nAdmitted, 0);
+  EXPECT_GT(nExcluded, 0);
+  EXPECT_EQ(fAsk(8), vecOne);
+  EXPECT_EQ(fAsk(8), vecOne);
 }
 
 }  // namespace ck_ElementMustBeChecked_test
