@@ -12,6 +12,7 @@
 
 #include "kfc_attribute/KfxAddAttributeProperty.h"
 #include "support/BrepWorld.h"
+#include "zuk_access/ax_DoForAll.h"
 #include "zuk_access/ax_GetAttributeData.h"
 #include "support/ScratchDir.h"
 #include "zuk_check/ch_CheckOptionFlags.h"
@@ -26,6 +27,8 @@ namespace test {
 class CheckErrorFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Model walks save the current body; one left by another test is gone.
+    ax_ClearCurrentBody();
     ax_CloseMessageFormatFile();
     m_iSavedFlag = ch_GetFlagWriteIdentification();
     m_iSavedSimply = ch_GetFlagCountErrorNumSimplyInDetailLog();
@@ -33,6 +36,7 @@ class CheckErrorFixture : public ::testing::Test {
     w.zWorld.pzModel->adTolerance[0] = 0.01;
   }
   void TearDown() override {
+    ax_ClearCurrentBody();
     ax_CloseMessageFormatFile();
     ch_SetFlagWriteIdentification(m_iSavedFlag);
     ch_SetFlagCountErrorNumSimplyInDetailLog(m_iSavedSimply);
