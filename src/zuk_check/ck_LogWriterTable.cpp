@@ -5,8 +5,10 @@
 #include "zuk_check/ck_WriteLogBodyMultiVolume.h"
 #include "zuk_check/ck_WriteLogCurveCusp.h"
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogCurveMaxNumSeg.h"
 #include "zuk_check/ck_WriteLogCurveMinCurvatureRadius.h"
 #include "zuk_check/ck_WriteLogCurveShort.h"
+#include "zuk_check/ck_WriteLogCurveShortSeg.h"
 #include "zuk_check/ck_WriteLogCurveSmallKnotGap.h"
 #include "zuk_check/ck_WriteLogCurvesDuplicate.h"
 #include "zuk_check/ck_WriteLogCurvesDuplicatePartly.h"
@@ -49,10 +51,12 @@
 #include "zuk_check/ck_WriteLogShellDisconnected.h"
 #include "zuk_check/ck_WriteLogShellSelfIntersect.h"
 #include "zuk_check/ck_WriteLogShellSmallVolume.h"
+#include "zuk_check/ck_WriteLogSurfaceAspect.h"
 #include "zuk_check/ck_WriteLogSurfaceCrease.h"
 #include "zuk_check/ck_WriteLogSurfaceInflection.h"
 #include "zuk_check/ck_WriteLogSurfaceManyFaces.h"
 #include "zuk_check/ck_WriteLogSurfaceMinCurvatureRadius.h"
+#include "zuk_check/ck_WriteLogSurfaceNarrowPatch.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfacePatchSmallArea.h"
@@ -71,6 +75,7 @@
 #include "zuk_check/ck_WriteLogSurfacesDuplicate.h"
 #include "zuk_check/ck_WriteLogSurfacesDuplicatePartly.h"
 #include "zuk_check/ck_WriteLogUv3dGap.h"
+#include "zuk_check/ck_WriteLogUv3dMaxNumSeg.h"
 #include "zuk_check/ck_WriteLogUv3dShort.h"
 #include "zuk_check/ck_WriteLogUvCurveGap.h"
 #include "zuk_check/ck_WriteLogVertexManyEdges.h"
@@ -188,6 +193,34 @@ constexpr WriterRow kWriters[] = {
     {176, &ck_WriteLogShellSmallVolume},
     {216, &ck_WriteLogVertexNonManifold},
     {217, &ck_WriteLogShellDisconnected},
+    // Segments of curves and patches of surfaces
+    {118, &ck_WriteLogCurveShortSeg},
+    {119, &ck_WriteLogSurfaceNarrowPatch},
+    {120, &ck_WriteLogCurveMaxNumSeg},
+    {189, &ck_WriteLogUv3dMaxNumSeg},
+    // Patch counts and aspects of surfaces
+    {121, &ck_WriteLogSurfaceMaxNumPatch},
+    {122, &ck_WriteLogSurfaceBadAspectPatch},
+    {123, &ck_WriteLogSurfaceBadAspect},
+    // Consecutive edges of loops and faces at edges meeting badly
+    {128, &ck_WriteLogEdgesAcuteConnection},
+    {129, &ck_WriteLogFacesAcuteConnection},
+    {146, &ck_WriteLogEdgesG1Con},
+    {147, &ck_WriteLogEdgesG2Con},
+    // Curves judged segment by segment
+    {130, &ck_WriteLogCurveSegG0},
+    {131, &ck_WriteLogCurveSegG2},
+    {132, &ck_WriteLogCurveSelfInt},
+    // Degree and kind of curves
+    {133, &ck_WriteLogCurveMaxOrder},
+    {134, &ck_WriteLogCurveAnalytic},
+    {186, &ck_WriteLogCurveLinearHighDegree},
+    {213, &ck_WriteLogCurveHighDegreeConic},
+    // Degree and kind of surfaces
+    {140, &ck_WriteLogSurfaceMaxOrder},
+    {141, &ck_WriteLogSurfaceAnalytic},
+    {187, &ck_WriteLogSurfacePlanarHighDegree},
+    {215, &ck_WriteLogSurfaceRevolutionHighDegree},
 };
 }  // namespace ck_LogWriterTable_cpp
 
