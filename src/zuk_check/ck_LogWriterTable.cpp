@@ -2,6 +2,11 @@
 // categories, so that each family's rows stay together.
 #include "zuk_check/ck_LogWriterTable.h"
 
+#include "zuk_check/ck_CurveDegreeErrors.h"
+#include "zuk_check/ck_CurveSegmentErrors.h"
+#include "zuk_check/ck_EdgesConnectionErrors.h"
+#include "zuk_check/ck_FacesAcuteConnectionErrors.h"
+#include "zuk_check/ck_SurfaceDegreeErrors.h"
 #include "zuk_check/ck_WriteLogBodyMultiVolume.h"
 #include "zuk_check/ck_WriteLogCurveCusp.h"
 #include "zuk_check/ck_WriteLogCurveInflection.h"
