@@ -9,6 +9,7 @@
 
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
+#include "zuk_access/ax_DoForAll.h"
 
 namespace ax_ModelWideSteps_test {
 
@@ -58,7 +59,11 @@ struct ModelWide : ::testing::Test {
     ax_GetPerBodySteps() = {};
     g_calls.clear();
   }
-  ~ModelWide() override { ax_GetPerBodySteps() = {}; }
+  // The walks leave the world's body current; it must not outlive the world.
+  ~ModelWide() override {
+    ax_GetPerBodySteps() = {};
+    ax_ClearCurrentBody();
+  }
   test::ScopedErrorRecord errors;
   test::BrepWorld world;
   const test::BrepWorld::Square square = world.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
