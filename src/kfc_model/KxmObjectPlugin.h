@@ -82,9 +82,16 @@ class KxmObjectPlugin : public KxuRefCountPointeeBase {
   /// From an attribute that serialises its contents or changes its type.
   virtual void OnChangeAttribute(KxmSmartPtr<KxmAttribute> pzAttribute);
 
+  /// Whether the plug-in acts on body-to-instance events; true after construction.
+  bool IsEnabled() const { return m_bEnabled; }
+  void SetEnabled(bool bEnabled) { m_bEnabled = bEnabled; }
+
  protected:
   /// 1 after construction; only its low byte counts.
   int32_t m_iAutoCreateOccInst = 1;
+
+ private:
+  bool m_bEnabled = true;
 };
 
 }  // namespace kfc

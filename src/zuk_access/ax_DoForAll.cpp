@@ -259,6 +259,11 @@ int st_CallElementFunction(void* pElement, void* pUserData) {
   return pfFunc(pElement);
 }
 
+int ax_DoForAllLoadedBodyInModelWithData(void* pModel, zuk::KliElementFunc pfFunc, int iErrorMode, void* pUserData) {
+  using namespace ax_DoForAll_cpp;
+  return st_DoForAllWithDataPB(pModel, kModelBodyList, kLoadModeLoadedOnly, pfFunc, iErrorMode, pUserData, -1, -1);
+}
+
 int ax_DoForAllLoadedBodyInModelByTablePB(void* pModel, AxElementFunc pfFunc, int iErrorMode, int iProgressStart,
                                           int iProgressEnd) {
   using namespace ax_DoForAll_cpp;

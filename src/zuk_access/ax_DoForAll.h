@@ -51,6 +51,10 @@ using AxElementFunc = int (*)(void* pElement);
 /// Adapter of the with-data loops: pUserData is the AxElementFunc.
 int st_CallElementFunction(void* pElement, void* pUserData);
 
+/// The model's loaded bodies (list type 31, load flag 1) walked live, each
+/// current while pfFunc(body, pUserData) runs; the current body is kept; no progress.
+int ax_DoForAllLoadedBodyInModelWithData(void* pModel, zuk::KliElementFunc pfFunc, int iErrorMode, void* pUserData);
+
 /// The model's loaded bodies (list type 31, load mode 1), current body kept.
 int ax_DoForAllLoadedBodyInModelByTablePB(void* pModel, AxElementFunc pfFunc, int iErrorMode, int iProgressStart,
                                           int iProgressEnd);

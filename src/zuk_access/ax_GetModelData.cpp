@@ -178,6 +178,8 @@ int ax_GetModelOrgCadId(const _AX_MODEL* pzModel, int32_t* piCadId) {
 
 int ax_GetSourceSystem(int32_t* piCadId) { return ax_GetModelOrgCadId(ax_GetModel(), piCadId); }
 
+int ax_GetCurrentModelDstCadId(int32_t* piCadId) { return ax_GetModelDstCadId(ax_GetModel(), piCadId); }
+
 int ax_GetModelDstCadId(const _AX_MODEL* pzModel, int32_t* piCadId) {
   return ax_GetModelData_cpp::GetInt("ax_GetModelDstCadId", pzModel, piCadId,
                                      pzModel == nullptr ? 0 : pzModel->iDstCadId, __LINE__);

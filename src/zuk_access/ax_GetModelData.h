@@ -16,6 +16,8 @@ int ax_GetModelOrgCadId(const _AX_MODEL* pzModel, int32_t* piCadId);
 /// ax_GetModelOrgCadId of the global model.
 int ax_GetSourceSystem(int32_t* piCadId);
 int ax_GetModelDstCadId(const _AX_MODEL* pzModel, int32_t* piCadId);
+/// ax_GetModelDstCadId of the global model.
+int ax_GetCurrentModelDstCadId(int32_t* piCadId);
 int ax_GetModelProductId(const _AX_MODEL* pzModel, int32_t* piProductId);
 int ax_GetModelExecutionType(const _AX_MODEL* pzModel, int32_t* piType);
 /// 3 when the second output is null; nothing is written then.

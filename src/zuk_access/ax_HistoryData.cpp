@@ -25,7 +25,60 @@ int ReportRange(const char* acName, int iLine) {
 }
 
 bool IsPairIndex(int32_t iIndex) { return iIndex >= 0 && iIndex < kNumPair; }
+
+// The checks of a getter: history, output, index (when one is given).
+int CheckGetter(const char* acName, const void* pHistory, const void* pOutput, const int32_t* piIndex, int iLine) {
+  if (pHistory == nullptr) return ReportNull(acName, iLine);
+  if (pOutput == nullptr) {
+    ax_ReportError(acName, 2, "NULL pointer", kSrc, iLine);
+    return 2;
+  }
+  if (piIndex != nullptr && !IsPairIndex(*piIndex)) return ReportRange(acName, iLine);
+  return 0;
+}
 }  // namespace ax_HistoryData_cpp
+
+int ax_GetHistoryElementType(const _AX_HISTORY* pzHistory, uint8_t* peType) {
+  using namespace ax_HistoryData_cpp;
+  if (const int iStatus = CheckGetter("ax_GetHistoryElementType", pzHistory, peType, nullptr, __LINE__)) return iStatus;
+  *peType = pzHistory->zHead.m_eTypeSelf;
+  return 0;
+}
+
+int ax_GetHistoryIndex(const _AX_HISTORY* pzHistory, int32_t* piIndex) {
+  using namespace ax_HistoryData_cpp;
+  if (const int iStatus = CheckGetter("ax_GetHistoryIndex", pzHistory, piIndex, nullptr, __LINE__)) return iStatus;
+  *piIndex = pzHistory->zHead.m_iElementId;
+  return 0;
+}
+
+int ax_GetHistoryType(const _AX_HISTORY* pzHistory, int32_t* piType) {
+  using namespace ax_HistoryData_cpp;
+  if (const int iStatus = CheckGetter("ax_GetHistoryType", pzHistory, piType, nullptr, __LINE__)) return iStatus;
+  *piType = pzHistory->iHistoryType;
+  return 0;
+}
+
+int ax_GetHistoryDummy1(const _AX_HISTORY* pzHistory, int32_t* piValue) {
+  using namespace ax_HistoryData_cpp;
+  if (const int iStatus = CheckGetter("ax_GetHistoryDummy1", pzHistory, piValue, nullptr, __LINE__)) return iStatus;
+  *piValue = pzHistory->iDummy1;
+  return 0;
+}
+
+int ax_GetHistoryDummy2(const _AX_HISTORY* pzHistory, int32_t iIndex, int32_t* piValue) {
+  using namespace ax_HistoryData_cpp;
+  if (const int iStatus = CheckGetter("ax_GetHistoryDummy2", pzHistory, piValue, &iIndex, __LINE__)) return iStatus;
+  *piValue = pzHistory->aiDummy2[iIndex];
+  return 0;
+}
+
+int ax_GetHistoryOperand(const _AX_HISTORY* pzHistory, int32_t iIndex, void** ppOperand) {
+  using namespace ax_HistoryData_cpp;
+  if (const int iStatus = CheckGetter("ax_GetHistoryOperand", pzHistory, ppOperand, &iIndex, __LINE__)) return iStatus;
+  *ppOperand = pzHistory->apOperand[iIndex];
+  return 0;
+}
 
 int ax_SetHistoryElementType(_AX_HISTORY* pzHistory, uint8_t eType) {
   using namespace ax_HistoryData_cpp;

@@ -37,6 +37,16 @@ int ax_SetHistoryDummy2(_AX_HISTORY* pzHistory, int32_t iIndex, int32_t iValue);
 /// Operand Type" for an operand that is neither a primitive nor a history.
 int ax_SetHistoryOperand(_AX_HISTORY* pzHistory, int32_t iIndex, void* pOperand);
 
+// Getters, plain frame: 0; 1 null history, 2 null output (both "NULL pointer");
+// 3 "Index is out of range" for an index other than 0 or 1; checked in that order.
+int ax_GetHistoryElementType(const _AX_HISTORY* pzHistory, uint8_t* peType);
+int ax_GetHistoryIndex(const _AX_HISTORY* pzHistory, int32_t* piIndex);
+int ax_GetHistoryType(const _AX_HISTORY* pzHistory, int32_t* piType);
+int ax_GetHistoryDummy1(const _AX_HISTORY* pzHistory, int32_t* piValue);
+int ax_GetHistoryDummy2(const _AX_HISTORY* pzHistory, int32_t iIndex, int32_t* piValue);
+/// The operand handle (null when unset); it stays with the model.
+int ax_GetHistoryOperand(const _AX_HISTORY* pzHistory, int32_t iIndex, void** ppOperand);
+
 /// Guarded frame ("pzHistory != 0"): the history refers to pzElement.
 int ax_SetHistoryYrf3Element(_AX_HISTORY* pzHistory, const kfc::KxmSmartPtr<kfc::KxmElement>& pzElement);
 /// Guarded frame: *ppzElement := the history's element, or null. A stored

@@ -8,6 +8,7 @@
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_GetModel.h"
 #include "zuk_access/ax_GetModelData.h"
+#include "zuk_env/ax_ReadConfigInteger.h"
 #include "zuk_env/ax_SetDefaultSwitch.h"
 #include "zuk_env/ax_SetSwitchByConfigFile.h"
 #include "zuk_env/ax_SwitchValue.h"
@@ -195,4 +196,16 @@ int ax_SetSwitchByEnvironment() {
   ax_UpdateSwitchDependency();
   ax_CheckSpecialFlagAndToleranceDependency();
   return 0;
+}
+
+void st_SetHealCasualByEnvOrConfig() {
+  // Only the two plain modes may come from here; 2 to 4 need their own presets.
+  const auto bIsPlainMode = [](int iValue) { return static_cast<unsigned>(iValue) <= 1U; };
+  int iValue = 0;
+  if (st_GetEnvInteger("HEAL_CASUAL", &iValue) == 0 && bIsPlainMode(iValue)) {
+    ax_SetSwitchValue(zuk::HEAL_CASUAL, static_cast<uint8_t>(iValue));
+    return;
+  }
+  if (ax_ReadConfigInteger("ZUK", "MinimalHealing", &iValue) == 0 && bIsPlainMode(iValue))
+    ax_SetSwitchValue(zuk::HEAL_CASUAL, static_cast<uint8_t>(iValue));
 }

@@ -20,3 +20,8 @@ int ax_SetSwitchByEnvironment();
 /// Reads the integer variable acName: 0 and its value, or 1 and 0 when it is not
 /// set. Text that is not a number is 0.
 int st_GetEnvInteger(const char* acName, int* piValue);
+
+/// HEAL_CASUAL from the variable "HEAL_CASUAL" when it holds 0 or 1, else from
+/// the configuration key "MinimalHealing" of section "ZUK" when that reads as 0
+/// or 1; else HEAL_CASUAL stays as it is.
+void st_SetHealCasualByEnvOrConfig();

@@ -14,7 +14,7 @@
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "kfc_utility/KxuString.h"
 #include "kfc_utility/KxuStringConverter.h"
-#include "zuk_support/st_StatusFileStream.h"
+#include "zuk_support/st_StatusStream.h"
 #include "zuk_utility/ax_CopyMbcsString.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 #include "zuk_utility/st_DebugLevelValue.h"
@@ -73,7 +73,7 @@ void st_OpenNumberedStatusFile(const char* acDir) {
     st_ShowOpenFailure();
     return;
   }
-  if (st_OpenStatusFileStream(g_acStatusPath, "w") == nullptr) st_ShowOpenFailure();
+  if (st_OpenStatusStream(g_acStatusPath, "w") == nullptr) st_ShowOpenFailure();
 }
 
 const char* st_ChosenStatusName() {
@@ -174,27 +174,27 @@ void ax_OpenStatusFile() {
   }
   if (!st_SetStatusPath(st_ChosenStatusName())) {
     st_ShowOpenFailure();
-    st_SetStatusFileStream(stdout);
+    st_SetStatusStream(stdout);
     return;
   }
   if (std::strcmp(g_acStatusPath, kStandardOutputName) == 0) {
-    st_SetStatusFileStream(stdout);
+    st_SetStatusStream(stdout);
     return;
   }
   if (st_GetDebugLevelValue() != 0) {
-    if (st_OpenStatusFileStream(g_acStatusPath, "w") != nullptr) return;
+    if (st_OpenStatusStream(g_acStatusPath, "w") != nullptr) return;
     st_ShowOpenFailure();
   }
-  st_SetStatusFileStream(stdout);
+  st_SetStatusStream(stdout);
 }
 
 void ax_CloseStatusFile() {
   using namespace ax_ShowMessageString_cpp;
-  std::FILE* const pzStream = st_GetStatusFileStream();
+  std::FILE* const pzStream = st_GetStatusStream();
   if (pzStream == nullptr) return;
-  if (pzStream != stdout) st_CloseStatusFileStream();
+  if (pzStream != stdout) st_CloseStatusStream();
   if (st_DebugStatDirectory() != nullptr) st_RemoveEmptyStatusFile();
-  st_SetStatusFileStream(nullptr);
+  st_SetStatusStream(nullptr);
 }
 
 int st_stdbfg(int32_t iLevel, int bSetPath) {

@@ -146,6 +146,36 @@ void KelLogEntityContainer::Transform(double dTol, const double adTransform[16])
   KXU_CATCH_RETHROW("KelLogEntityContainer::Transform", kSrc)
 }
 
+void KelLogEntityContainer::AddEntityNumberSet(const kfc::KxuRefCountPtr<KelEntityNumberSet>& pzSet) {
+  using namespace KelLogEntityContainer_cpp;
+  try {
+    if (pzSet.IsNull()) throw kfc::KxuRuntimeError("!pzSet.IsNull()", kSrc, __LINE__);
+    m_vecEntityNumberSets.push_back(pzSet);
+  }
+  KXU_CATCH_RETHROW("KelLogEntityContainer::AddEntityNumberSet", kSrc)
+}
+
+kfc::KxuRefCountPtr<KelEntityNumberSet> KelLogEntityContainer::FindFirstEntityNumberSet(int32_t iSetType) const {
+  using namespace KelLogEntityContainer_cpp;
+  try {
+    for (const kfc::KxuRefCountPtr<KelEntityNumberSet>& pzSet : m_vecEntityNumberSets)
+      if (pzSet->GetSetType() == iSetType) return pzSet;
+    return {};
+  }
+  KXU_CATCH_RETHROW_AT("KelLogEntityContainer::FindFirstEntityNumberSet", kSrc, 203)
+}
+
+void KelLogEntityContainer::EraseEntityNumberSet(int32_t iSetType) {
+  using namespace KelLogEntityContainer_cpp;
+  try {
+    const kfc::KxuRefCountPtr<KelEntityNumberSet> pzFirst = FindFirstEntityNumberSet(iSetType);
+    if (pzFirst.IsNull()) return;
+    std::erase_if(m_vecEntityNumberSets,
+                  [&](const kfc::KxuRefCountPtr<KelEntityNumberSet>& pzSet) { return pzSet.Get() == pzFirst.Get(); });
+  }
+  KXU_CATCH_RETHROW_AT("KelLogEntityContainer::EraseEntityNumberSet", kSrc, 217)
+}
+
 kfc::KxmSmartPtr<kfc::KxmElementOwnerScope> KelLogEntityContainer::GetElementOwnerScope() const {
   using namespace KelLogEntityContainer_cpp;
   try {
@@ -165,6 +195,7 @@ void KelLogEntityContainer::OnDeleteElement() {
   try {
     ClearErrorInfo();
     OnClearCacheLogEntities();
+    m_vecEntityNumberSets.clear();
     kfc::KxmElement::OnDeleteElement();
   }
   KXU_CATCH_RETHROW("KelLogEntityContainer::OnDeleteElement", kSrc)

@@ -7,6 +7,8 @@
 
 #include "kfc_model/KxmElement.h"
 #include "kfc_model/KxmSmartPtr.h"
+#include "kfc_utility/KxuRefCountPtr.h"
+#include "zuk_yrf3/KelEntityNumberSet.h"
 #include "zuk_yrf3/KelErrorInfoBase.h"
 
 namespace kfc {
@@ -48,6 +50,18 @@ class KelLogEntityContainer : public kfc::KxmElement {
   /// Transforms every error record, then every cache record, in order.
   void Transform(double dTol, const double adTransform[16]);
 
+  /// Appends a counted reference to the set (the same set may be held twice).
+  /// Throws "!pzSet.IsNull()".
+  void AddEntityNumberSet(const kfc::KxuRefCountPtr<KelEntityNumberSet>& pzSet);
+  /// The first set of that type, from the front; null when none.
+  kfc::KxuRefCountPtr<KelEntityNumberSet> FindFirstEntityNumberSet(int32_t iSetType) const;
+  /// Removes every entry that refers to the first set of that type, keeping the
+  /// order of the others; other sets of the same type stay.
+  void EraseEntityNumberSet(int32_t iSetType);
+  const std::vector<kfc::KxuRefCountPtr<KelEntityNumberSet>>& GetEntityNumberSets() const {
+    return m_vecEntityNumberSets;
+  }
+
   /// The scope of the owner the container is attached to; null when detached.
   kfc::KxmSmartPtr<kfc::KxmElementOwnerScope> GetElementOwnerScope() const override;
   /// Clears the error records and the caches, then the element's own handling.
@@ -65,6 +79,7 @@ class KelLogEntityContainer : public kfc::KxmElement {
 
   ErrorInfoList m_vecErrorInfo;
   ErrorInfoList m_vecCacheErrorInfo;
+  std::vector<kfc::KxuRefCountPtr<KelEntityNumberSet>> m_vecEntityNumberSets;
 };
 
 }  // namespace zuk

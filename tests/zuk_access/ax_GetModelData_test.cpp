@@ -60,6 +60,10 @@ TEST_F(ModelDataTest, PairAndVersionGettersTestTheirOutputs) {
   EXPECT_EQ(ax_GetModelInputNutFileVer(model, nullptr, nullptr, nullptr, nullptr), 0);
   EXPECT_EQ(ax_GetModelInputNutFileVer(nullptr, nullptr, nullptr, nullptr, nullptr), 1);
   EXPECT_EQ(ax_GetSourceSystem(&first), 0);
+  ASSERT_EQ(ax_SetModelDstCadId(model, 117), 0);
+  EXPECT_EQ(ax_GetCurrentModelDstCadId(&first), 0);
+  EXPECT_EQ(first, 117) << "the current model's target";
+  EXPECT_NE(ax_GetCurrentModelDstCadId(nullptr), 0);
 }
 
 TEST_F(ModelDataTest, FileNamesGetTheModelExtension) {

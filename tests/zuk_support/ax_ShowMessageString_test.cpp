@@ -9,7 +9,7 @@
 
 #include "support/ErTestSupport.h"
 #include "support/ScratchDir.h"
-#include "zuk_support/st_StatusFileStream.h"
+#include "zuk_support/st_StatusStream.h"
 
 namespace ax_ShowMessageString_test {
 
@@ -60,7 +60,7 @@ TEST_F(MessageFixture, LevelZeroPrintsLabelledLinesAndCreatesNoFile) {
   const std::string path = dir / "s.stat";
   setenv("AXSTATUS", path.c_str(), 1);
   ax_OpenStatusFile();
-  EXPECT_EQ(st_GetStatusFileStream(), stdout);
+  EXPECT_EQ(st_GetStatusStream(), stdout);
   EXPECT_EQ(ax_GetStatusFileName(), path);
   ::testing::internal::CaptureStdout();
   ax_ShowMessageString(3, 0, "boom");
@@ -74,9 +74,9 @@ TEST_F(MessageFixture, WindowIsStandardOutputOnlyAsTheWholeName) {
   Level(1);
   setenv("AXSTATUS", "WINDOW", 1);
   ax_OpenStatusFile();
-  EXPECT_EQ(st_GetStatusFileStream(), stdout);
+  EXPECT_EQ(st_GetStatusStream(), stdout);
   ax_CloseStatusFile();
-  EXPECT_EQ(st_GetStatusFileStream(), nullptr);
+  EXPECT_EQ(st_GetStatusStream(), nullptr);
   EXPECT_NE(std::fprintf(stdout, "%s", ""), -1) << "standard output is never closed";
 
   const fs::path savedCwd = fs::current_path();
@@ -104,7 +104,7 @@ TEST_F(MessageFixture, FileOpensAtNonZeroLevelsAndFailureFallsBackToStandardOutp
   ax_SetShowMessageCallback(Record);
   setenv("AXSTATUS", (dir / "missing/s.stat").c_str(), 1);
   ax_OpenStatusFile();
-  EXPECT_EQ(st_GetStatusFileStream(), stdout);
+  EXPECT_EQ(st_GetStatusStream(), stdout);
   ASSERT_EQ(g_shown.size(), 1u);
   EXPECT_EQ(g_shown[0].kind, 3);
   EXPECT_EQ(g_shown[0].level, 1);
@@ -195,13 +195,13 @@ TEST_F(MessageFixture, OverlongPathsAreRefusedNotCut) {
   Level(1);
   setenv("AXSTATUS", (dir / std::string(300, 'a')).c_str(), 1);
   ax_OpenStatusFile();
-  EXPECT_EQ(st_GetStatusFileStream(), stdout);
+  EXPECT_EQ(st_GetStatusStream(), stdout);
   EXPECT_STREQ(ax_GetStatusFileName(), "");
   ax_CloseStatusFile();
 
   setenv("HOX_ALWAYS_DEBUG_STAT_DIR", (dir / std::string(255, 'd')).c_str(), 1);
   ax_OpenStatusFile();
-  EXPECT_EQ(st_GetStatusFileStream(), nullptr) << "the numbered name does not fit";
+  EXPECT_EQ(st_GetStatusStream(), nullptr) << "the numbered name does not fit";
   EXPECT_STREQ(ax_GetStatusFileName(), "");
 }
 

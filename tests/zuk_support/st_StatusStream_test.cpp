@@ -1,4 +1,4 @@
-#include "zuk_support/st_StatusFileStream.h"
+#include "zuk_support/st_StatusStream.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +10,20 @@
 #include "support/ScratchDir.h"
 #include "zuk_utility/st_DebugLevelValue.h"
 
-namespace st_StatusFileStream_test {
+namespace st_StatusStream_test {
 
 // Starts with no status stream at debug level 0, and puts both back afterwards.
 struct StreamFixture : ::testing::Test {
   void SetUp() override {
-    st_SetStatusFileStream(nullptr);
+    st_SetStatusStream(nullptr);
     st_SetDebugLevelValue(0);
   }
   void TearDown() override {
-    st_CloseStatusFileStream();
-    st_SetStatusFileStream(savedStream);
+    st_CloseStatusStream();
+    st_SetStatusStream(savedStream);
     st_SetDebugLevelValue(savedLevel);
   }
-  std::FILE* const savedStream = st_GetStatusFileStream();
+  std::FILE* const savedStream = st_GetStatusStream();
   const int32_t savedLevel = st_GetDebugLevelValue();
   test::ScratchDir dir;
 };
@@ -31,8 +31,8 @@ struct StreamFixture : ::testing::Test {
 TEST_F(StreamFixture, LinesCarryTheLabelOfTheirKindAndRespectTheLevel) {
   const std::string path = dir / "status.txt";
   grPrintLog(0, 0, "before any stream");  // nothing to write to, nothing happens
-  ASSERT_NE(st_OpenStatusFileStream(path.c_str(), "w"), nullptr);
-  EXPECT_NE(st_GetStatusFileStream(), nullptr);
+  ASSERT_NE(st_OpenStatusStream(path.c_str(), "w"), nullptr);
+  EXPECT_NE(st_GetStatusStream(), nullptr);
   grPrintLog(0, 0, "s");
   grPrintLog(0, 1, "i");
   grPrintLog(0, 2, "w");
@@ -42,44 +42,46 @@ TEST_F(StreamFixture, LinesCarryTheLabelOfTheirKindAndRespectTheLevel) {
   grPrintLog(1, 3, "above the level");
   st_SetDebugLevelValue(1);
   grPrintLog(1, 1, nullptr);
+  st_SetDebugLevelValue(0);
+  st_WriteStatusLine(2, "whatever the level");
   EXPECT_EQ(test::ReadLines(path),
             (std::vector<std::string>{"STATUS : s", "INFO   : i", "WARNING: w",
                                       "ERROR  : Fail to open status file", "UNKNOWN: u",
-                                      "UNKNOWN: %s%n", "INFO   : "}))
+                                      "UNKNOWN: %s%n", "INFO   : ", "WARNING: whatever the level"}))
       << "each line is flushed as it is written";
 }
 
 TEST_F(StreamFixture, CloseForgetsTheStreamAndASecondCloseDoesNothing) {
   const std::string path = dir / "status.txt";
-  ASSERT_NE(st_OpenStatusFileStream(path.c_str(), "w"), nullptr);
-  EXPECT_EQ(st_CloseStatusFileStream(), 0);
-  EXPECT_EQ(st_GetStatusFileStream(), nullptr);
-  EXPECT_EQ(st_CloseStatusFileStream(), 0);
+  ASSERT_NE(st_OpenStatusStream(path.c_str(), "w"), nullptr);
+  EXPECT_EQ(st_CloseStatusStream(), 0);
+  EXPECT_EQ(st_GetStatusStream(), nullptr);
+  EXPECT_EQ(st_CloseStatusStream(), 0);
   grPrintLog(0, 0, "after closing");
   EXPECT_TRUE(test::ReadLines(path).empty());
 }
 
 TEST_F(StreamFixture, FailedOpenKeepsTheStreamFailedCloseStillForgetsIt) {
   const std::string path = dir / "status.txt";
-  std::FILE* const pzOpened = st_OpenStatusFileStream(path.c_str(), "w");
+  std::FILE* const pzOpened = st_OpenStatusStream(path.c_str(), "w");
   ASSERT_NE(pzOpened, nullptr);
-  EXPECT_EQ(st_OpenStatusFileStream((dir / "missing/x.txt").c_str(), "w"), nullptr);
-  EXPECT_EQ(st_GetStatusFileStream(), pzOpened);
-  EXPECT_EQ(st_CloseStatusFileStream(), 0);
+  EXPECT_EQ(st_OpenStatusStream((dir / "missing/x.txt").c_str(), "w"), nullptr);
+  EXPECT_EQ(st_GetStatusStream(), pzOpened);
+  EXPECT_EQ(st_CloseStatusStream(), 0);
 
   // A close whose final flush fails has still released the stream: keeping the
   // pointer would let the next line write into freed memory.
-  std::FILE* const pzFull = st_OpenStatusFileStream("/dev/full", "w");
+  std::FILE* const pzFull = st_OpenStatusStream("/dev/full", "w");
   if (pzFull == nullptr) GTEST_SKIP() << "no /dev/full";
   std::fputs("pending bytes", pzFull);
-  EXPECT_EQ(st_CloseStatusFileStream(), 1);
-  EXPECT_EQ(st_GetStatusFileStream(), nullptr);
+  EXPECT_EQ(st_CloseStatusStream(), 1);
+  EXPECT_EQ(st_GetStatusStream(), nullptr);
   grPrintLog(0, 0, "nothing to write to");
 }
 
 TEST_F(StreamFixture, LinesFromSeveralThreadsNeverInterleave) {
   const std::string path = dir / "status.txt";
-  ASSERT_NE(st_OpenStatusFileStream(path.c_str(), "w"), nullptr);
+  ASSERT_NE(st_OpenStatusStream(path.c_str(), "w"), nullptr);
   constexpr int kThreads = 4;
   constexpr int kLines = 200;
   const std::string text(300, 'x');
@@ -94,4 +96,4 @@ TEST_F(StreamFixture, LinesFromSeveralThreadsNeverInterleave) {
   for (const std::string& line : lines) ASSERT_EQ(line, "INFO   : " + text);
 }
 
-}  // namespace st_StatusFileStream_test
+}  // namespace st_StatusStream_test

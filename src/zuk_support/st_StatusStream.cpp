@@ -1,5 +1,5 @@
 // The process-wide status file stream.
-#include "zuk_support/st_StatusFileStream.h"
+#include "zuk_support/st_StatusStream.h"
 
 #include <array>
 #include <atomic>
@@ -7,7 +7,7 @@
 
 #include "zuk_utility/st_DebugLevelValue.h"
 
-namespace st_StatusFileStream_cpp {
+namespace st_StatusStream_cpp {
 std::mutex g_zStatusFileMutex;     // opening, closing and writing
 std::mutex g_zStatusPointerMutex;  // changes of the pointer, inside the first
 std::atomic<std::FILE*> g_pzStatusStream{nullptr};
@@ -24,10 +24,10 @@ void st_SetPointer(std::FILE* pzStream) {
   std::lock_guard<std::mutex> zLock(g_zStatusPointerMutex);
   g_pzStatusStream.store(pzStream, std::memory_order_release);
 }
-}  // namespace st_StatusFileStream_cpp
+}  // namespace st_StatusStream_cpp
 
-std::FILE* st_OpenStatusFileStream(const char* acPath, const char* acMode) {
-  using namespace st_StatusFileStream_cpp;
+std::FILE* st_OpenStatusStream(const char* acPath, const char* acMode) {
+  using namespace st_StatusStream_cpp;
   if (acPath == nullptr || acMode == nullptr) return nullptr;
   std::lock_guard<std::mutex> zLock(g_zStatusFileMutex);
   std::FILE* const pzStream = std::fopen(acPath, acMode);
@@ -35,8 +35,8 @@ std::FILE* st_OpenStatusFileStream(const char* acPath, const char* acMode) {
   return pzStream;
 }
 
-int st_CloseStatusFileStream() {
-  using namespace st_StatusFileStream_cpp;
+int st_CloseStatusStream() {
+  using namespace st_StatusStream_cpp;
   std::lock_guard<std::mutex> zLock(g_zStatusFileMutex);
   std::FILE* const pzStream = g_pzStatusStream.load(std::memory_order_acquire);
   if (pzStream == nullptr) return 0;
@@ -46,17 +46,16 @@ int st_CloseStatusFileStream() {
   return iClosed == 0 ? 0 : 1;
 }
 
-void st_SetStatusFileStream(std::FILE* pzStream) {
-  st_StatusFileStream_cpp::st_SetPointer(pzStream);
+void st_SetStatusStream(std::FILE* pzStream) {
+  st_StatusStream_cpp::st_SetPointer(pzStream);
 }
 
-std::FILE* st_GetStatusFileStream() {
-  return st_StatusFileStream_cpp::g_pzStatusStream.load(std::memory_order_acquire);
+std::FILE* st_GetStatusStream() {
+  return st_StatusStream_cpp::g_pzStatusStream.load(std::memory_order_acquire);
 }
 
-void grPrintLog(int32_t iLevel, int32_t iKind, const char* acText) {
-  using namespace st_StatusFileStream_cpp;
-  if (iLevel > st_GetDebugLevelValue()) return;
+void st_WriteStatusLine(int32_t iKind, const char* acText) {
+  using namespace st_StatusStream_cpp;
   std::lock_guard<std::mutex> zLock(g_zStatusFileMutex);
   std::FILE* const pzStream = g_pzStatusStream.load(std::memory_order_acquire);
   if (pzStream == nullptr) return;
@@ -64,4 +63,9 @@ void grPrintLog(int32_t iLevel, int32_t iKind, const char* acText) {
   const int iWritten =
       std::fprintf(pzStream, "%s: %s\n", st_GetLabel(iKind), acText != nullptr ? acText : "");
   if (iWritten >= 0) std::fflush(pzStream);
+}
+
+void grPrintLog(int32_t iLevel, int32_t iKind, const char* acText) {
+  if (iLevel > st_GetDebugLevelValue()) return;
+  st_WriteStatusLine(iKind, acText);
 }
