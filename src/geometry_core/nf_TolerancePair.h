@@ -18,3 +18,19 @@ struct NfTolRestore {
   NfTolRestore& operator=(const NfTolRestore&) = delete;
   ~NfTolRestore() { nfSetTol(adPair, dFit); }
 };
+
+/// Keeps all seven tolerances of the calling thread and puts them back on every
+/// exit of the scope, exactly as they were: nfSetTol alone would derive the
+/// pole and seam tolerances anew and refuses values below its floors.
+class NhToleranceGuard {
+ public:
+  NhToleranceGuard();
+  ~NhToleranceGuard();
+  NhToleranceGuard(const NhToleranceGuard&) = delete;
+  NhToleranceGuard& operator=(const NhToleranceGuard&) = delete;
+
+ private:
+  double m_adSaved[7] = {};
+  bool m_bHeld = false;
+};
+
