@@ -31,13 +31,13 @@ struct Scope {
 };
 
 /// Largest distance from the 3D curve's samples to the UV curve's image (by
-/// the nearest of 400 image samples).
+/// the nearest of 4000 image samples).
 double Hausdorff(const NF_SURFACE* s, const NW_CURVE* c, const NW_CURVE* uv) {
   std::vector<std::vector<double>> image;
   const double a = uv->knot[uv->mord - 1], b = uv->knot[uv->ncpnt];
-  for (int i = 0; i <= 400; ++i) {
+  for (int i = 0; i <= 4000; ++i) {
     double q[3];
-    nwCvVect(uv, a + (b - a) * i / 400.0, 0, q, nullptr);
+    nwCvVect(uv, a + (b - a) * i / 4000.0, 0, q, nullptr);
     image.push_back(test::SurfacePoint(s, std::clamp(q[0], 0.0, 1.0), std::clamp(q[1], 0.0, 1.0)));
   }
   double worst = 0.0;
