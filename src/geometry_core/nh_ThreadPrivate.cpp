@@ -60,6 +60,7 @@ void st_SetDefaultSettings(NhThreadPrivate& zDst) {
   zDst.zUvCurveState = UvCurveThreadState{};
   zDst.zUvSurfCondition = UvSurfCondition{};
   zDst.iRecalcSelfInt = 0;
+  zDst.iEdgeEndReprojection = 0;
   zDst.iParamRangeFlag = 0;
   zDst.iOwnerThreadId = -1;
 }
@@ -93,6 +94,7 @@ void st_CopySettings(const NhThreadPrivate& zSrc, NhThreadPrivate& zDst) {
   zDst.zUvCurveState = zSrc.zUvCurveState;
   zDst.zUvSurfCondition = zSrc.zUvSurfCondition;
   zDst.iRecalcSelfInt = zSrc.iRecalcSelfInt;
+  zDst.iEdgeEndReprojection = zSrc.iEdgeEndReprojection;
   zDst.iParamRangeFlag = zSrc.iParamRangeFlag;
   zDst.iOwnerThreadId = zSrc.iOwnerThreadId;
 }
@@ -168,6 +170,9 @@ UvSurfCondition* nhRefUvSurfCondition() {
 }
 int32_t* nhRefRecalcSelfInt() {
   return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::iRecalcSelfInt);
+}
+int32_t* nhRefEdgeEndReprojection() {
+  return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::iEdgeEndReprojection);
 }
 int32_t* nhRefParamRangeFlag() {
   return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::iParamRangeFlag);

@@ -111,6 +111,7 @@ struct NhThreadPrivate {
   UvCurveThreadState zUvCurveState;
   UvSurfCondition zUvSurfCondition;
   int32_t iRecalcSelfInt;  // not 0: the UV-curve builder recomputes points on self-intersecting surfaces
+  int32_t iEdgeEndReprojection;  // not 0: boundary parameter ranges re-project the curve ends locally
   int32_t iParamRangeFlag;
   int32_t iOwnerThreadId;  // creator of the shared record of the single-thread storage; else -1
 };
@@ -141,6 +142,7 @@ int32_t* nhRefUvCurveSetting();  // kNhUvCurveSettingSize values
 UvCurveThreadState* nhRefUvCurveThreadState();
 UvSurfCondition* nhRefUvSurfCondition();
 int32_t* nhRefRecalcSelfInt();
+int32_t* nhRefEdgeEndReprojection();
 int32_t* nhRefParamRangeFlag();
 int32_t* nhRefOwnerThreadId();
 
