@@ -59,7 +59,9 @@ void st_SetDefaultSettings(NhThreadPrivate& zDst) {
     zDst.zUvCurveSetting[i] = kDefaultUvCurveSetting[i];
   zDst.zUvCurveState = UvCurveThreadState{};
   zDst.zUvSurfCondition = UvSurfCondition{};
+  zDst.zUvPointSetState = UvPointSetState{};
   zDst.iRecalcSelfInt = 0;
+  zDst.iEdgeEndReprojection = 0;
   zDst.iParamRangeFlag = 0;
   zDst.iOwnerThreadId = -1;
 }
@@ -92,7 +94,9 @@ void st_CopySettings(const NhThreadPrivate& zSrc, NhThreadPrivate& zDst) {
     zDst.zUvCurveSetting[i] = zSrc.zUvCurveSetting[i];
   zDst.zUvCurveState = zSrc.zUvCurveState;
   zDst.zUvSurfCondition = zSrc.zUvSurfCondition;
+  zDst.zUvPointSetState = zSrc.zUvPointSetState;
   zDst.iRecalcSelfInt = zSrc.iRecalcSelfInt;
+  zDst.iEdgeEndReprojection = zSrc.iEdgeEndReprojection;
   zDst.iParamRangeFlag = zSrc.iParamRangeFlag;
   zDst.iOwnerThreadId = zSrc.iOwnerThreadId;
 }
@@ -166,8 +170,14 @@ UvCurveThreadState* nhRefUvCurveThreadState() {
 UvSurfCondition* nhRefUvSurfCondition() {
   return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::zUvSurfCondition);
 }
+UvPointSetState* nhRefUvPointSetState() {
+  return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::zUvPointSetState);
+}
 int32_t* nhRefRecalcSelfInt() {
   return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::iRecalcSelfInt);
+}
+int32_t* nhRefEdgeEndReprojection() {
+  return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::iEdgeEndReprojection);
 }
 int32_t* nhRefParamRangeFlag() {
   return nh_ThreadPrivate_cpp::st_Field(&NhThreadPrivate::iParamRangeFlag);

@@ -68,6 +68,13 @@ struct UvSurfCondition {
   double nextRefU, nextRefV;
 };
 
+/// The surface and the last (u, v) of the previous call that gave surface
+/// parameters to a sequence of points.
+struct UvPointSetState {
+  const void* surface;  // compared only
+  double u, v;
+};
+
 /// State of the parameter-curve maker for sampled points.
 struct NhRecoverState {
   const void* pzPrevSurf;  // surface of the previous call; compared only
@@ -110,7 +117,9 @@ struct NhThreadPrivate {
   int32_t zUvCurveSetting[kNhUvCurveSettingSize];
   UvCurveThreadState zUvCurveState;
   UvSurfCondition zUvSurfCondition;
+  UvPointSetState zUvPointSetState;
   int32_t iRecalcSelfInt;  // not 0: the UV-curve builder recomputes points on self-intersecting surfaces
+  int32_t iEdgeEndReprojection;  // not 0: boundary parameter ranges re-project the curve ends locally
   int32_t iParamRangeFlag;
   int32_t iOwnerThreadId;  // creator of the shared record of the single-thread storage; else -1
 };
@@ -140,7 +149,9 @@ NhClosedSurfState* nhRefClosedSurfState();
 int32_t* nhRefUvCurveSetting();  // kNhUvCurveSettingSize values
 UvCurveThreadState* nhRefUvCurveThreadState();
 UvSurfCondition* nhRefUvSurfCondition();
+UvPointSetState* nhRefUvPointSetState();
 int32_t* nhRefRecalcSelfInt();
+int32_t* nhRefEdgeEndReprojection();
 int32_t* nhRefParamRangeFlag();
 int32_t* nhRefOwnerThreadId();
 

@@ -24,7 +24,7 @@ int uvCalcCrvLen(const NW_CURVE* curve, double* pdLength) {
   if (nwGetDbl(curve, nullptr, vecKnot.data()) != 0) return erPush(kName, 1, "illegal inputs ( pdLength == NULL )."), 1;
   double adPrev[3];
   if (nwCvVect(curve, vecKnot[lOrder - 1], 0, adPrev, nullptr) != 0) return erPush(kName, 2, "nwCvVect()"), 2;
-  const double dSmall = nhGetParamTol();
+  const double dSmall = nhGetSmallTol();
   const int32_t nStep = 2 * lOrder - 1;
   double dLength = 0.0;
   for (int32_t i = lOrder; i <= lNum; ++i) {

@@ -42,7 +42,7 @@ KgrSettingContext gr_DefaultSettingContext() {
   zCtx.lMaxPointForCheckSelfIntSurf = -1;
   // The geometry core's own parameter-curve maker is not part of this kernel
   // yet; callers that need parameter curves install one.
-  zCtx.pfnUvCalc = nullptr;
+  zCtx.pfnUvCalc = uvMkPCr2_TWK;
   return zCtx;
 }
 
@@ -77,10 +77,8 @@ KgrSettingContext* gr_InitContextFromEnv(KgrSettingContext* pzCtx, const _AX_MOD
   pzCtx->lConvertToNX = ax_GetFlagToConvertToNX(pzModel);
   pzCtx->dSelfIntSurfFactor = ax_GetSelfIntSurfFactor(pzModel);
   pzCtx->lMaxPointForCheckSelfIntSurf = ax_GetMaxPointForCheckSelfIntSurf(pzModel);
-  // The model stores a maker of the parameter-curve form under a generic
-  // pointer type; a null one keeps the default.
-  if (const AxFncUvCalc pfnModel = ax_GetFncUvCalc(pzModel); pfnModel != nullptr)
-    pzCtx->pfnUvCalc = reinterpret_cast<KgrFncUvCalc>(reinterpret_cast<void (*)()>(pfnModel));
+  // A model without a maker of its own keeps the default.
+  if (const AxFncUvCalc pfnModel = ax_GetFncUvCalc(pzModel); pfnModel != nullptr) pzCtx->pfnUvCalc = pfnModel;
   return pzCtx;
 }
 

@@ -6,15 +6,12 @@
 
 #include "geometry_core/nf_Surface.h"
 #include "geometry_core/nw_Curve.h"
+#include "geometry_core/uv_ParamCurve.h"
 
 struct _AX_MODEL;
 
-/// Parameter-curve maker (nextCall, surface, 3D curve, boundary index, UV curve
-/// out, accuracy out, deviation out, pole summary out, seam summary out) ->
-/// status: 0; -1 no curve or a retried one; positive failure.
-using KgrFncUvCalc = int (*)(int32_t lNextCall, NF_SURFACE* pzSurf, NW_CURVE* pzCurve, int32_t lBnd,
-                             NW_CURVE** ppzUvc, double* pdAccuracy, double* pdDeviation, int32_t* plPole,
-                             int32_t* plSeam);
+/// Parameter-curve maker: the model's UV-calculation slot type.
+using KgrFncUvCalc = UvCalcFunction;
 
 /// Six switches of the curve-intersection checks (slot 5 is the check mode).
 struct KgrIntersectionCheckOptions {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "geometry_core/uv_ParamCurve.h"
 #include "kfc_model/KxmYrf2ElementHeadInfo.h"
 #include "zuk_list/AxListControl.h"
 #include "zuk_list/ax_ElementHandle.h"
@@ -35,9 +36,9 @@ struct AxStfDouble2 {
 struct AxStfColor {
   int32_t ai[3];
 };
-/// The UV-curve calculation a pass may substitute; null stands for the
-/// standard calculation.
-using AxFncUvCalc = int (*)(void* pzCurve, void* pzSurface, void* pOption, void* ppzResult);
+/// The UV-curve calculation of the model (uvMkPCr2's settings by default); a
+/// pass may substitute another variant, null stands for the standard one.
+using AxFncUvCalc = UvCalcFunction;
 
 // The special tolerances and flags in block order:
 // X(type, field, getter, setter, default, fallback without a model,
@@ -178,7 +179,7 @@ using AxFncUvCalc = int (*)(void* pzCurve, void* pzSurface, void* pOption, void*
   X(int32_t, FlagToConvertFromProeToProe, ax_GetFlagToConvertFromProeToProe, ax_SetFlagToConvertFromProeToProe, 0, 0, PLAIN, PLAIN, 0, SET) \
   X(int32_t, FlagToConvertToNX, ax_GetFlagToConvertToNX, ax_SetFlagToConvertToNX, 0, 0, PLAIN, PLAIN, 0, SET) \
   X(int32_t, FlagToModifyPlaneSizeMinimally, ax_GetFlagToModifyPlaneSizeMinimally, ax_SetFlagToModifyPlaneSizeMinimally, 0, 0, PLAIN, PLAIN, 0, SET) \
-  X(AxFncUvCalc, FncUvCalc, ax_GetFncUvCalc, ax_SetFncUvCalc, nullptr, nullptr, PLAIN, PLAIN, 0, SET)
+  X(AxFncUvCalc, FncUvCalc, ax_GetFncUvCalc, ax_SetFncUvCalc, uvMkPCr2_TWK, nullptr, PLAIN, PLAIN, 0, SET)
 
 /// The special tolerances and flags: one contiguous, trivially copyable block,
 /// so that whole-block copies are one assignment.

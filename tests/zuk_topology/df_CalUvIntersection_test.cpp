@@ -109,14 +109,18 @@ TEST_F(IsoLine, CrossingSearchFailuresAreReportedWithTheirStepCodes) {
   EXPECT_EQ(bTouch, 0);
   EXPECT_EQ(nInt, 0);
 
-  // A face with a uvc lacking 2D geometry gets its uv curves made first: 5
-  // when they cannot be made, else the search follows.
+  // A face with a uvc lacking 2D geometry gets its uv curves made first (by
+  // the model's default maker): 5 when they cannot be made, else the search
+  // follows and adds the loop's crossings.
   sq.aUvcs[2]->SetGeometryStatus(0);
   const int rc = df_CalUvIntersection2(zLine.p, 4, apzUvc, 0, 0, nullptr, &nInt, &zPt);
-  EXPECT_TRUE(rc == 5 || rc == 10) << rc;
-  EXPECT_EQ(zPt.numpnt, 1);
+  EXPECT_TRUE(rc == 0 || rc == 5 || rc == 10) << rc;
+  EXPECT_EQ(zPt.numpnt, rc == 0 ? 1 + nInt : 1);
   sq.aUvcs[2]->SetGeometryStatus(1);
   test::PopAllMessages();
+  df_FreeIntPt(&zPt);
+  ASSERT_EQ(df_InitIntPt(&zPt), 0);
+  ASSERT_EQ(df_AddValueToIntPt(&zPt, 0.9, 1, 2, 0.4), 0);
 
   // A uvc whose 2D curve is gone fails the crossing search.
   NW_CURVE* pzKept = sq.aUvcs[1]->GetUVGeom()->ModifyCurve(0).Detach();
