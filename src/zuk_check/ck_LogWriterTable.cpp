@@ -3,6 +3,8 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogShellsInterfere.h"
+#include "zuk_check/ck_WriteLogShellsDuplicate.h"
 #include "zuk_check/ck_WriteLogShellSmallVolume.h"
 #include "zuk_check/ck_WriteLogVertexNonManifold.h"
 #include "zuk_check/ck_WriteLogShellDisconnected.h"
@@ -90,6 +92,10 @@ constexpr WriterRow kWriters[] = {
     {176, &ck_WriteLogShellSmallVolume},
     {216, &ck_WriteLogVertexNonManifold},
     {217, &ck_WriteLogShellDisconnected},
+    // Shell pairs
+    {177, &ck_WriteLogShellsInterfereInVolume},
+    {178, &ck_WriteLogShellsDuplicate},
+    {183, &ck_WriteLogShellsInBodyInterfere},
 };
 }  // namespace ck_LogWriterTable_cpp
 
