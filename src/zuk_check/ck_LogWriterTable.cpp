@@ -3,6 +3,11 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogSurfacesDuplicateExactly.h"
+#include "zuk_check/ck_WriteLogFacesDuplicateExactly.h"
+#include "zuk_check/ck_WriteLogShellsDuplicateExactly.h"
+#include "zuk_check/ck_WriteLogCurvesDuplicateExactly.h"
+#include "zuk_check/ck_WriteLogEdgesFreeConnectedArray.h"
 #include "zuk_check/ck_WriteLogShellsInterfere.h"
 #include "zuk_check/ck_WriteLogShellsDuplicate.h"
 #include "zuk_check/ck_WriteLogShellSmallVolume.h"
@@ -96,6 +101,12 @@ constexpr WriterRow kWriters[] = {
     {177, &ck_WriteLogShellsInterfereInVolume},
     {178, &ck_WriteLogShellsDuplicate},
     {183, &ck_WriteLogShellsInBodyInterfere},
+    // Element groups
+    {179, &ck_WriteLogSurfacesDuplicateExactly},
+    {180, &ck_WriteLogFacesDuplicateExactly},
+    {181, &ck_WriteLogShellsDuplicateExactly},
+    {182, &ck_WriteLogCurvesDuplicateExactly},
+    {206, &ck_WriteLogEdgesFreeConnectedArray},
 };
 }  // namespace ck_LogWriterTable_cpp
 
