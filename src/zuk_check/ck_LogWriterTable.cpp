@@ -3,6 +3,11 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogFaceWithDegenUvc.h"
+#include "zuk_check/ck_WriteLogFaceWithOnBndUvc.h"
+#include "zuk_check/ck_WriteLogEdgeUvGap.h"
+#include "zuk_check/ck_WriteLogEdgeWithoutUv.h"
+#include "zuk_check/ck_WriteLogEdgeUv3dTerminalGap.h"
 #include "zuk_check/ck_WriteLogSurfacesDuplicateExactly.h"
 #include "zuk_check/ck_WriteLogFacesDuplicateExactly.h"
 #include "zuk_check/ck_WriteLogShellsDuplicateExactly.h"
@@ -107,6 +112,12 @@ constexpr WriterRow kWriters[] = {
     {181, &ck_WriteLogShellsDuplicateExactly},
     {182, &ck_WriteLogCurvesDuplicateExactly},
     {206, &ck_WriteLogEdgesFreeConnectedArray},
+    // Parameter curves and edge uses
+    {196, &ck_WriteLogFaceWithDegenUvc},
+    {197, &ck_WriteLogFaceWithOnBndUvc},
+    {198, &ck_WriteLogEdgeUvGap},
+    {204, &ck_WriteLogEdgeWithoutUv},
+    {205, &ck_WriteLogEdgeUv3dTerminalGap},
 };
 }  // namespace ck_LogWriterTable_cpp
 
