@@ -3,6 +3,8 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogBodyThin.h"
+#include "zuk_check/ck_WriteLogThinPart.h"
 #include "zuk_check/ck_WriteLogFaceWithDegenUvc.h"
 #include "zuk_check/ck_WriteLogFaceWithOnBndUvc.h"
 #include "zuk_check/ck_WriteLogEdgeUvGap.h"
@@ -118,6 +120,9 @@ constexpr WriterRow kWriters[] = {
     {198, &ck_WriteLogEdgeUvGap},
     {204, &ck_WriteLogEdgeWithoutUv},
     {205, &ck_WriteLogEdgeUv3dTerminalGap},
+    // Thin bodies
+    {199, &ck_WriteLogBodyThin},
+    {200, &ck_WriteLogThinPart},
 };
 }  // namespace ck_LogWriterTable_cpp
 
