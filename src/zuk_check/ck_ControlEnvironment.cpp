@@ -51,8 +51,9 @@ constexpr DefaultValue TwiceTol3AtLeast10() { return {Form::kTwiceTol3AtLeast10,
 constexpr DefaultValue MilliTol0() { return {Form::kMilliTol0, 0, 0, 0.0}; }
 
 // What ck_InitControlData2 writes into a record besides its switches. The check
-// functions and log writers of the categories are bound where those live; until
-// then a record's function fields stay null and the dispatcher runs nothing for it.
+// functions of the categories are bound where those live; until then a record's
+// check stays null and the dispatcher runs nothing for it. The log writers come
+// from ck_CategoryLogWriters.
 struct ControlRow {
   int iId;
   int iType;

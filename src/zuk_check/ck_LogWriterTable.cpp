@@ -47,10 +47,49 @@
 #include "zuk_check/ck_WriteLogCurveMinCurvatureRadius.h"
 #include "zuk_check/ck_WriteLogSurfaceInflection.h"
 #include "zuk_check/ck_WriteLogSurfaceMinCurvatureRadius.h"
+#include "zuk_check/ck_CurveDegreeErrors.h"
+#include "zuk_check/ck_CurveSegmentErrors.h"
+#include "zuk_check/ck_EdgesConnectionErrors.h"
+#include "zuk_check/ck_FacesAcuteConnectionErrors.h"
+#include "zuk_check/ck_SurfaceDegreeErrors.h"
+#include "zuk_check/ck_WriteLogCurveCusp.h"
+#include "zuk_check/ck_WriteLogCurveMaxNumSeg.h"
+#include "zuk_check/ck_WriteLogCurveShort.h"
+#include "zuk_check/ck_WriteLogCurveShortSeg.h"
+#include "zuk_check/ck_WriteLogEdgeAnalytic.h"
+#include "zuk_check/ck_WriteLogEdgeBadDir.h"
+#include "zuk_check/ck_WriteLogEdgeClosed.h"
+#include "zuk_check/ck_WriteLogEdgeFree.h"
+#include "zuk_check/ck_WriteLogEdgeManyFaces.h"
+#include "zuk_check/ck_WriteLogEdgePassPole.h"
+#include "zuk_check/ck_WriteLogEdgeSmallStep.h"
+#include "zuk_check/ck_WriteLogEdgeSurfaceGap.h"
+#include "zuk_check/ck_WriteLogEdgeTerminalGap.h"
+#include "zuk_check/ck_WriteLogEdgeVertexGap.h"
+#include "zuk_check/ck_WriteLogEdgesCoincidentPoint.h"
+#include "zuk_check/ck_WriteLogLoopGap.h"
+#include "zuk_check/ck_WriteLogLoopGapWithUv3d.h"
+#include "zuk_check/ck_WriteLogLoopSelfIntersect.h"
+#include "zuk_check/ck_WriteLogLoopSelfIntersectWithUv3d.h"
+#include "zuk_check/ck_WriteLogSurfaceAspect.h"
+#include "zuk_check/ck_WriteLogSurfaceCrease.h"
+#include "zuk_check/ck_WriteLogSurfaceNarrowPatch.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
+#include "zuk_check/ck_WriteLogSurfaceRelativelyNarrowPatch.h"
+#include "zuk_check/ck_WriteLogSurfaceReversedNormal.h"
+#include "zuk_check/ck_WriteLogSurfaceSelfIntersect.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
 #include "zuk_check/ck_WriteLogSurfaceTwist.h"
+#include "zuk_check/ck_WriteLogSurfaceUnusedPatch.h"
+#include "zuk_check/ck_WriteLogSurfaceUvParallel.h"
+#include "zuk_check/ck_WriteLogSurfaceZeroNormal.h"
+#include "zuk_check/ck_WriteLogUv3dGap.h"
+#include "zuk_check/ck_WriteLogUv3dMaxNumSeg.h"
+#include "zuk_check/ck_WriteLogUv3dShort.h"
+#include "zuk_check/ck_WriteLogUvCurveGap.h"
+#include "zuk_check/ck_WriteLogVertexSurfaceGap.h"
+#include "zuk_check/ck_WriteLogVerticesConcentrated.h"
 
 namespace ck_LogWriterTable_cpp {
 struct WriterRow {
@@ -59,6 +98,20 @@ struct WriterRow {
 };
 
 constexpr WriterRow kWriters[] = {
+    // Edges and edge uses
+    {102, &ck_WriteLogEdgeFree},
+    {103, &ck_WriteLogEdgeManyFaces},
+    {104, &ck_WriteLogEdgeBadDir},
+    {154, &ck_WriteLogEdgeClosed},
+    {184, &ck_WriteLogEdgeAnalytic},
+    // Lengths and poles along edges
+    {100, &ck_WriteLogCurveShort},
+    {117, &ck_WriteLogEdgePassPole},
+    {188, &ck_WriteLogUv3dShort},
+    {194, &ck_WriteLogEdgeSmallStep},
+    // Close vertices and meeting edges
+    {126, &ck_WriteLogVerticesConcentrated},
+    {127, &ck_WriteLogEdgesCoincidentPoint},
     // Surface patch gaps and narrow surfaces
     {137, &ck_WriteLogSurfacePatchG0},
     {138, &ck_WriteLogSurfacePatchG2},
@@ -123,6 +176,58 @@ constexpr WriterRow kWriters[] = {
     // Thin bodies
     {199, &ck_WriteLogBodyThin},
     {200, &ck_WriteLogThinPart},
+    // Surface self-intersection, narrow and unused patches, reversed normals
+    {113, &ck_WriteLogSurfaceSelfIntersect},
+    {160, &ck_WriteLogSurfaceRelativelyNarrowPatch},
+    {161, &ck_WriteLogSurfaceUnusedPatch},
+    {210, &ck_WriteLogSurfaceReversedNormal},
+    // Gaps of edges, parameter curves, UV3D curves and vertices from surfaces
+    {105, &ck_WriteLogEdgeSurfaceGap},
+    {106, &ck_WriteLogUvCurveGap},
+    {110, &ck_WriteLogVertexSurfaceGap},
+    {190, &ck_WriteLogUv3dGap},
+    // Gaps at vertices: edge ends, edge and vertex, loops
+    {107, &ck_WriteLogEdgeTerminalGap},
+    {108, &ck_WriteLogEdgeVertexGap},
+    {109, &ck_WriteLogLoopGap},
+    {192, &ck_WriteLogLoopGapWithUv3d},
+    // Loops that cross themselves
+    {111, &ck_WriteLogLoopSelfIntersect},
+    {193, &ck_WriteLogLoopSelfIntersectWithUv3d},
+    // Kinks and degenerate places of curves and surfaces (142 shares the crease writer)
+    {114, &ck_WriteLogCurveCusp},
+    {115, &ck_WriteLogSurfaceCrease},
+    {116, &ck_WriteLogSurfaceUvParallel},
+    {142, &ck_WriteLogSurfaceCrease},
+    {211, &ck_WriteLogSurfaceZeroNormal},
+    // Segments of curves and patches of surfaces
+    {118, &ck_WriteLogCurveShortSeg},
+    {119, &ck_WriteLogSurfaceNarrowPatch},
+    {120, &ck_WriteLogCurveMaxNumSeg},
+    {189, &ck_WriteLogUv3dMaxNumSeg},
+    // Patch counts and aspects of surfaces
+    {121, &ck_WriteLogSurfaceMaxNumPatch},
+    {122, &ck_WriteLogSurfaceBadAspectPatch},
+    {123, &ck_WriteLogSurfaceBadAspect},
+    // Consecutive edges of loops and faces at edges meeting badly
+    {128, &ck_WriteLogEdgesAcuteConnection},
+    {129, &ck_WriteLogFacesAcuteConnection},
+    {146, &ck_WriteLogEdgesG1Con},
+    {147, &ck_WriteLogEdgesG2Con},
+    // Curves judged segment by segment
+    {130, &ck_WriteLogCurveSegG0},
+    {131, &ck_WriteLogCurveSegG2},
+    {132, &ck_WriteLogCurveSelfInt},
+    // Degree and kind of curves
+    {133, &ck_WriteLogCurveMaxOrder},
+    {134, &ck_WriteLogCurveAnalytic},
+    {186, &ck_WriteLogCurveLinearHighDegree},
+    {213, &ck_WriteLogCurveHighDegreeConic},
+    // Degree and kind of surfaces
+    {140, &ck_WriteLogSurfaceMaxOrder},
+    {141, &ck_WriteLogSurfaceAnalytic},
+    {187, &ck_WriteLogSurfacePlanarHighDegree},
+    {215, &ck_WriteLogSurfaceRevolutionHighDegree},
 };
 }  // namespace ck_LogWriterTable_cpp
 

@@ -48,3 +48,18 @@ int ax_RemoveCheckedInfoOfSelfIntSurface(_AX_TSUR* pzTSur) {
   }
   KXU_CATCH_STATUS("ax_RemoveCheckedInfoOfSelfIntSurface", kSrc)
 }
+
+int ax_SetCheckedInfoOfSelfIntSurface(_AX_TSUR* pzTSur, int iValue) {
+  using namespace ax_HandleSurfaceCheckInfo_cpp;
+  try {
+    if (pzTSur == nullptr) throw kfc::KxuRuntimeError("pzTSur != 0", kSrc, __LINE__);
+    const kfc::KxmSmartPtr<kfc::KxmElement> pzElement = st_ElementOf(pzTSur);
+    if (pzElement.IsNull()) return 0;
+    if (iValue != 0)
+      kfc::KfxSetElementIntegerProperty(pzElement, kCheckedKey, iValue);
+    else
+      kfc::KfxRemoveElementProperty(pzElement, kCheckedKey);
+    return 0;
+  }
+  KXU_CATCH_STATUS("ax_SetCheckedInfoOfSelfIntSurface", kSrc)
+}

@@ -13,3 +13,7 @@ int ax_CheckedInfoOfSelfIntSurfaceIsMarked(_AX_TSUR* pzTSur, int* pbExist, int* 
 /// Removes the mark. Status: 0; 99 "pzTSur != 0" or a failure of the property
 /// layer.
 int ax_RemoveCheckedInfoOfSelfIntSurface(_AX_TSUR* pzTSur);
+/// A non-zero value is stored as the mark, 0 removes it. A trimmed surface
+/// without data-model element is left alone. Status: 0; 99 "pzTSur != 0" or a
+/// failure of the property layer.
+int ax_SetCheckedInfoOfSelfIntSurface(_AX_TSUR* pzTSur, int iValue);

@@ -2,6 +2,7 @@
 #include "zuk_utility/ax_QVector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -93,11 +94,17 @@ int st_CompareInt32(const void* a, const void* b) {
   return x < y ? -1 : (x == y ? 0 : 1);
 }
 
+// A total order, not-a-number last: a comparison that calls both (1, NaN) and
+// (NaN, 1) "greater" is no order, and the sort may then leave finite values
+// out of order around a NaN.
 int st_CompareDouble(const void* a, const void* b) {
   double x = 0;
   double y = 0;
   std::memcpy(&x, a, sizeof x);
   std::memcpy(&y, b, sizeof y);
+  const bool bNanX = std::isnan(x);
+  const bool bNanY = std::isnan(y);
+  if (bNanX || bNanY) return bNanX == bNanY ? 0 : (bNanX ? 1 : -1);
   return x < y ? -1 : (x == y ? 0 : 1);
 }
 }  // namespace ax_QVector_cpp

@@ -65,7 +65,8 @@ int ax_QVectorMergeNoOverlap(QVector* pDestination, const QVector* pSource,
 int ax_QVectorCopy(QVector* pDestination, const QVector* pSource);
 /// lNum < 0 reverses up to the end.
 int ax_QVectorReverse(QVector* pVector, int32_t lStart, int32_t lNum);
-/// Not stable. Without a comparison: 4-byte elements as int32_t, 8-byte as doubles.
+/// Not stable. Without a comparison: 4-byte elements as int32_t ascending, 8-byte
+/// as doubles ascending with every not-a-number last.
 int ax_QVectorSort(QVector* pVector, QVectorCompareFunc fpCompare);
 int ax_QVectorDoForAll(QVector* pVector, QVectorElementFunc fpCallBack, int32_t bStop, void* pUserData);
 /// Hands the storage to the caller (free it with ax_free); the record then owns

@@ -82,7 +82,7 @@ class CheckErrorFixture : public ::testing::Test {
     return n;
   }
   template <class T>
-  static void* H(const BrepWorld::Ptr<T>& p) {
+  static kfc::KxmObjectHeader* H(const BrepWorld::Ptr<T>& p) {
     return p.GetHeader();
   }
   template <class T>

@@ -34,4 +34,23 @@ TEST(ax_HandleSurfaceCheckInfo, ReadAndRemoved) {
   erClear();
 }
 
+TEST(ax_HandleSurfaceCheckInfo, SetStoresOrRemoves) {
+  test::BrepWorld w;
+  const auto pzTSur = w.AddTSur();
+  int bExist = -1;
+  int iStatus = -1;
+  ASSERT_EQ(ax_SetCheckedInfoOfSelfIntSurface(pzTSur.GetHeader(), 0), 0) << "no mark to remove";
+  ASSERT_EQ(ax_CheckedInfoOfSelfIntSurfaceIsMarked(pzTSur.GetHeader(), &bExist, &iStatus), 0);
+  EXPECT_EQ(bExist, 0);
+  ASSERT_EQ(ax_SetCheckedInfoOfSelfIntSurface(pzTSur.GetHeader(), -2), 0);
+  ASSERT_EQ(ax_CheckedInfoOfSelfIntSurfaceIsMarked(pzTSur.GetHeader(), &bExist, &iStatus), 0);
+  EXPECT_EQ(bExist, 1);
+  EXPECT_EQ(iStatus, -2);
+  ASSERT_EQ(ax_SetCheckedInfoOfSelfIntSurface(pzTSur.GetHeader(), 0), 0);
+  ASSERT_EQ(ax_CheckedInfoOfSelfIntSurfaceIsMarked(pzTSur.GetHeader(), &bExist, &iStatus), 0);
+  EXPECT_EQ(bExist, 0);
+  EXPECT_EQ(ax_SetCheckedInfoOfSelfIntSurface(nullptr, 1), 99);
+  erClear();
+}
+
 }  // namespace ax_HandleSurfaceCheckInfo_test

@@ -250,6 +250,25 @@ TEST(ax_QVector, SortsBasicTypesOrWithAComparison) {
   EXPECT_EQ(*static_cast<double*>(ax_QVectorItem(pd, 0)), -1.0);
   EXPECT_EQ(*static_cast<double*>(ax_QVectorItem(pd, 2)), 2.5);
   ax_QVectorDelete(&pd);
+}
+
+// The default real order is total with every NaN last. It used to call both
+// (1, NaN) and (NaN, 1) "greater", which is no order at all, so the sort could
+// leave finite values out of order around a NaN.
+TEST(ax_QVector, DefaultRealOrderPutsNotANumberLast) {
+  QVector* pd = nullptr;
+  ASSERT_EQ(ax_DVectorNew(&pd), 0);
+  const double dNan = std::nan("");
+  const double adIn[] = {3.0, dNan, -1.0, 2.5, dNan, 0.5, -7.0, dNan, 2.5, 1.0};
+  for (double d : adIn) ASSERT_EQ(ax_DVectorPushBack(pd, d), 0);
+  EXPECT_EQ(ax_QVectorSort(pd, nullptr), 0);
+  const double adFinite[] = {-7.0, -1.0, 0.5, 1.0, 2.5, 2.5, 3.0};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(*static_cast<double*>(ax_QVectorItem(pd, i)), adFinite[i]) << i;
+  for (int i = 7; i < 10; ++i) EXPECT_TRUE(std::isnan(*static_cast<double*>(ax_QVectorItem(pd, i)))) << i;
+  ax_QVectorDelete(&pd);
+}
+
+TEST(ax_QVector, SortRejectsElementsOfNoBasicType) {
 
   QVector* ps = nullptr;
   ASSERT_EQ(ax_QVectorNew(&ps, 2), 0);

@@ -1,0 +1,89 @@
+// Reading back the SurfaceCrease check-error attribute.
+#include "zuk_check/ck_GetErrorInfoSurfaceCrease.h"
+
+#include <cstddef>
+
+#include "kfc_utility/KxuException.h"
+#include "zuk_check/ck_ErrorAttributeCommon.h"
+#include "zuk_check/ck_SetErrorSurfaceCrease.h"
+#include "zuk_env/ax_GetTol.h"
+#include "zuk_support/KutAutoPtr.h"
+#include "zuk_utility/ax_ErrorUtil.h"
+
+namespace ck_GetErrorInfoSurfaceCrease_cpp {
+constexpr const char* kSrc = "src/zuk_check/ck_GetErrorInfoSurfaceCrease";
+constexpr const char* kName = "ck_GetErrorInfoSurfaceCrease";
+
+/// nCount creases from item iFirst on into two new arrays; iCode the first
+/// array, iCode + 1 the second, iCode + 2 an item.
+int st_ReadCreases(_AX_ATTRIBUTE* pzAttr, int iFirst, int nCount, int iCode, KutAutoPtr<double>* pzParam,
+                   KutAutoPtr<double>* pzAngle) {
+  if (nCount <= 0) return 0;
+  const auto nSize = static_cast<std::size_t>(nCount);
+  if (ax_calloc(nSize, sizeof(double), &pzParam->Ref()) != 0) {
+    ax_ReportError(kName, iCode, "ax_calloc", kSrc, __LINE__);
+    return iCode;
+  }
+  if (ax_calloc(nSize, sizeof(double), &pzAngle->Ref()) != 0) {
+    ax_ReportError(kName, iCode + 1, "ax_calloc", kSrc, __LINE__);
+    return iCode + 1;
+  }
+  for (int i = 0; i < nCount; ++i)
+    if (const int iStatus = ck_ReadErrorReals(kName, kSrc, pzAttr, iFirst + i, iCode + 2, iCode + 2,
+                                              {&pzParam->Get()[i], &pzAngle->Get()[i]});
+        iStatus != 0)
+      return iStatus;
+  return 0;
+}
+}  // namespace ck_GetErrorInfoSurfaceCrease_cpp
+
+int ck_GetErrorInfoSurfaceCrease(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, int* pnU, double** padUParam,
+                                 double** padUAngle, int* pnV, double** padVParam, double** padVAngle) {
+  using namespace ck_GetErrorInfoSurfaceCrease_cpp;
+  try {
+    if (ppzTSur == nullptr) {
+      ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
+      return 1;
+    }
+    double adTol[3] = {0.0, 0.0, 0.0};
+    if (const int iStatus = ax_GetTol(adTol); iStatus != 0) {
+      ax_ReportError(kName, iStatus, "ax_GetTol", kSrc, __LINE__);
+      return 2;
+    }
+    void* pTSur = nullptr;
+    if (const int iCode = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkSurfaceCrease, AX_TSUR_TYPE, &pTSur);
+        iCode != 0)
+      return iCode;
+    *ppzTSur = static_cast<_AX_TSUR*>(pTSur);
+    int nItem = 0;
+    if (const int iCode = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iCode != 0) return iCode;
+    if (nItem < 2) {
+      ax_ReportError(kName, 34, "Inconsistent data length", kSrc, __LINE__);
+      return 34;
+    }
+    char acItem[kCkItemSize + 1] = {};
+    if (const int iCode = ck_ReadErrorItem(kName, kSrc, pzAttr, 0, 32, acItem); iCode != 0) return iCode;
+    int nU = 0;
+    int nV = 0;
+    CkItemScanner zScan(acItem);
+    if (!zScan.Int(&nU) || !zScan.Int(&nV)) {
+      ax_ReportError(kName, 32, "ax_sscanf", kSrc, __LINE__);
+      return 32;
+    }
+    if (nU < 0 || nV < 0 || static_cast<long long>(nU) + nV + 1 != nItem) {
+      ax_ReportError(kName, 34, "Inconsistent crease number", kSrc, __LINE__);
+      return 34;
+    }
+    if (pnU != nullptr) *pnU = nU;
+    if (pnV != nullptr) *pnV = nV;
+    if (padUParam == nullptr && padUAngle == nullptr && padVParam == nullptr && padVAngle == nullptr) return 0;
+    KutAutoPtr<double> azArray[4];
+    if (const int iCode = st_ReadCreases(pzAttr, 1, nU, 41, &azArray[0], &azArray[1]); iCode != 0) return iCode;
+    if (const int iCode = st_ReadCreases(pzAttr, 1 + nU, nV, 46, &azArray[2], &azArray[3]); iCode != 0) return iCode;
+    double** const apadOut[4] = {padUParam, padUAngle, padVParam, padVAngle};
+    for (int i = 0; i < 4; ++i)
+      if (apadOut[i] != nullptr) *apadOut[i] = azArray[i].Release();
+    return 0;
+  }
+  KXU_CATCH_STATUS(ck_GetErrorInfoSurfaceCrease_cpp::kName, ck_GetErrorInfoSurfaceCrease_cpp::kSrc)
+}
