@@ -3,6 +3,9 @@
 #include "zuk_check/ck_LogWriterTable.h"
 
 #include "zuk_check/ck_WriteLogCurveInflection.h"
+#include "zuk_check/ck_WriteLogUv3dShortSeg.h"
+#include "zuk_check/ck_WriteLogUv3dCusp.h"
+#include "zuk_check/ck_WriteLogUv3dSelfInt.h"
 #include "zuk_check/ck_WriteLogBodyThin.h"
 #include "zuk_check/ck_WriteLogThinPart.h"
 #include "zuk_check/ck_WriteLogFaceWithDegenUvc.h"
@@ -176,6 +179,10 @@ constexpr WriterRow kWriters[] = {
     // Thin bodies
     {199, &ck_WriteLogBodyThin},
     {200, &ck_WriteLogThinPart},
+    // Parameter-curve images
+    {201, &ck_WriteLogUv3dShortSeg},
+    {202, &ck_WriteLogUv3dCusp},
+    {203, &ck_WriteLogUv3dSelfInt},
     // Surface self-intersection, narrow and unused patches, reversed normals
     {113, &ck_WriteLogSurfaceSelfIntersect},
     {160, &ck_WriteLogSurfaceRelativelyNarrowPatch},
