@@ -11,7 +11,18 @@
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_DuplicateGroupMerge_cpp {
-enum CodeIndex { kBodyFailed, kNoBody, kGetError, kDuplicated, kSameGroup, kRelated, kDelete, kCalloc, kCreate, kAttach };
+enum CodeIndex {
+  kBodyFailed,
+  kNoBody,
+  kGetError,
+  kDuplicated,
+  kSameGroup,
+  kRelated,
+  kDelete,
+  kCalloc,
+  kCreate,
+  kAttach
+};
 
 /// The element's attribute of the category (null for none). Codes kGetError, kDuplicated.
 int st_GroupAttribute(const char* acName, const char* acSrc, int iCategory, const int* aiCode, void* pElement,
@@ -72,8 +83,7 @@ int ck_MergeDuplicateGroup(const char* acName, const char* acSrc, int iCategory,
         iStatus != 0)
       return iStatus;
   CkNewErrorAttribute zNew;
-  if (const int iStatus =
-          ck_CreateErrorAttributeInBody(acName, acSrc, pzBody, iCategory, aiCode[kCreate], zNew.Ref());
+  if (const int iStatus = ck_CreateErrorAttributeInBody(acName, acSrc, pzBody, iCategory, aiCode[kCreate], zNew.Ref());
       iStatus != 0)
     return iStatus;
   for (void* pMember : vecMember)

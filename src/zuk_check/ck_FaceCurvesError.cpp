@@ -63,8 +63,7 @@ int ck_GetErrorFaceCurves(const char* acName, const char* acSrc, int iCategory, 
     return iStatus;
   std::vector<_AX_UVCRV*> vecCurve;
   for (std::size_t i = 1; i < vecElement.size(); ++i) {
-    if (const int iStatus = ck_CheckErrorElementType(acName, acSrc, vecElement[i], AX_UVCRV_TYPE, 23, 23);
-        iStatus != 0)
+    if (const int iStatus = ck_CheckErrorElementType(acName, acSrc, vecElement[i], AX_UVCRV_TYPE, 23, 23); iStatus != 0)
       return iStatus;
     vecCurve.push_back(static_cast<_AX_UVCRV*>(vecElement[i]));
   }

@@ -23,7 +23,9 @@ int ck_GetErrorInfoBodyThin(_AX_ATTRIBUTE* pzAttr, _AX_BODY** ppzBody, double* p
     }
     *ppzBody = nullptr;
     std::vector<void*> vecElement;
-    if (const int iStatus = ck_GetErrorElementsWithCodes(kName, kSrc, pzAttr, kCkBodyThin, -1, {}, &vecElement); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorElementsWithCodes(kName, kSrc, pzAttr, kCkBodyThin, -1, {}, &vecElement);
+        iStatus != 0)
+      return iStatus;
     if (!vecElement.empty()) {
       ax_ReportError(kName, 22, "Illegal related element!", kSrc, __LINE__);
       return 22;

@@ -18,9 +18,12 @@ int ck_GetErrorInfoEdgeUvGap(_AX_ATTRIBUTE* pzAttr, _AX_EDGE** ppzEdge, _AX_FACE
   using namespace ck_GetErrorInfoEdgeUvGap_cpp;
   try {
     std::vector<void*> vecElement;
-    if (const int iStatus = ck_GetErrorElements(kName, kSrc, pzAttr, kCkEdgeUvGap, 2, 2, &vecElement); iStatus != 0) return iStatus;
-    if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, vecElement[0], AX_FACE_TYPE, 23, 24); iStatus != 0) return iStatus;
-    if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, vecElement[1], AX_EDGE_TYPE, 25, 26); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorElements(kName, kSrc, pzAttr, kCkEdgeUvGap, 2, 2, &vecElement); iStatus != 0)
+      return iStatus;
+    if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, vecElement[0], AX_FACE_TYPE, 23, 24); iStatus != 0)
+      return iStatus;
+    if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, vecElement[1], AX_EDGE_TYPE, 25, 26); iStatus != 0)
+      return iStatus;
     if (ppzFace != nullptr) *ppzFace = static_cast<_AX_FACE*>(vecElement[0]);
     if (ppzEdge != nullptr) *ppzEdge = static_cast<_AX_EDGE*>(vecElement[1]);
     if (pdParam == nullptr && adPoint == nullptr && pdGap == nullptr) return 0;
@@ -31,8 +34,11 @@ int ck_GetErrorInfoEdgeUvGap(_AX_ATTRIBUTE* pzAttr, _AX_EDGE** ppzEdge, _AX_FACE
       return 42;
     }
     double adValue[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
-    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 0, 51, &adValue[0], &adValue[1]); iStatus != 0) return iStatus;
-    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 1, 52, &adValue[2], &adValue[3], &adValue[4]); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 0, 51, &adValue[0], &adValue[1]); iStatus != 0)
+      return iStatus;
+    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 1, 52, &adValue[2], &adValue[3], &adValue[4]);
+        iStatus != 0)
+      return iStatus;
     if (pdParam != nullptr) *pdParam = adValue[0];
     if (pdGap != nullptr) *pdGap = adValue[1];
     if (adPoint != nullptr)

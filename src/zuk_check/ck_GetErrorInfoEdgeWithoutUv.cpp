@@ -15,7 +15,9 @@ int ck_GetErrorInfoEdgeWithoutUv(_AX_ATTRIBUTE* pzAttr, _AX_UVCRV** ppzUvc) {
   using namespace ck_GetErrorInfoEdgeWithoutUv_cpp;
   try {
     void* pUvc = nullptr;
-    if (const int iStatus = ck_GetErrorRelatedElement(kName, kSrc, pzAttr, kCkEdgeWithoutUv, AX_UVCRV_TYPE, &pUvc); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorRelatedElement(kName, kSrc, pzAttr, kCkEdgeWithoutUv, AX_UVCRV_TYPE, &pUvc);
+        iStatus != 0)
+      return iStatus;
     if (ppzUvc != nullptr) *ppzUvc = static_cast<_AX_UVCRV*>(pUvc);
     return 0;
   }

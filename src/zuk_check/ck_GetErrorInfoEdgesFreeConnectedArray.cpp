@@ -21,9 +21,12 @@ int ck_GetErrorInfoEdgesFreeConnectedArray(_AX_ATTRIBUTE* pzAttr, int* pnEdge, v
       return 1;
     }
     std::vector<void*> vecEdge;
-    if (const int iStatus = ck_GetErrorElements(kName, kSrc, pzAttr, kCkEdgesFreeConnectedArray, 1, -1, &vecEdge); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorElements(kName, kSrc, pzAttr, kCkEdgesFreeConnectedArray, 1, -1, &vecEdge);
+        iStatus != 0)
+      return iStatus;
     for (void* pEdge : vecEdge)
-      if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, pEdge, AX_EDGE_TYPE, 23, 24); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, pEdge, AX_EDGE_TYPE, 23, 24); iStatus != 0)
+        return iStatus;
     if (papEdge != nullptr)
       if (const int iStatus = ck_HandOutArray(kName, kSrc, vecEdge, 21, papEdge); iStatus != 0) return iStatus;
     *pnEdge = static_cast<int>(vecEdge.size());

@@ -23,7 +23,10 @@ int ck_GetErrorInfoShellsInterfere(_AX_ATTRIBUTE* pzAttr, _AX_SHELL** ppzShell1,
       return 1;
     }
     std::vector<void*> vecElement;
-    if (const int iStatus = ck_GetErrorElementsWithCodes(kName, kSrc, pzAttr, kCkShellsInterfereInVolume, kCkShellsInBodyInterfere, {}, &vecElement); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorElementsWithCodes(kName, kSrc, pzAttr, kCkShellsInterfereInVolume,
+                                                         kCkShellsInBodyInterfere, {}, &vecElement);
+        iStatus != 0)
+      return iStatus;
     const std::size_t nElement = vecElement.size();
     if (nElement < 2 || nElement > 4) {
       ax_ReportError(kName, 31, "internal error", kSrc, __LINE__);

@@ -52,9 +52,15 @@ int ck_GetErrorInfoThinPart(_AX_ATTRIBUTE* pzAttr, _AX_BODY** ppzBody, double* p
     if (pdThickness != nullptr)
       if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 0, 8, pdThickness); iStatus != 0) return iStatus;
     if (adDirection != nullptr)
-      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 1, 9, &adDirection[0], &adDirection[1], &adDirection[2]); iStatus != 0) return iStatus;
+      if (const int iStatus =
+              ck_ScanErrorItem(kName, kSrc, pzAttr, 1, 9, &adDirection[0], &adDirection[1], &adDirection[2]);
+          iStatus != 0)
+        return iStatus;
     if (adPosition != nullptr)
-      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 2, 10, &adPosition[0], &adPosition[1], &adPosition[2]); iStatus != 0) return iStatus;
+      if (const int iStatus =
+              ck_ScanErrorItem(kName, kSrc, pzAttr, 2, 10, &adPosition[0], &adPosition[1], &adPosition[2]);
+          iStatus != 0)
+        return iStatus;
     return 0;
   }
   KXU_CATCH_STATUS(ck_GetErrorInfoThinPart_cpp::kName, ck_GetErrorInfoThinPart_cpp::kSrc)

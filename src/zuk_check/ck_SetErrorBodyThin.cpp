@@ -14,7 +14,9 @@ int ck_SetErrorBodyThin(_AX_BODY* pzBody, double dThickness, _AX_ATTRIBUTE** ppz
   using namespace ck_SetErrorBodyThin_cpp;
   try {
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkBodyThin, 11, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkBodyThin, 11, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
     zItems.AddReals({dThickness});
     if (const int iStatus = ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 32); iStatus != 0) return iStatus;

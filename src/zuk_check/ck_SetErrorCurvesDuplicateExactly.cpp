@@ -14,7 +14,8 @@ int ck_SetErrorCurvesDuplicateExactly(_AX_EDGE* pzEdge1, _AX_EDGE* pzEdge2, _AX_
   using namespace ck_SetErrorCurvesDuplicateExactly_cpp;
   try {
     constexpr int kCodes[10] = {1, 2, 11, 12, 15, 13, 14, 13, 3, 4};
-    return ck_MergeDuplicateGroup(kName, kSrc, kCkCurvesDuplicateExactly, AX_EDGE_TYPE, kCodes, pzEdge1, pzEdge2, ppzAttr);
+    return ck_MergeDuplicateGroup(kName, kSrc, kCkCurvesDuplicateExactly, AX_EDGE_TYPE, kCodes, pzEdge1, pzEdge2,
+                                  ppzAttr);
   }
   KXU_CATCH_STATUS(ck_SetErrorCurvesDuplicateExactly_cpp::kName, ck_SetErrorCurvesDuplicateExactly_cpp::kSrc)
 }

@@ -17,7 +17,9 @@ int ck_SetErrorEdgeUv3dTerminalGap(_AX_VERTEX* pzVertex, _AX_EDGE* pzEdge1, _AX_
     _AX_BODY* pzBody = nullptr;
     if (const int iStatus = ck_GetErrorElementBody(kName, kSrc, pzVertex, 1, &pzBody); iStatus != 0) return iStatus;
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkEdgeUv3dTerminalGap, 2, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkEdgeUv3dTerminalGap, 2, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzVertex, 3); iStatus != 0) return iStatus;
     if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzEdge1, 4); iStatus != 0) return iStatus;
     if (pzEdge2 != pzEdge1)

@@ -31,7 +31,9 @@ int ck_SetErrorEdgeUvGap(_AX_UVCRV* pzUvc, double dParam, const double* adPoint,
     _AX_BODY* pzBody = nullptr;
     if (const int iStatus = ck_GetErrorElementBody(kName, kSrc, pzUvc, 3, &pzBody); iStatus != 0) return iStatus;
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkEdgeUvGap, 4, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkEdgeUvGap, 4, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzFace, 5); iStatus != 0) return iStatus;
     if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzEdge, 6); iStatus != 0) return iStatus;
     CkErrorItems zItems;

@@ -16,7 +16,9 @@ int ck_SetErrorEdgeWithoutUv(_AX_UVCRV* pzUvc, _AX_ATTRIBUTE** ppzAttr) {
     _AX_BODY* pzBody = nullptr;
     if (const int iStatus = ck_GetErrorElementBody(kName, kSrc, pzUvc, 2, &pzBody); iStatus != 0) return iStatus;
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkEdgeWithoutUv, 4, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkEdgeWithoutUv, 4, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzUvc, 5); iStatus != 0) return iStatus;
     zAttr.Keep(ppzAttr);
     return 0;

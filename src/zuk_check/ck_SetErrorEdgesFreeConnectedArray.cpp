@@ -28,7 +28,10 @@ int ck_SetErrorEdgesFreeConnectedArray(int nEdge, _AX_EDGE* const* apEdge, _AX_A
     _AX_BODY* pzBody = nullptr;
     if (const int iStatus = ck_GetErrorCommonBody(kName, kSrc, vecEdge, 11, 12, &pzBody); iStatus != 0) return iStatus;
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkEdgesFreeConnectedArray, 21, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus =
+            ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkEdgesFreeConnectedArray, 21, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     for (void* pEdge : vecEdge)
       if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pEdge, 22); iStatus != 0) return iStatus;
     zAttr.Keep(ppzAttr);

@@ -1,4 +1,5 @@
-// The check-error attribute of the FaceWithDegenUvc category (type 196): a face with degenerate parameter curves; one record per face.
+// The check-error attribute of the FaceWithDegenUvc category (type 196): a face with degenerate parameter curves; one
+// record per face.
 #pragma once
 
 #include "zuk_list/ax_ElementHandle.h"

@@ -14,7 +14,8 @@ int ck_SetErrorFacesDuplicateExactly(_AX_FACE* pzFace1, _AX_FACE* pzFace2, _AX_A
   using namespace ck_SetErrorFacesDuplicateExactly_cpp;
   try {
     constexpr int kCodes[10] = {1, 2, 11, 12, 13, 21, 22, 23, 31, 32};
-    return ck_MergeDuplicateGroup(kName, kSrc, kCkFacesDuplicateExactly, AX_FACE_TYPE, kCodes, pzFace1, pzFace2, ppzAttr);
+    return ck_MergeDuplicateGroup(kName, kSrc, kCkFacesDuplicateExactly, AX_FACE_TYPE, kCodes, pzFace1, pzFace2,
+                                  ppzAttr);
   }
   KXU_CATCH_STATUS(ck_SetErrorFacesDuplicateExactly_cpp::kName, ck_SetErrorFacesDuplicateExactly_cpp::kSrc)
 }

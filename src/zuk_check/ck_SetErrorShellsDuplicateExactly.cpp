@@ -14,7 +14,8 @@ int ck_SetErrorShellsDuplicateExactly(_AX_SHELL* pzShell1, _AX_SHELL* pzShell2, 
   using namespace ck_SetErrorShellsDuplicateExactly_cpp;
   try {
     constexpr int kCodes[10] = {1, 2, 11, 12, 13, 21, 22, 23, 31, 32};
-    return ck_MergeDuplicateGroup(kName, kSrc, kCkShellsDuplicateExactly, AX_SHELL_TYPE, kCodes, pzShell1, pzShell2, ppzAttr);
+    return ck_MergeDuplicateGroup(kName, kSrc, kCkShellsDuplicateExactly, AX_SHELL_TYPE, kCodes, pzShell1, pzShell2,
+                                  ppzAttr);
   }
   KXU_CATCH_STATUS(ck_SetErrorShellsDuplicateExactly_cpp::kName, ck_SetErrorShellsDuplicateExactly_cpp::kSrc)
 }

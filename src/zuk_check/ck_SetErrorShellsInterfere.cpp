@@ -22,11 +22,14 @@ int ck_SetErrorShellsInterfere(_AX_SHELL* pzShell1, _AX_SHELL* pzShell2, int iTy
     _AX_BODY* pzBody = nullptr;
     if (const int iStatus = ck_GetErrorCommonBody(kName, kSrc, apShell, 1, 2, &pzBody); iStatus != 0) return iStatus;
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, iType, 3, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, iType, 3, zAttr.Ref()); iStatus != 0)
+      return iStatus;
     for (int i = 0; i < 2; ++i) {
-      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), apShell[i], 4); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), apShell[i], 4); iStatus != 0)
+        return iStatus;
       if (apFacePair == nullptr || (i == 1 && apFacePair[1] == apFacePair[0])) continue;
-      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), apFacePair[i], 5); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), apFacePair[i], 5); iStatus != 0)
+        return iStatus;
     }
     CkErrorItems zItems;
     for (int i = 0; i < 5; ++i) zItems.AddReals({adValue[i]});

@@ -14,7 +14,8 @@ int ck_SetErrorSurfacesDuplicateExactly(_AX_TSUR* pzTSur1, _AX_TSUR* pzTSur2, _A
   using namespace ck_SetErrorSurfacesDuplicateExactly_cpp;
   try {
     constexpr int kCodes[10] = {1, 2, 11, 12, 15, 13, 14, 13, 3, 4};
-    return ck_MergeDuplicateGroup(kName, kSrc, kCkSurfacesDuplicateExactly, AX_TSUR_TYPE, kCodes, pzTSur1, pzTSur2, ppzAttr);
+    return ck_MergeDuplicateGroup(kName, kSrc, kCkSurfacesDuplicateExactly, AX_TSUR_TYPE, kCodes, pzTSur1, pzTSur2,
+                                  ppzAttr);
   }
   KXU_CATCH_STATUS(ck_SetErrorSurfacesDuplicateExactly_cpp::kName, ck_SetErrorSurfacesDuplicateExactly_cpp::kSrc)
 }

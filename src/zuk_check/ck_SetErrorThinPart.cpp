@@ -19,7 +19,9 @@ int ck_SetErrorThinPart(_AX_BODY* pzBody, double dThickness, const double* adDir
       return 1;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkThinPart, 1, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkThinPart, 1, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
     zItems.AddReals({dThickness});
     zItems.AddReals({adDirection[0], adDirection[1], adDirection[2]});

@@ -14,7 +14,8 @@ int ck_SetErrorUv3dCusp(_AX_UVCRV* pzUvc, int nCusp, const double* adParam, cons
                         const double* adPoint, _AX_ATTRIBUTE** ppzAttr) {
   using namespace ck_SetErrorUv3dCusp_cpp;
   try {
-    return ck_SetErrorUv3dFindings(kName, kSrc, kCkUv3dCusp, pzUvc, {nCusp, nullptr, adParam, adAngle, adPoint}, ppzAttr);
+    return ck_SetErrorUv3dFindings(kName, kSrc, kCkUv3dCusp, pzUvc, {nCusp, nullptr, adParam, adAngle, adPoint},
+                                   ppzAttr);
   }
   KXU_CATCH_STATUS(ck_SetErrorUv3dCusp_cpp::kName, ck_SetErrorUv3dCusp_cpp::kSrc)
 }

@@ -178,9 +178,8 @@ int ck_SetErrorUv3dFindings(const char* acName, const char* acSrc, int iCategory
   if (pzRecord != nullptr) {
     int nCurve = 0;
     KutAutoPtr<_AX_UVCRV*> zCurves;
-    if (const int iStatus = ck_GetErrorUv3dFindings(acName, acSrc, iCategory, pzRecord,
-                                                    {&nCurve, &zCurves.Ref(), nullptr, nullptr, nullptr, nullptr,
-                                                     nullptr});
+    if (const int iStatus = ck_GetErrorUv3dFindings(
+            acName, acSrc, iCategory, pzRecord, {&nCurve, &zCurves.Ref(), nullptr, nullptr, nullptr, nullptr, nullptr});
         iStatus != 0)
       return 22;
     if (std::find(zCurves.Get(), zCurves.Get() + nCurve, pzUvc) != zCurves.Get() + nCurve) {
@@ -270,7 +269,8 @@ int ck_GetErrorUv3dFindings(const char* acName, const char* acSrc, int iCategory
   };
   int iStatus = 0;
   if (zOut.papCurve != nullptr) iStatus = ck_HandOutArray(acName, acSrc, vecCurve, 10, &zCurves.Ref());
-  if (iStatus == 0 && zOut.panFinding != nullptr) iStatus = ck_HandOutArray(acName, acSrc, vecCount, 10, &zCounts.Ref());
+  if (iStatus == 0 && zOut.panFinding != nullptr)
+    iStatus = ck_HandOutArray(acName, acSrc, vecCount, 10, &zCounts.Ref());
   if (iStatus == 0 && zOut.paaiIndex != nullptr) iStatus = st_HandOutArrays(acName, acSrc, vecIndex, 11, &aaiIndex);
   if (iStatus == 0 && zOut.paadFirst != nullptr) iStatus = st_HandOutArrays(acName, acSrc, vecFirst, 11, &aadFirst);
   if (iStatus == 0 && zOut.paadSecond != nullptr) iStatus = st_HandOutArrays(acName, acSrc, vecSecond, 12, &aadSecond);
@@ -414,8 +414,7 @@ int ck_WriteLogUv3dFindings(const char* acName, const char* acSrc, int iCategory
       ck_WriteLogLine(pzFile, bShort ? 10201 : 10301, 1, ",,%ld,%ld,%ld,%lf\n", lEdgeId, lFaceId,
                       static_cast<long>(nFinding), dFirstValue);
     } else if (bShort) {
-      st_WriteShortSegDetail(pzFile, pzUvc, lEdgeId, lFaceId, pzEdge, pzFace, nFinding, z.aaiIndex[c],
-                             z.aadSecond[c]);
+      st_WriteShortSegDetail(pzFile, pzUvc, lEdgeId, lFaceId, pzEdge, pzFace, nFinding, z.aaiIndex[c], z.aadSecond[c]);
     } else {
       char acEdge[kCkIdentificationSize] = {};
       char acFace[kCkIdentificationSize] = {};

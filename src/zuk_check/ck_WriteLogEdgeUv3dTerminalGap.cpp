@@ -56,7 +56,8 @@ int ck_WriteLogEdgeUv3dTerminalGap(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
         return 0;
       }
       for (int i = 0; i < 3; ++i) ck_GetIdentificationText(apElement[i], aacIdent[i]);
-      kfx_fprintf(pzFile, ",,%ld,%ld,%ld,%s,%s,%s,%lf\n", alId[0], alId[1], alId[2], aacIdent[0], aacIdent[1], aacIdent[2], dGap);
+      kfx_fprintf(pzFile, ",,%ld,%ld,%ld,%s,%s,%s,%lf\n", alId[0], alId[1], alId[2], aacIdent[0], aacIdent[1],
+                  aacIdent[2], dGap);
       return 0;
     }
     if (iMode != 2) return 0;
@@ -72,8 +73,8 @@ int ck_WriteLogEdgeUv3dTerminalGap(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
       ax_ReportError(kName, iStatus, "ax_GetVertexGeometry", kSrc, __LINE__);
       return 7;
     }
-    kfx_fprintf(pzFile, ",,<*%s>,<*%s>,<*%s>,,%lf,%lf,%lf,,Gap: %lf [mm].\n", aacIdent[1], aacIdent[2], aacIdent[0], adPoint[0],
-                adPoint[1], adPoint[2], dGap);
+    kfx_fprintf(pzFile, ",,<*%s>,<*%s>,<*%s>,,%lf,%lf,%lf,,Gap: %lf [mm].\n", aacIdent[1], aacIdent[2], aacIdent[0],
+                adPoint[0], adPoint[1], adPoint[2], dGap);
     return 0;
   }
   KXU_CATCH_STATUS(ck_WriteLogEdgeUv3dTerminalGap_cpp::kName, ck_WriteLogEdgeUv3dTerminalGap_cpp::kSrc)

@@ -28,8 +28,8 @@ int ck_WriteLogEdgeUvGap(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     long lEdgeId = 0, lFaceId = 0;
     if (const int iStatus = ck_GetLogElementId(kName, kSrc, pzEdge, 21, &lEdgeId); iStatus != 0) return iStatus;
     if (const int iStatus = ck_GetLogElementId(kName, kSrc, pzFace, 22, &lFaceId); iStatus != 0) return iStatus;
-    ck_WriteLogLine(pzFile, 9901, 1, ",,%ld,%ld,%lf,%lf,%lf,%lf,%lf\n", lEdgeId, lFaceId, dGap, dParam, adPoint[0], adPoint[1],
-                    adPoint[2]);
+    ck_WriteLogLine(pzFile, 9901, 1, ",,%ld,%ld,%lf,%lf,%lf,%lf,%lf\n", lEdgeId, lFaceId, dGap, dParam, adPoint[0],
+                    adPoint[1], adPoint[2]);
     return 0;
   }
   KXU_CATCH_STATUS(ck_WriteLogEdgeUvGap_cpp::kName, ck_WriteLogEdgeUvGap_cpp::kSrc)

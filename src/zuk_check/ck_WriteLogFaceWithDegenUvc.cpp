@@ -14,7 +14,8 @@ constexpr const char* kName = "ck_WriteLogFaceWithDegenUvc";
 int ck_WriteLogFaceWithDegenUvc(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
   using namespace ck_WriteLogFaceWithDegenUvc_cpp;
   try {
-    return ck_WriteLogFaceCurves(kName, kSrc, &ck_GetErrorInfoFaceWithDegenUvc, "ck_GetErrorInfoFaceWithDegenUvc", 9701, pzAttr, pzFile);
+    return ck_WriteLogFaceCurves(kName, kSrc, &ck_GetErrorInfoFaceWithDegenUvc, "ck_GetErrorInfoFaceWithDegenUvc", 9701,
+                                 pzAttr, pzFile);
   }
   KXU_CATCH_STATUS(ck_WriteLogFaceWithDegenUvc_cpp::kName, ck_WriteLogFaceWithDegenUvc_cpp::kSrc)
 }

@@ -14,7 +14,8 @@ constexpr const char* kName = "ck_WriteLogFaceWithOnBndUvc";
 int ck_WriteLogFaceWithOnBndUvc(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
   using namespace ck_WriteLogFaceWithOnBndUvc_cpp;
   try {
-    return ck_WriteLogFaceCurves(kName, kSrc, &ck_GetErrorInfoFaceWithOnBndUvc, "ck_GetErrorInfoFaceWithOnBndUvc", 9801, pzAttr, pzFile);
+    return ck_WriteLogFaceCurves(kName, kSrc, &ck_GetErrorInfoFaceWithOnBndUvc, "ck_GetErrorInfoFaceWithOnBndUvc", 9801,
+                                 pzAttr, pzFile);
   }
   KXU_CATCH_STATUS(ck_WriteLogFaceWithOnBndUvc_cpp::kName, ck_WriteLogFaceWithOnBndUvc_cpp::kSrc)
 }

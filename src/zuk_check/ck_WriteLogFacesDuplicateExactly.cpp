@@ -28,7 +28,8 @@ int ck_WriteLogFacesDuplicateExactly(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     ck_WriteLogLine(pzFile, 8101, 0, ",,%ld", static_cast<long>(nElement));
     for (int i = 0; i < nElement; ++i) {
       long lId = 0;
-      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zElements.Get()[i], 12, &lId); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zElements.Get()[i], 12, &lId); iStatus != 0)
+        return iStatus;
       ck_WriteLogLine(pzFile, 8102, 0, ",%ld", lId);
     }
     kfx_fprintf(pzFile, "\n");

@@ -34,12 +34,13 @@ int ck_WriteLogShellsDuplicate(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
         ax_ReportError(kName, iStatus, "ax_GetShellVolume", kSrc, __LINE__);
         return 21;
       }
-      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zShells.Get()[i], 22, &alShell[i]); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zShells.Get()[i], 22, &alShell[i]); iStatus != 0)
+        return iStatus;
       if (const int iStatus = ck_GetLogElementId(kName, kSrc, pzVolume, 23, &alVolume[i]); iStatus != 0) return iStatus;
     }
     // The built-in line shows the first shell; a format file may show all four ids.
-    ck_WriteLogLineOfValues(pzFile, 7901, 1, "        Shell ID[%ld] in Volume[%ld]\n", "%ld%ld%ld%ld", alShell[0], alVolume[0],
-                            alShell[1], alVolume[1]);
+    ck_WriteLogLineOfValues(pzFile, 7901, 1, "        Shell ID[%ld] in Volume[%ld]\n", "%ld%ld%ld%ld", alShell[0],
+                            alVolume[0], alShell[1], alVolume[1]);
     return 0;
   }
   KXU_CATCH_STATUS(ck_WriteLogShellsDuplicate_cpp::kName, ck_WriteLogShellsDuplicate_cpp::kSrc)

@@ -31,7 +31,8 @@ int ck_WriteLogShellsDuplicateExactly(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) 
       long lShellId = 0;
       long lVolumeId = 0;
       _AX_VOLUME* pzVolume = nullptr;
-      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zShells.Get()[i], 12, &lShellId); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zShells.Get()[i], 12, &lShellId); iStatus != 0)
+        return iStatus;
       if (const int iStatus = ax_GetShellVolume(static_cast<_AX_SHELL*>(zShells.Get()[i]), &pzVolume); iStatus != 0) {
         ax_ReportError(kName, iStatus, "ax_GetShellVolume", kSrc, __LINE__);
         return 12;

@@ -33,7 +33,8 @@ int ck_WriteLogShellsInterfere(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     _AX_SHELL* apShell[2] = {nullptr, nullptr};
     _AX_FACE* apFace[2] = {nullptr, nullptr};
     double adValue[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
-    if (const int iStatus = ck_GetErrorInfoShellsInterfere(pzAttr, &apShell[0], &apShell[1], apFace, adValue); iStatus != 0) {
+    if (const int iStatus = ck_GetErrorInfoShellsInterfere(pzAttr, &apShell[0], &apShell[1], apFace, adValue);
+        iStatus != 0) {
       ax_ReportError(kName, iStatus, "ck_GetErrorInfoShellsInterfere", kSrc, __LINE__);
       return 4;
     }
@@ -45,7 +46,8 @@ int ck_WriteLogShellsInterfere(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
         ax_ReportError(kName, iStatus, "ax_GetShellVolume", kSrc, __LINE__);
         return 11;
       }
-      if (const int iStatus = ck_GetLogElementId(kName, kSrc, apShell[i], 12, &alShell[i]); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_GetLogElementId(kName, kSrc, apShell[i], 12, &alShell[i]); iStatus != 0)
+        return iStatus;
       if (const int iStatus = ck_GetLogElementId(kName, kSrc, pzVolume, 13, &alVolume[i]); iStatus != 0) return iStatus;
       if (const int iStatus = ck_GetLogElementId(kName, kSrc, apFace[i], 14, &alFace[i]); iStatus != 0) return iStatus;
       if (!bInBody) continue;
@@ -58,15 +60,16 @@ int ck_WriteLogShellsInterfere(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
       return 31;
     }
     if (bInBody) {
-      ck_WriteLogLine(pzFile, 8401, 0, "    Shell ID[%ld] in Volume ID[%ld] - Shell ID[%ld] in Volume ID[%ld] in Body ID[%ld]\n",
+      ck_WriteLogLine(pzFile, 8401, 0,
+                      "    Shell ID[%ld] in Volume ID[%ld] - Shell ID[%ld] in Volume ID[%ld] in Body ID[%ld]\n",
                       alShell[0], alVolume[0], alShell[1], alVolume[1], alBody[0]);
     } else {
-      ck_WriteLogLine(pzFile, 7801, 0, "    Shell ID[%ld] in Volume ID[%ld] - Shell ID[%ld] in Volume ID[%ld]\n", alShell[0],
-                      alVolume[0], alShell[1], alVolume[1]);
+      ck_WriteLogLine(pzFile, 7801, 0, "    Shell ID[%ld] in Volume ID[%ld] - Shell ID[%ld] in Volume ID[%ld]\n",
+                      alShell[0], alVolume[0], alShell[1], alVolume[1]);
     }
     ck_WriteLogLine(pzFile, bInBody ? 8402 : 7802, 1,
-                    "    Face ID[%ld](U %lf, V %lf) - Face ID[%ld](U %lf, V %lf): Distance[%lf]\n", alFace[0], adValue[1],
-                    adValue[2], alFace[1], adValue[3], adValue[4], adValue[0]);
+                    "    Face ID[%ld](U %lf, V %lf) - Face ID[%ld](U %lf, V %lf): Distance[%lf]\n", alFace[0],
+                    adValue[1], adValue[2], alFace[1], adValue[3], adValue[4], adValue[0]);
     return 0;
   }
   KXU_CATCH_STATUS(ck_WriteLogShellsInterfere_cpp::kName, ck_WriteLogShellsInterfere_cpp::kSrc)

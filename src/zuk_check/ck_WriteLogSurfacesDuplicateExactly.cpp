@@ -21,14 +21,16 @@ int ck_WriteLogSurfacesDuplicateExactly(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile
     }
     int nElement = 0;
     KutAutoPtr<void*> zElements;
-    if (const int iStatus = ck_GetErrorInfoSurfacesDuplicateExactly(pzAttr, &nElement, &zElements.Ref()); iStatus != 0) {
+    if (const int iStatus = ck_GetErrorInfoSurfacesDuplicateExactly(pzAttr, &nElement, &zElements.Ref());
+        iStatus != 0) {
       ax_ReportError(kName, iStatus, "ck_GetErrorInfoSurfacesDuplicateExactly", kSrc, __LINE__);
       return 2;
     }
     ck_WriteLogLine(pzFile, 8001, 0, "    %ld Surfaces are duplicated\n", static_cast<long>(nElement));
     for (int i = 0; i < nElement; ++i) {
       long lId = 0;
-      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zElements.Get()[i], 12, &lId); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zElements.Get()[i], 12, &lId); iStatus != 0)
+        return iStatus;
       ck_WriteLogLine(pzFile, 8002, 1, "        Tsur ID [%ld]\n", lId);
     }
     return 0;

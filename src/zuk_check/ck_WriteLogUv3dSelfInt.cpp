@@ -64,11 +64,13 @@ int ck_WriteLogUv3dSelfInt(_AX_ATTRIBUTE* pzError, std::FILE* pFileLog) {
     _AX_EDGE* pzEdge = nullptr;
     if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0) throw kfc::KxuRuntimeError("ax_GetUvcEdge", kSrc, __LINE__);
     long lEdgeId = 0;
-    if (ck_GetLogElementId(kName, kSrc, pzEdge, 1, &lEdgeId) != 0) throw kfc::KxuRuntimeError("ax_getidx", kSrc, __LINE__);
+    if (ck_GetLogElementId(kName, kSrc, pzEdge, 1, &lEdgeId) != 0)
+      throw kfc::KxuRuntimeError("ax_getidx", kSrc, __LINE__);
     _AX_FACE* pzFace = nullptr;
     if (ax_GetUvcFace(pzUvc, &pzFace) != 0) throw kfc::KxuRuntimeError("ax_GetUvcFace", kSrc, __LINE__);
     long lFaceId = 0;
-    if (ck_GetLogElementId(kName, kSrc, pzFace, 1, &lFaceId) != 0) throw kfc::KxuRuntimeError("ax_getidx", kSrc, __LINE__);
+    if (ck_GetLogElementId(kName, kSrc, pzFace, 1, &lFaceId) != 0)
+      throw kfc::KxuRuntimeError("ax_getidx", kSrc, __LINE__);
     if (iMode == 0) {
       ck_WriteLogLine(pFileLog, 10401, 1, ",,%ld,%ld,%ld,%lf,%lf\n", lEdgeId, lFaceId, static_cast<long>(nPair),
                       adFirst[0], adFirst[1]);
@@ -77,8 +79,8 @@ int ck_WriteLogUv3dSelfInt(_AX_ATTRIBUTE* pzError, std::FILE* pFileLog) {
       char acFace[kCkIdentificationSize] = {};
       ck_GetIdentificationText(pzEdge, acEdge);
       ck_GetIdentificationText(pzFace, acFace);
-      kfx_fprintf(pFileLog, ",,%ld,%ld,%s,%s,%ld,%lf,%lf\n", lEdgeId, lFaceId, acEdge, acFace,
-                  static_cast<long>(nPair), adFirst[0], adFirst[1]);
+      kfx_fprintf(pFileLog, ",,%ld,%ld,%s,%s,%ld,%lf,%lf\n", lEdgeId, lFaceId, acEdge, acFace, static_cast<long>(nPair),
+                  adFirst[0], adFirst[1]);
     }
     return 0;
   }

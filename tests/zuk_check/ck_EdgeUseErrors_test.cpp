@@ -87,8 +87,7 @@ TEST_F(EdgeUseErrors, AFaceWithoutCurves) {
   EXPECT_EQ(apOut, reinterpret_cast<_AX_UVCRV**>(this)) << "left untouched";
   ExpectAllModes(&ck_WriteLogFaceWithDegenUvc, pzAttr, "   Face ID[" + Id(pzFace2) + "], Edge Num = 0\n");
   EXPECT_EQ(ck_GetErrorInfoFaceWithDegenUvc(Record(kCkFaceWithDegenUvc, {}, {}), &pzFace, &nCurve, nullptr), 30);
-  EXPECT_EQ(ck_GetErrorInfoFaceWithDegenUvc(Record(kCkFaceWithDegenUvc, {Edge(0)}, {}), &pzFace, &nCurve, nullptr),
-            22);
+  EXPECT_EQ(ck_GetErrorInfoFaceWithDegenUvc(Record(kCkFaceWithDegenUvc, {Edge(0)}, {}), &pzFace, &nCurve, nullptr), 22);
 }
 
 TEST_F(EdgeUseErrors, EdgeUvGapAndMissingUv) {

@@ -139,9 +139,9 @@ TEST_F(GroupErrors, FreeEdgeChains) {
               ",,3," + Id(sq.aEdges[2]) + "," + Id(sq.aEdges[0]) + "," + Id(sq.aEdges[1]) + "\n");
     EXPECT_EQ(iStatus, 0);
   }
-  EXPECT_EQ(ck_GetErrorInfoEdgesFreeConnectedArray(Record(kCkEdgesFreeConnectedArray, {H(sq.pzFace)}, {}), &nEdge,
-                                                   nullptr),
-            24);
+  EXPECT_EQ(
+      ck_GetErrorInfoEdgesFreeConnectedArray(Record(kCkEdgesFreeConnectedArray, {H(sq.pzFace)}, {}), &nEdge, nullptr),
+      24);
   EXPECT_EQ(ck_GetErrorInfoEdgesFreeConnectedArray(Record(kCkEdgesFreeConnectedArray, {}, {}), &nEdge, nullptr), 22);
 }
 

@@ -39,15 +39,16 @@ TEST_F(ShellPairErrors, InterferenceInVolumeAndBody) {
   EXPECT_EQ(apOut[1], Face(1));
   for (int i = 0; i < 5; ++i) EXPECT_EQ(adOut[i], adValue[i]);
 
-  const std::string s1 = Id(w.pzShell), s2 = Id(pzShell2), v = Id(w.pzVolume), b = std::to_string(w.pzBody->zHead.m_iElementId);
+  const std::string s1 = Id(w.pzShell), s2 = Id(pzShell2), v = Id(w.pzVolume),
+                    b = std::to_string(w.pzBody->zHead.m_iElementId);
   const std::string strFaces = "    Face ID[" + Id(sq.pzFace) + "](U 0.100000, V 0.200000) - Face ID[" + Id(pzFace2) +
                                "](U 0.300000, V 0.333333): Distance[0.001000]\n";
   for (int iMode = 0; iMode <= 2; ++iMode) {
     SCOPED_TRACE(iMode);
     int iStatus = -1;
-    EXPECT_EQ(LogIn(iMode, &ck_WriteLogShellsInterfereInVolume, pzInVolume, &iStatus),
-              "    Shell ID[" + s1 + "] in Volume ID[" + v + "] - Shell ID[" + s2 + "] in Volume ID[" + v + "]\n" +
-                  strFaces);
+    EXPECT_EQ(
+        LogIn(iMode, &ck_WriteLogShellsInterfereInVolume, pzInVolume, &iStatus),
+        "    Shell ID[" + s1 + "] in Volume ID[" + v + "] - Shell ID[" + s2 + "] in Volume ID[" + v + "]\n" + strFaces);
     EXPECT_EQ(LogIn(iMode, &ck_WriteLogShellsInBodyInterfere, pzInBody, &iStatus),
               "    Shell ID[" + s1 + "] in Volume ID[" + v + "] - Shell ID[" + s2 + "] in Volume ID[" + v +
                   "] in Body ID[" + b + "]\n" + strFaces);

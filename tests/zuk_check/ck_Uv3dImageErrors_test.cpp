@@ -109,8 +109,7 @@ TEST_F(Uv3dImageErrors, RecordsThatDoNotFit) {
     SCOPED_TRACE(k.what);
     _AX_ATTRIBUTE* const pzAttr = Record(kCkUv3dShortSeg, {H(sq.aUvcs[1])}, k.vecItem);
     int* anSegment = nullptr;
-    EXPECT_EQ(ck_GetErrorInfoUv3dShortSeg(pzAttr, nullptr, nullptr, &anSegment, nullptr, nullptr, nullptr),
-              k.iStatus);
+    EXPECT_EQ(ck_GetErrorInfoUv3dShortSeg(pzAttr, nullptr, nullptr, &anSegment, nullptr, nullptr, nullptr), k.iStatus);
     EXPECT_EQ(anSegment, nullptr);
     int iStatus = -1;
     EXPECT_EQ(Log(&ck_WriteLogUv3dShortSeg, pzAttr, &iStatus), "");
@@ -146,8 +145,9 @@ TEST_F(Uv3dImageErrors, Cusps) {
   ax_FreePointerArray(nCurve, &aadAngle);
   Name(H(pzFace2), "F-2");
   const std::string e = Id(sq.aEdges[0]), f = Id(pzFace2);
-  const std::string aExpected[3] = {",," + e + "," + f + ",2,170.000000\n", ",," + e + "," + f + ",E-0,F-2,2,170.000000\n",
-                                    ",,<*E-0>,<*F-2>,<->,,0.250000,0.000000,0.000000,,2 cusp(s) on edge ( 170.000000 deg, ... ).\n"};
+  const std::string aExpected[3] = {
+      ",," + e + "," + f + ",2,170.000000\n", ",," + e + "," + f + ",E-0,F-2,2,170.000000\n",
+      ",,<*E-0>,<*F-2>,<->,,0.250000,0.000000,0.000000,,2 cusp(s) on edge ( 170.000000 deg, ... ).\n"};
   for (int iMode = 0; iMode <= 2; ++iMode) {
     int iStatus = -1;
     EXPECT_EQ(LogIn(iMode, &ck_WriteLogUv3dCusp, pzAttr, &iStatus), aExpected[iMode]);
