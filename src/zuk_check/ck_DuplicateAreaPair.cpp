@@ -20,8 +20,7 @@ int ck_SetErrorAreaPair(const char* acName, const char* acSrc, int iCategory, co
   _AX_BODY* pzBody = nullptr;
   if (const int iStatus = ck_GetErrorCommonBody(acName, acSrc, apPair, 3, 4, &pzBody); iStatus != 0) return iStatus;
   CkNewErrorAttribute zAttr;
-  if (const int iStatus = ck_CreateErrorAttributeInBody(acName, acSrc, pzBody, iCategory, 5, zAttr.Ref());
-      iStatus != 0)
+  if (const int iStatus = ck_CreateErrorAttributeInBody(acName, acSrc, pzBody, iCategory, 5, zAttr.Ref()); iStatus != 0)
     return iStatus;
   for (void* pElement : apPair)
     if (const int iStatus = ck_AttachErrorElement(acName, acSrc, zAttr.Get(), pElement, 6); iStatus != 0)
@@ -34,18 +33,15 @@ int ck_SetErrorAreaPair(const char* acName, const char* acSrc, int iCategory, co
 }
 
 int ck_GetErrorAreaPair(const char* acName, const char* acSrc, int iCategory, const char* acCount,
-                        _AX_ATTRIBUTE* pzAttr, void** ppElement1, void** ppElement2, double* pdArea1,
-                        double* pdArea2) {
-  if (pzAttr == nullptr || ppElement1 == nullptr || ppElement2 == nullptr || pdArea1 == nullptr ||
-      pdArea2 == nullptr) {
+                        _AX_ATTRIBUTE* pzAttr, void** ppElement1, void** ppElement2, double* pdArea1, double* pdArea2) {
+  if (pzAttr == nullptr || ppElement1 == nullptr || ppElement2 == nullptr || pdArea1 == nullptr || pdArea2 == nullptr) {
     ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
     return 1;
   }
   *ppElement1 = *ppElement2 = nullptr;
   *pdArea1 = *pdArea2 = 0.0;
   std::vector<void*> vecElement;
-  if (const int iStatus =
-          ck_GetErrorElementsWithCodes(acName, acSrc, pzAttr, iCategory, -1, {2, 3, 11}, &vecElement);
+  if (const int iStatus = ck_GetErrorElementsWithCodes(acName, acSrc, pzAttr, iCategory, -1, {2, 3, 11}, &vecElement);
       iStatus != 0)
     return iStatus;
   if (vecElement.size() != 2) {

@@ -10,5 +10,4 @@ int ck_SetErrorAreaPair(const char* acName, const char* acSrc, int iCategory, co
 
 /// Getter of such a pair (codes of ck_GetErrorInfoSurfacesDuplicatePartly, acCount the message of 12).
 int ck_GetErrorAreaPair(const char* acName, const char* acSrc, int iCategory, const char* acCount,
-                        _AX_ATTRIBUTE* pzAttr, void** ppElement1, void** ppElement2, double* pdArea1,
-                        double* pdArea2);
+                        _AX_ATTRIBUTE* pzAttr, void** ppElement1, void** ppElement2, double* pdArea1, double* pdArea2);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <span>
@@ -22,6 +23,19 @@ void ck_AddFormattedItem(CkErrorItems* pzItems, const char* acFormat, Args... ar
   char acItem[kCkItemSize] = {};
   kfx_snprintf(acItem, sizeof(acItem), acFormat, args...);
   pzItems->AddText(acItem);
+}
+
+/// Writes the values with the format of iMsgNo when the format file gives one
+/// whose conversions are those of acValues (one per value), else with
+/// acDefault, whose conversions are the first of them only (a built-in line
+/// that shows fewer values than a file's may).
+template <class... Args>
+void ck_WriteLogLineOfValues(std::FILE* pzFile, int iMsgNo, int bKeepLineBreak, const char* acDefault,
+                             const char* acValues, Args... args) {
+  char acFormat[kAxMessageFormatSize] = {};
+  ck_GetLogFormat(iMsgNo, bKeepLineBreak, acValues, acFormat);
+  if (std::strcmp(acFormat, acValues) == 0) kfx_snprintf(acFormat, sizeof(acFormat), "%s", acDefault);
+  kfx_fprintf(pzFile, acFormat, args...);
 }
 
 /// The body of the element. Status: 0; iCode "ax_GetElementBody" (also for no body).

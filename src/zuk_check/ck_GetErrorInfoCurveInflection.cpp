@@ -101,8 +101,7 @@ int ck_GetErrorInfoCurveInflection2(_AX_ATTRIBUTE* pzAttr, _AX_EDGE** ppzEdge, i
     int nRow = 0;
     KutAutoPtr<int> zSeg;
     KutAutoPtr<double> zTable;
-    if (const int iStatus =
-            ck_GetErrorInfoCurveInflection(pzAttr, ppzEdge, &nSeg, &nRow, &zSeg.Ref(), &zTable.Ref());
+    if (const int iStatus = ck_GetErrorInfoCurveInflection(pzAttr, ppzEdge, &nSeg, &nRow, &zSeg.Ref(), &zTable.Ref());
         iStatus != 0) {
       ax_ReportError(kName2, iStatus, kName, kSrc, __LINE__);
       return iStatus;

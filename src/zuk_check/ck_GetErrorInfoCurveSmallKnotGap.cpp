@@ -28,7 +28,10 @@ int ck_GetErrorInfoCurveSmallKnotGap(_AX_ATTRIBUTE* pzAttr, _AX_EDGE** ppzEdge, 
     }
     *pnCount = 0;
     std::vector<void*> vecElement;
-    if (const int iStatus = ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkCurveSmallKnotGap, {AX_EDGE_TYPE}, &vecElement); iStatus != 0) return iStatus;
+    if (const int iStatus =
+            ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkCurveSmallKnotGap, {AX_EDGE_TYPE}, &vecElement);
+        iStatus != 0)
+      return iStatus;
     *ppzEdge = static_cast<_AX_EDGE*>(vecElement[0]);
     int nItem = 0;
     if (const int iStatus = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iStatus != 0) return iStatus;
@@ -43,9 +46,9 @@ int ck_GetErrorInfoCurveSmallKnotGap(_AX_ATTRIBUTE* pzAttr, _AX_EDGE** ppzEdge, 
       if (const int iStatus = ck_GetCurveKnotVector(kName, kSrc, *ppzEdge, 41, &vecKnot); iStatus != 0) return iStatus;
       for (const int k : vecIndex) {
         if (!st_IsUpperKnot(k, vecKnot.size())) {
-      ax_ReportError(kName, 44, "Invalid knot index", kSrc, __LINE__);
-      return 44;
-    }
+          ax_ReportError(kName, 44, "Invalid knot index", kSrc, __LINE__);
+          return 44;
+        }
         vecGap.push_back(vecKnot[k] - vecKnot[k - 1]);
       }
     }

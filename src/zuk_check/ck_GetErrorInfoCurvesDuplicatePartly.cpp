@@ -22,13 +22,17 @@ int ck_GetErrorInfoCurvesDuplicatePartly(_AX_ATTRIBUTE* pzAttr, _AX_EDGE** ppzEd
       return 1;
     }
     std::vector<void*> vecElement;
-    if (const int iStatus = ck_GetErrorElementsWithCodes(kName, kSrc, pzAttr, kCkCurvesDuplicatePartly, -1, {2, 3, 4}, &vecElement); iStatus != 0) return iStatus;
+    if (const int iStatus =
+            ck_GetErrorElementsWithCodes(kName, kSrc, pzAttr, kCkCurvesDuplicatePartly, -1, {2, 3, 4}, &vecElement);
+        iStatus != 0)
+      return iStatus;
     if (vecElement.size() != 2) {
       ax_ReportError(kName, 5, "Illegal related element!", kSrc, __LINE__);
       return 5;
     }
     for (void* pElement : vecElement)
-      if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, pElement, AX_EDGE_TYPE, 6, 7); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, pElement, AX_EDGE_TYPE, 6, 7); iStatus != 0)
+        return iStatus;
     *ppzEdge1 = static_cast<_AX_EDGE*>(vecElement[0]);
     *ppzEdge2 = static_cast<_AX_EDGE*>(vecElement[1]);
     int nItem = 0;
@@ -38,9 +42,13 @@ int ck_GetErrorInfoCurvesDuplicatePartly(_AX_ATTRIBUTE* pzAttr, _AX_EDGE** ppzEd
       return 12;
     }
     if (pdLength1 != nullptr && adRange1 != nullptr)
-      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 0, 13, pdLength1, &adRange1[0], &adRange1[1]); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 0, 13, pdLength1, &adRange1[0], &adRange1[1]);
+          iStatus != 0)
+        return iStatus;
     if (pdLength2 != nullptr && adRange2 != nullptr)
-      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 1, 14, pdLength2, &adRange2[0], &adRange2[1]); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 1, 14, pdLength2, &adRange2[0], &adRange2[1]);
+          iStatus != 0)
+        return iStatus;
     return 0;
   }
   KXU_CATCH_STATUS(ck_GetErrorInfoCurvesDuplicatePartly_cpp::kName, ck_GetErrorInfoCurvesDuplicatePartly_cpp::kSrc)

@@ -11,8 +11,8 @@ constexpr const char* kSrc = "src/zuk_check/ck_GetErrorInfoCurvesG1Con";
 constexpr const char* kName = "ck_GetErrorInfoCurvesG1Con";
 }  // namespace ck_GetErrorInfoCurvesG1Con_cpp
 
-int ck_GetErrorInfoCurvesG1Con(_AX_ATTRIBUTE* pzAttr, _AX_VERTEX** ppzVertex, _AX_EDGE** ppzEdge1,
-                               _AX_EDGE** ppzEdge2, double* pdAngle) {
+int ck_GetErrorInfoCurvesG1Con(_AX_ATTRIBUTE* pzAttr, _AX_VERTEX** ppzVertex, _AX_EDGE** ppzEdge1, _AX_EDGE** ppzEdge2,
+                               double* pdAngle) {
   using namespace ck_GetErrorInfoCurvesG1Con_cpp;
   try {
     return ck_GetErrorVertexEdgePair(kName, kSrc, kCkCurvesG1Con, pzAttr, ppzVertex, ppzEdge1, ppzEdge2, pdAngle);

@@ -15,7 +15,8 @@ int ck_GetErrorInfoFaceDir(_AX_ATTRIBUTE* pzAttr, _AX_EDGE** ppzEdge) {
   using namespace ck_GetErrorInfoFaceDir_cpp;
   try {
     void* pEdge = nullptr;
-    if (const int iStatus = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkFaceDir, AX_EDGE_TYPE, &pEdge); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkFaceDir, AX_EDGE_TYPE, &pEdge); iStatus != 0)
+      return iStatus;
     *ppzEdge = static_cast<_AX_EDGE*>(pEdge);
     return 0;
   }

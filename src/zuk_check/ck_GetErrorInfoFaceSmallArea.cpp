@@ -15,8 +15,8 @@ int ck_GetErrorInfoFaceSmallArea(_AX_ATTRIBUTE* pzAttr, _AX_FACE** ppzFace, doub
   using namespace ck_GetErrorInfoFaceSmallArea_cpp;
   try {
     void* pElement = nullptr;
-    const int iStatus = ck_GetErrorElementAndValue(kName, kSrc, pzAttr, kCkFaceSmallArea, AX_FACE_TYPE, ppzFace == nullptr ? nullptr : &pElement,
-                                                    pdValue);
+    const int iStatus = ck_GetErrorElementAndValue(kName, kSrc, pzAttr, kCkFaceSmallArea, AX_FACE_TYPE,
+                                                   ppzFace == nullptr ? nullptr : &pElement, pdValue);
     if (iStatus == 1 || pElement == nullptr) return iStatus;
     *ppzFace = static_cast<_AX_FACE*>(pElement);
     return iStatus;

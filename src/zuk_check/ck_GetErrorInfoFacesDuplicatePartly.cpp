@@ -17,7 +17,8 @@ int ck_GetErrorInfoFacesDuplicatePartly(_AX_ATTRIBUTE* pzAttr, _AX_FACE** ppzFac
   try {
     void* pElement1 = nullptr;
     void* pElement2 = nullptr;
-    const int iStatus = ck_GetErrorAreaPair(kName, kSrc, kCkFacesDuplicatePartly, "illegal face number", pzAttr, ppzFace1 == nullptr ? nullptr : &pElement1,
+    const int iStatus = ck_GetErrorAreaPair(kName, kSrc, kCkFacesDuplicatePartly, "illegal face number", pzAttr,
+                                            ppzFace1 == nullptr ? nullptr : &pElement1,
                                             ppzFace2 == nullptr ? nullptr : &pElement2, pdArea1, pdArea2);
     if (ppzFace1 != nullptr) *ppzFace1 = static_cast<_AX_FACE*>(pElement1);
     if (ppzFace2 != nullptr) *ppzFace2 = static_cast<_AX_FACE*>(pElement2);

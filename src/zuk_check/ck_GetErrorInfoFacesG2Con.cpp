@@ -21,7 +21,9 @@ int ck_GetErrorInfoFacesG2Con(_AX_ATTRIBUTE* pzAttr, _AX_EDGE** ppzEdge, double*
       return 1;
     }
     std::vector<void*> vecElement;
-    if (const int iStatus = ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkFacesG2Con, {AX_EDGE_TYPE}, &vecElement); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkFacesG2Con, {AX_EDGE_TYPE}, &vecElement);
+        iStatus != 0)
+      return iStatus;
     *ppzEdge = static_cast<_AX_EDGE*>(vecElement[0]);
     int nItem = 0;
     if (const int iStatus = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iStatus != 0) return iStatus;

@@ -15,7 +15,10 @@ int ck_GetErrorInfoLoopMaxNumSeg(_AX_ATTRIBUTE* pzAttr, _AX_LOOP** ppzLoop, int*
   using namespace ck_GetErrorInfoLoopMaxNumSeg_cpp;
   try {
     void* pLoop = nullptr;
-    if (const int iStatus = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkLoopMaxNumSeg, AX_LOOP_TYPE, ppzLoop == nullptr ? nullptr : &pLoop); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkLoopMaxNumSeg, AX_LOOP_TYPE,
+                                                  ppzLoop == nullptr ? nullptr : &pLoop);
+        iStatus != 0)
+      return iStatus;
     *ppzLoop = static_cast<_AX_LOOP*>(pLoop);
     if (pnSegment == nullptr) return 0;
     int nItem = 0;

@@ -19,7 +19,10 @@ int ck_GetErrorInfoShellDisconnected(_AX_ATTRIBUTE* pzAttr, _AX_SHELL** ppzShell
       return 1;
     }
     void* pElement = nullptr;
-    if (const int iStatus = ck_GetErrorRelatedElement(kName, kSrc, pzAttr, kCkShellDisconnected, AX_SHELL_TYPE, &pElement); iStatus != 0) return iStatus;
+    if (const int iStatus =
+            ck_GetErrorRelatedElement(kName, kSrc, pzAttr, kCkShellDisconnected, AX_SHELL_TYPE, &pElement);
+        iStatus != 0)
+      return iStatus;
     *ppzShell = static_cast<_AX_SHELL*>(pElement);
     return 0;
   }

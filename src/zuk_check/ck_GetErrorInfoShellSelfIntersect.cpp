@@ -22,10 +22,14 @@ int ck_GetErrorInfoShellSelfIntersect(_AX_ATTRIBUTE* pzAttr, _AX_SHELL** ppzShel
       return 1;
     }
     std::vector<void*> vecElement;
-    if (const int iStatus = ck_GetErrorElements(kName, kSrc, pzAttr, kCkShellSelfIntersect, 2, 3, &vecElement); iStatus != 0) return iStatus;
-    if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, vecElement[0], AX_SHELL_TYPE, 23, 24); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorElements(kName, kSrc, pzAttr, kCkShellSelfIntersect, 2, 3, &vecElement);
+        iStatus != 0)
+      return iStatus;
+    if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, vecElement[0], AX_SHELL_TYPE, 23, 24); iStatus != 0)
+      return iStatus;
     for (std::size_t i = 1; i < vecElement.size(); ++i)
-      if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, vecElement[i], AX_FACE_TYPE, 23, 24); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_CheckErrorElementType(kName, kSrc, vecElement[i], AX_FACE_TYPE, 23, 24); iStatus != 0)
+        return iStatus;
     *ppzShell = static_cast<_AX_SHELL*>(vecElement[0]);
     if (ppzFace1 != nullptr) *ppzFace1 = static_cast<_AX_FACE*>(vecElement[1]);
     if (ppzFace2 != nullptr) *ppzFace2 = static_cast<_AX_FACE*>(vecElement.back());

@@ -16,7 +16,10 @@ int ck_GetErrorInfoShellSmallVolume(_AX_ATTRIBUTE* pzAttr, _AX_SHELL** ppzShell,
   using namespace ck_GetErrorInfoShellSmallVolume_cpp;
   try {
     void* pShell = nullptr;
-    if (const int iStatus = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkShellSmallVolume, AX_SHELL_TYPE, ppzShell == nullptr ? nullptr : &pShell); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkShellSmallVolume, AX_SHELL_TYPE,
+                                                  ppzShell == nullptr ? nullptr : &pShell);
+        iStatus != 0)
+      return iStatus;
     *ppzShell = static_cast<_AX_SHELL*>(pShell);
     if (piVolumeId == nullptr && piShellIndex == nullptr && pdVolume == nullptr) return 0;
     int nItem = 0;
@@ -28,7 +31,9 @@ int ck_GetErrorInfoShellSmallVolume(_AX_ATTRIBUTE* pzAttr, _AX_SHELL** ppzShell,
     int iVolumeId = 0;
     int iShellIndex = 0;
     double dVolume = 0.0;
-    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 0, 33, &iVolumeId, &iShellIndex, &dVolume); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 0, 33, &iVolumeId, &iShellIndex, &dVolume);
+        iStatus != 0)
+      return iStatus;
     if (piVolumeId != nullptr) *piVolumeId = iVolumeId;
     if (piShellIndex != nullptr) *piShellIndex = iShellIndex;
     if (pdVolume != nullptr) *pdVolume = dVolume;

@@ -17,7 +17,10 @@ int ck_GetErrorInfoSurfaceManyFaces(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur) {
   using namespace ck_GetErrorInfoSurfaceManyFaces_cpp;
   try {
     void* pTSur = nullptr;
-    if (const int iStatus = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkSurfaceManyFaces, AX_TSUR_TYPE, ppzTSur == nullptr ? nullptr : &pTSur); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkSurfaceManyFaces, AX_TSUR_TYPE,
+                                                  ppzTSur == nullptr ? nullptr : &pTSur);
+        iStatus != 0)
+      return iStatus;
     *ppzTSur = static_cast<_AX_TSUR*>(pTSur);
     return 0;
   }

@@ -12,8 +12,8 @@ namespace ck_GetErrorInfoSurfaceMinCurvatureRadius_cpp {
 constexpr const char* kSrc = "src/zuk_check/ck_GetErrorInfoSurfaceMinCurvatureRadius";
 }  // namespace ck_GetErrorInfoSurfaceMinCurvatureRadius_cpp
 
-int ck_GetErrorInfoSurfaceMinCurvatureRadius(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, double* pdRadius,
-                                             double* pdU, double* pdV) {
+int ck_GetErrorInfoSurfaceMinCurvatureRadius(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, double* pdRadius, double* pdU,
+                                             double* pdV) {
   using namespace ck_GetErrorInfoSurfaceMinCurvatureRadius_cpp;
   constexpr const char* kName = "ck_GetErrorInfoSurfaceMinCurvatureRadius";
   try {

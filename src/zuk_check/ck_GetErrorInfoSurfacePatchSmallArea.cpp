@@ -23,7 +23,10 @@ int ck_GetErrorInfoSurfacePatchSmallArea(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTS
       return 1;
     }
     std::vector<void*> vecElement;
-    if (const int iStatus = ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkSurfacePatchSmallArea, {AX_TSUR_TYPE}, &vecElement); iStatus != 0) return iStatus;
+    if (const int iStatus =
+            ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkSurfacePatchSmallArea, {AX_TSUR_TYPE}, &vecElement);
+        iStatus != 0)
+      return iStatus;
     *ppzTSur = static_cast<_AX_TSUR*>(vecElement[0]);
     if (pnCount == nullptr && paiU == nullptr && paiV == nullptr && padArea == nullptr) return 0;
     int nItem = 0;
@@ -36,7 +39,9 @@ int ck_GetErrorInfoSurfacePatchSmallArea(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTS
     std::vector<int> vecV(static_cast<std::size_t>(nItem));
     std::vector<double> vecArea(static_cast<std::size_t>(nItem));
     for (int i = 0; i < nItem; ++i)
-      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, i, 41, &vecU[i], &vecV[i], &vecArea[i]); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, i, 41, &vecU[i], &vecV[i], &vecArea[i]);
+          iStatus != 0)
+        return iStatus;
     KutAutoPtr<int> zU;
     KutAutoPtr<int> zV;
     KutAutoPtr<double> zArea;

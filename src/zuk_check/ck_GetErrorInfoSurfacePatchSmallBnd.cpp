@@ -24,7 +24,10 @@ int ck_GetErrorInfoSurfacePatchSmallBnd(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSu
     }
     *pnPatch = 0;
     std::vector<void*> vecElement;
-    if (const int iStatus = ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkSurfaceSmallBndPatch, {AX_TSUR_TYPE}, &vecElement); iStatus != 0) return iStatus;
+    if (const int iStatus =
+            ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkSurfaceSmallBndPatch, {AX_TSUR_TYPE}, &vecElement);
+        iStatus != 0)
+      return iStatus;
     *ppzTSur = static_cast<_AX_TSUR*>(vecElement[0]);
     int nItem = 0;
     if (const int iStatus = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iStatus != 0) return iStatus;
@@ -44,10 +47,18 @@ int ck_GetErrorInfoSurfacePatchSmallBnd(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSu
     std::vector<double> vecLength(static_cast<std::size_t>(4 * nPatch));
     std::vector<int> vecFlags(static_cast<std::size_t>(2 * nPatch));
     for (int i = 0; i < nPatch; ++i) {
-      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 3 * i + 1, 43, &vecSpan[2 * i], &vecSpan[2 * i + 1], &vecFlags[2 * i],
-                           &vecFlags[2 * i + 1]); iStatus != 0) return iStatus;
-      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 3 * i + 2, 43, &vecLength[4 * i], &vecLength[4 * i + 1]); iStatus != 0) return iStatus;
-      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 3 * i + 3, 43, &vecLength[4 * i + 2], &vecLength[4 * i + 3]); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 3 * i + 1, 43, &vecSpan[2 * i], &vecSpan[2 * i + 1],
+                                               &vecFlags[2 * i], &vecFlags[2 * i + 1]);
+          iStatus != 0)
+        return iStatus;
+      if (const int iStatus =
+              ck_ScanErrorItem(kName, kSrc, pzAttr, 3 * i + 2, 43, &vecLength[4 * i], &vecLength[4 * i + 1]);
+          iStatus != 0)
+        return iStatus;
+      if (const int iStatus =
+              ck_ScanErrorItem(kName, kSrc, pzAttr, 3 * i + 3, 43, &vecLength[4 * i + 2], &vecLength[4 * i + 3]);
+          iStatus != 0)
+        return iStatus;
     }
     KutAutoPtr<int> zSpan;
     KutAutoPtr<double> zLength;

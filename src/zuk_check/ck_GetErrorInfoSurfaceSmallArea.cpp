@@ -15,8 +15,8 @@ int ck_GetErrorInfoSurfaceSmallArea(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, d
   using namespace ck_GetErrorInfoSurfaceSmallArea_cpp;
   try {
     void* pElement = nullptr;
-    const int iStatus = ck_GetErrorElementAndValue(kName, kSrc, pzAttr, kCkSurfaceSmallArea, AX_TSUR_TYPE, ppzTSur == nullptr ? nullptr : &pElement,
-                                                    pdValue);
+    const int iStatus = ck_GetErrorElementAndValue(kName, kSrc, pzAttr, kCkSurfaceSmallArea, AX_TSUR_TYPE,
+                                                   ppzTSur == nullptr ? nullptr : &pElement, pdValue);
     if (iStatus == 1 || pElement == nullptr) return iStatus;
     *ppzTSur = static_cast<_AX_TSUR*>(pElement);
     return iStatus;

@@ -22,7 +22,10 @@ int ck_GetErrorInfoSurfaceSmallBnd(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, in
       return 1;
     }
     std::vector<void*> vecElement;
-    if (const int iStatus = ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkSurfaceSmallBnd, {AX_TSUR_TYPE}, &vecElement); iStatus != 0) return iStatus;
+    if (const int iStatus =
+            ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkSurfaceSmallBnd, {AX_TSUR_TYPE}, &vecElement);
+        iStatus != 0)
+      return iStatus;
     *ppzTSur = static_cast<_AX_TSUR*>(vecElement[0]);
     if (piUFlags == nullptr && piVFlags == nullptr && padLength == nullptr) return 0;
     int nItem = 0;
@@ -32,13 +35,16 @@ int ck_GetErrorInfoSurfaceSmallBnd(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, in
       return 32;
     }
     int aiFlags[2] = {0, 0};
-    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 0, 33, &aiFlags[0], &aiFlags[1]); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 0, 33, &aiFlags[0], &aiFlags[1]); iStatus != 0)
+      return iStatus;
     if (piUFlags != nullptr) *piUFlags = aiFlags[0];
     if (piVFlags != nullptr) *piVFlags = aiFlags[1];
     if (padLength == nullptr) return 0;
     std::vector<double> vecLength(4, 0.0);
-    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 1, 33, &vecLength[0], &vecLength[1]); iStatus != 0) return iStatus;
-    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 2, 33, &vecLength[2], &vecLength[3]); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 1, 33, &vecLength[0], &vecLength[1]); iStatus != 0)
+      return iStatus;
+    if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 2, 33, &vecLength[2], &vecLength[3]); iStatus != 0)
+      return iStatus;
     return ck_HandOutArray(kName, kSrc, vecLength, 41, padLength);
   }
   KXU_CATCH_STATUS(ck_GetErrorInfoSurfaceSmallBnd_cpp::kName, ck_GetErrorInfoSurfaceSmallBnd_cpp::kSrc)

@@ -35,8 +35,8 @@ int st_ReadGaps(_AX_ATTRIBUTE* pzAttr, int iFirst, int nGap, int iCode, int** pa
 }
 }  // namespace ck_GetErrorInfoSurfaceSmallKnotGap_cpp
 
-int ck_GetErrorInfoSurfaceSmallKnotGap(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, int* pnU, int** paiU,
-                                       double** padU, int* pnV, int** paiV, double** padV) {
+int ck_GetErrorInfoSurfaceSmallKnotGap(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, int* pnU, int** paiU, double** padU,
+                                       int* pnV, int** paiV, double** padV) {
   using namespace ck_GetErrorInfoSurfaceSmallKnotGap_cpp;
   try {
     if (ppzTSur == nullptr || pnU == nullptr || pnV == nullptr) {
@@ -45,7 +45,10 @@ int ck_GetErrorInfoSurfaceSmallKnotGap(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur
     }
     *pnU = *pnV = 0;
     std::vector<void*> vecElement;
-    if (const int iStatus = ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkSurfaceSmallKnotGap, {AX_TSUR_TYPE}, &vecElement); iStatus != 0) return iStatus;
+    if (const int iStatus =
+            ck_GetErrorTypedElements(kName, kSrc, pzAttr, kCkSurfaceSmallKnotGap, {AX_TSUR_TYPE}, &vecElement);
+        iStatus != 0)
+      return iStatus;
     *ppzTSur = static_cast<_AX_TSUR*>(vecElement[0]);
     int nItem = 0;
     if (const int iStatus = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iStatus != 0) return iStatus;

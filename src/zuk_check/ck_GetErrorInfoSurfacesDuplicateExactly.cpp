@@ -15,5 +15,6 @@ int ck_GetErrorInfoSurfacesDuplicateExactly(_AX_ATTRIBUTE* pzAttr, int* pnCount,
   try {
     return ck_GetErrorGroup(kName, kSrc, pzAttr, kCkSurfacesDuplicateExactly, 1, pnCount, papElement);
   }
-  KXU_CATCH_STATUS(ck_GetErrorInfoSurfacesDuplicateExactly_cpp::kName, ck_GetErrorInfoSurfacesDuplicateExactly_cpp::kSrc)
+  KXU_CATCH_STATUS(ck_GetErrorInfoSurfacesDuplicateExactly_cpp::kName,
+                   ck_GetErrorInfoSurfacesDuplicateExactly_cpp::kSrc)
 }

@@ -17,7 +17,8 @@ int ck_GetErrorInfoSurfacesDuplicatePartly(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppz
   try {
     void* pElement1 = nullptr;
     void* pElement2 = nullptr;
-    const int iStatus = ck_GetErrorAreaPair(kName, kSrc, kCkSurfacesDuplicatePartly, "illegal number of surface", pzAttr, ppzTSur1 == nullptr ? nullptr : &pElement1,
+    const int iStatus = ck_GetErrorAreaPair(kName, kSrc, kCkSurfacesDuplicatePartly, "illegal number of surface",
+                                            pzAttr, ppzTSur1 == nullptr ? nullptr : &pElement1,
                                             ppzTSur2 == nullptr ? nullptr : &pElement2, pdArea1, pdArea2);
     if (ppzTSur1 != nullptr) *ppzTSur1 = static_cast<_AX_TSUR*>(pElement1);
     if (ppzTSur2 != nullptr) *ppzTSur2 = static_cast<_AX_TSUR*>(pElement2);

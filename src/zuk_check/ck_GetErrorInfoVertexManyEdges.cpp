@@ -15,7 +15,10 @@ int ck_GetErrorInfoVertexManyEdges(_AX_ATTRIBUTE* pzAttr, _AX_VERTEX** ppzVertex
   using namespace ck_GetErrorInfoVertexManyEdges_cpp;
   try {
     void* pVertex = nullptr;
-    if (const int iStatus = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkVertexManyEdges, AX_VERTEX_TYPE, ppzVertex == nullptr ? nullptr : &pVertex); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkVertexManyEdges, AX_VERTEX_TYPE,
+                                                  ppzVertex == nullptr ? nullptr : &pVertex);
+        iStatus != 0)
+      return iStatus;
     *ppzVertex = static_cast<_AX_VERTEX*>(pVertex);
     return 0;
   }

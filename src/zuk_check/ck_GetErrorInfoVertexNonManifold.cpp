@@ -19,7 +19,10 @@ int ck_GetErrorInfoVertexNonManifold(_AX_ATTRIBUTE* pzAttr, _AX_VERTEX** ppzVert
       return 1;
     }
     void* pElement = nullptr;
-    if (const int iStatus = ck_GetErrorRelatedElement(kName, kSrc, pzAttr, kCkVertexNonManifold, AX_VERTEX_TYPE, &pElement); iStatus != 0) return iStatus;
+    if (const int iStatus =
+            ck_GetErrorRelatedElement(kName, kSrc, pzAttr, kCkVertexNonManifold, AX_VERTEX_TYPE, &pElement);
+        iStatus != 0)
+      return iStatus;
     *ppzVertex = static_cast<_AX_VERTEX*>(pElement);
     return 0;
   }

@@ -15,8 +15,8 @@ int ck_GetErrorInfoVolumeSmallVolume(_AX_ATTRIBUTE* pzAttr, _AX_VOLUME** ppzVolu
   using namespace ck_GetErrorInfoVolumeSmallVolume_cpp;
   try {
     void* pElement = nullptr;
-    const int iStatus = ck_GetErrorElementAndValue(kName, kSrc, pzAttr, kCkVolumeSmallVolume, AX_VOLUME_TYPE, ppzVolume == nullptr ? nullptr : &pElement,
-                                                    pdValue);
+    const int iStatus = ck_GetErrorElementAndValue(kName, kSrc, pzAttr, kCkVolumeSmallVolume, AX_VOLUME_TYPE,
+                                                   ppzVolume == nullptr ? nullptr : &pElement, pdValue);
     if (iStatus == 1 || pElement == nullptr) return iStatus;
     *ppzVolume = static_cast<_AX_VOLUME*>(pElement);
     return iStatus;

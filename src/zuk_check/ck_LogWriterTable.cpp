@@ -8,6 +8,7 @@
 #include "zuk_check/ck_FacesAcuteConnectionErrors.h"
 #include "zuk_check/ck_SurfaceDegreeErrors.h"
 #include "zuk_check/ck_WriteLogBodyMultiVolume.h"
+#include "zuk_check/ck_WriteLogBodyThin.h"
 #include "zuk_check/ck_WriteLogCurveCusp.h"
 #include "zuk_check/ck_WriteLogCurveInflection.h"
 #include "zuk_check/ck_WriteLogCurveMaxNumSeg.h"
@@ -16,6 +17,7 @@
 #include "zuk_check/ck_WriteLogCurveShortSeg.h"
 #include "zuk_check/ck_WriteLogCurveSmallKnotGap.h"
 #include "zuk_check/ck_WriteLogCurvesDuplicate.h"
+#include "zuk_check/ck_WriteLogCurvesDuplicateExactly.h"
 #include "zuk_check/ck_WriteLogCurvesDuplicatePartly.h"
 #include "zuk_check/ck_WriteLogCurvesG1Con.h"
 #include "zuk_check/ck_WriteLogCurvesG2Con.h"
@@ -29,8 +31,12 @@
 #include "zuk_check/ck_WriteLogEdgeSmallStep.h"
 #include "zuk_check/ck_WriteLogEdgeSurfaceGap.h"
 #include "zuk_check/ck_WriteLogEdgeTerminalGap.h"
+#include "zuk_check/ck_WriteLogEdgeUv3dTerminalGap.h"
+#include "zuk_check/ck_WriteLogEdgeUvGap.h"
 #include "zuk_check/ck_WriteLogEdgeVertexGap.h"
+#include "zuk_check/ck_WriteLogEdgeWithoutUv.h"
 #include "zuk_check/ck_WriteLogEdgesCoincidentPoint.h"
+#include "zuk_check/ck_WriteLogEdgesFreeConnectedArray.h"
 #include "zuk_check/ck_WriteLogFaceAnalytic.h"
 #include "zuk_check/ck_WriteLogFaceClosed.h"
 #include "zuk_check/ck_WriteLogFaceDir.h"
@@ -41,7 +47,10 @@
 #include "zuk_check/ck_WriteLogFaceSmallInUv.h"
 #include "zuk_check/ck_WriteLogFaceSmallPart59.h"
 #include "zuk_check/ck_WriteLogFaceSmallWithUv3d.h"
+#include "zuk_check/ck_WriteLogFaceWithDegenUvc.h"
+#include "zuk_check/ck_WriteLogFaceWithOnBndUvc.h"
 #include "zuk_check/ck_WriteLogFacesDuplicate.h"
+#include "zuk_check/ck_WriteLogFacesDuplicateExactly.h"
 #include "zuk_check/ck_WriteLogFacesDuplicatePartly.h"
 #include "zuk_check/ck_WriteLogFacesG1Con.h"
 #include "zuk_check/ck_WriteLogFacesG2Con.h"
@@ -56,6 +65,9 @@
 #include "zuk_check/ck_WriteLogShellDisconnected.h"
 #include "zuk_check/ck_WriteLogShellSelfIntersect.h"
 #include "zuk_check/ck_WriteLogShellSmallVolume.h"
+#include "zuk_check/ck_WriteLogShellsDuplicate.h"
+#include "zuk_check/ck_WriteLogShellsDuplicateExactly.h"
+#include "zuk_check/ck_WriteLogShellsInterfere.h"
 #include "zuk_check/ck_WriteLogSurfaceAspect.h"
 #include "zuk_check/ck_WriteLogSurfaceCrease.h"
 #include "zuk_check/ck_WriteLogSurfaceInflection.h"
@@ -78,10 +90,15 @@
 #include "zuk_check/ck_WriteLogSurfaceUvParallel.h"
 #include "zuk_check/ck_WriteLogSurfaceZeroNormal.h"
 #include "zuk_check/ck_WriteLogSurfacesDuplicate.h"
+#include "zuk_check/ck_WriteLogSurfacesDuplicateExactly.h"
 #include "zuk_check/ck_WriteLogSurfacesDuplicatePartly.h"
+#include "zuk_check/ck_WriteLogThinPart.h"
+#include "zuk_check/ck_WriteLogUv3dCusp.h"
 #include "zuk_check/ck_WriteLogUv3dGap.h"
 #include "zuk_check/ck_WriteLogUv3dMaxNumSeg.h"
+#include "zuk_check/ck_WriteLogUv3dSelfInt.h"
 #include "zuk_check/ck_WriteLogUv3dShort.h"
+#include "zuk_check/ck_WriteLogUv3dShortSeg.h"
 #include "zuk_check/ck_WriteLogUvCurveGap.h"
 #include "zuk_check/ck_WriteLogVertexManyEdges.h"
 #include "zuk_check/ck_WriteLogVertexNonManifold.h"
@@ -198,6 +215,29 @@ constexpr WriterRow kWriters[] = {
     {176, &ck_WriteLogShellSmallVolume},
     {216, &ck_WriteLogVertexNonManifold},
     {217, &ck_WriteLogShellDisconnected},
+    // Shell pairs
+    {177, &ck_WriteLogShellsInterfereInVolume},
+    {178, &ck_WriteLogShellsDuplicate},
+    {183, &ck_WriteLogShellsInBodyInterfere},
+    // Element groups
+    {179, &ck_WriteLogSurfacesDuplicateExactly},
+    {180, &ck_WriteLogFacesDuplicateExactly},
+    {181, &ck_WriteLogShellsDuplicateExactly},
+    {182, &ck_WriteLogCurvesDuplicateExactly},
+    {206, &ck_WriteLogEdgesFreeConnectedArray},
+    // Parameter curves and edge uses
+    {196, &ck_WriteLogFaceWithDegenUvc},
+    {197, &ck_WriteLogFaceWithOnBndUvc},
+    {198, &ck_WriteLogEdgeUvGap},
+    {204, &ck_WriteLogEdgeWithoutUv},
+    {205, &ck_WriteLogEdgeUv3dTerminalGap},
+    // Thin bodies
+    {199, &ck_WriteLogBodyThin},
+    {200, &ck_WriteLogThinPart},
+    // Parameter-curve images
+    {201, &ck_WriteLogUv3dShortSeg},
+    {202, &ck_WriteLogUv3dCusp},
+    {203, &ck_WriteLogUv3dSelfInt},
     // Segments of curves and patches of surfaces
     {118, &ck_WriteLogCurveShortSeg},
     {119, &ck_WriteLogSurfaceNarrowPatch},

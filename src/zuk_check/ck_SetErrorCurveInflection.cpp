@@ -13,8 +13,7 @@ bool st_IsConsistent(int nSeg, int nRow, const int* aiSeg, const double* adParam
   if (nSeg < 0 || nRow < 0) return false;
   if (nSeg > 0 && aiSeg == nullptr) return false;
   for (int j = 0; j < nSeg; ++j)
-    if (aiSeg[2 * j + 1] < 0 || aiSeg[2 * j + 1] > nRow || (aiSeg[2 * j + 1] > 0 && adParam == nullptr))
-      return false;
+    if (aiSeg[2 * j + 1] < 0 || aiSeg[2 * j + 1] > nRow || (aiSeg[2 * j + 1] > 0 && adParam == nullptr)) return false;
   return true;
 }
 }  // namespace ck_SetErrorCurveInflection_cpp
@@ -29,8 +28,7 @@ int ck_SetErrorCurveInflection(_AX_EDGE* pzEdge, int nSeg, int nRow, const int* 
       return 10;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzEdge, kCkCurveInflection, zAttr.Ref());
-        iStatus != 0)
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzEdge, kCkCurveInflection, zAttr.Ref()); iStatus != 0)
       return iStatus;
     CkErrorItems zItems;
     zItems.AddLongs({nSeg, nRow});

@@ -18,7 +18,9 @@ int ck_SetErrorCurveSmallKnotGap(_AX_EDGE* pzEdge, int nCount, const int* aiInde
       return 10;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzEdge, kCkCurveSmallKnotGap, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzEdge, kCkCurveSmallKnotGap, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
     for (int i = 0; i < nCount; ++i) zItems.AddLongs({aiIndex[i]});
     if (const int iStatus = ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 13); iStatus != 0) return iStatus;

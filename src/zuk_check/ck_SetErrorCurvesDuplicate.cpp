@@ -17,9 +17,12 @@ int ck_SetErrorCurvesDuplicate(_AX_EDGE* pzEdge1, _AX_EDGE* pzEdge2, _AX_ATTRIBU
     _AX_BODY* pzBody = nullptr;
     if (const int iStatus = ck_GetErrorCommonBody(kName, kSrc, apPair, 1, 2, &pzBody); iStatus != 0) return iStatus;
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkCurvesDuplicate, 3, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkCurvesDuplicate, 3, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     for (void* pElement : apPair)
-      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pElement, 4); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pElement, 4); iStatus != 0)
+        return iStatus;
     zAttr.Keep(ppzAttr);
     return 0;
   }

@@ -25,9 +25,13 @@ int ck_SetErrorCurvesDuplicatePartly(_AX_EDGE* pzEdge1, _AX_EDGE* pzEdge2, doubl
       return 3;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkCurvesDuplicatePartly, 4, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus =
+            ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkCurvesDuplicatePartly, 4, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     for (void* pElement : apPair)
-      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pElement, 5); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pElement, 5); iStatus != 0)
+        return iStatus;
     CkErrorItems zItems;
     zItems.AddReals({dLength1, dStart1, dEnd1});
     zItems.AddReals({dLength2, dStart2, dEnd2});

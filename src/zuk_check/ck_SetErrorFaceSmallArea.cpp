@@ -14,7 +14,8 @@ int ck_SetErrorFaceSmallArea(_AX_FACE* pzFace, double dArea, _AX_ATTRIBUTE** ppz
   using namespace ck_SetErrorFaceSmallArea_cpp;
   try {
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzFace, kCkFaceSmallArea, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzFace, kCkFaceSmallArea, zAttr.Ref()); iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
     zItems.AddReals({dArea});
     if (const int iStatus = ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 13); iStatus != 0) return iStatus;

@@ -14,7 +14,8 @@ int ck_SetErrorFacesDuplicatePartly(_AX_FACE* pzFace1, _AX_FACE* pzFace2, double
                                     _AX_ATTRIBUTE** ppzAttr) {
   using namespace ck_SetErrorFacesDuplicatePartly_cpp;
   try {
-    return ck_SetErrorAreaPair(kName, kSrc, kCkFacesDuplicatePartly, "input faces are the same", pzFace1, pzFace2, dArea1, dArea2, ppzAttr);
+    return ck_SetErrorAreaPair(kName, kSrc, kCkFacesDuplicatePartly, "input faces are the same", pzFace1, pzFace2,
+                               dArea1, dArea2, ppzAttr);
   }
   KXU_CATCH_STATUS(ck_SetErrorFacesDuplicatePartly_cpp::kName, ck_SetErrorFacesDuplicatePartly_cpp::kSrc)
 }

@@ -29,7 +29,9 @@ int ck_SetErrorFacesG1Con(_AX_EDGE* pzEdge, double dAngle, double dParam, const 
       return 2;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkFacesG1Con, 3, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkFacesG1Con, 3, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzEdge, 4); iStatus != 0) return iStatus;
     CkErrorItems zItems;
     zItems.AddReals({dAngle, dParam});

@@ -24,7 +24,9 @@ int ck_SetErrorFacesG2Con(_AX_EDGE* pzEdge, double dGap, double dParam, _AX_ATTR
       return 2;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkFacesG2Con, 3, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkFacesG2Con, 3, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzEdge, 4); iStatus != 0) return iStatus;
     CkErrorItems zItems;
     zItems.AddReals({dParam, dGap});

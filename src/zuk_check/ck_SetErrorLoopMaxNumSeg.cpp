@@ -14,7 +14,8 @@ int ck_SetErrorLoopMaxNumSeg(_AX_LOOP* pzLoop, int nSegment, _AX_ATTRIBUTE** ppz
   using namespace ck_SetErrorLoopMaxNumSeg_cpp;
   try {
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzLoop, kCkLoopMaxNumSeg, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzLoop, kCkLoopMaxNumSeg, zAttr.Ref()); iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
     ck_AddFormattedItem(&zItems, "%10ld", static_cast<long>(nSegment));
     if (const int iStatus = ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 4); iStatus != 0) return iStatus;

@@ -15,7 +15,9 @@ int ck_SetErrorShellSelfIntersect(_AX_SHELL* pzShell, _AX_FACE* pzFace1, _AX_FAC
   using namespace ck_SetErrorShellSelfIntersect_cpp;
   try {
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzShell, kCkShellSelfIntersect, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzShell, kCkShellSelfIntersect, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzFace1, 4); iStatus != 0) return iStatus;
     if (pzFace2 != pzFace1)
       if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzFace2, 5); iStatus != 0) return iStatus;

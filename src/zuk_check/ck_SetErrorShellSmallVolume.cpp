@@ -15,9 +15,12 @@ int ck_SetErrorShellSmallVolume(_AX_SHELL* pzShell, int iVolumeId, int iShellInd
   using namespace ck_SetErrorShellSmallVolume_cpp;
   try {
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzShell, kCkShellSmallVolume, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzShell, kCkShellSmallVolume, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
-    ck_AddFormattedItem(&zItems, "%5ld%5ld%25.16E", static_cast<long>(iVolumeId), static_cast<long>(iShellIndex), dVolume);
+    ck_AddFormattedItem(&zItems, "%5ld%5ld%25.16E", static_cast<long>(iVolumeId), static_cast<long>(iShellIndex),
+                        dVolume);
     if (const int iStatus = ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 13); iStatus != 0) return iStatus;
     zAttr.Keep(ppzAttr);
     return 0;

@@ -48,7 +48,9 @@ int ck_SetErrorSurfaceManyFaces(_AX_TSUR* pzTSur, _AX_ATTRIBUTE** ppzAttr) {
     }
     if (bNeed == 0) return 0;
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkSurfaceManyFaces, 2, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkSurfaceManyFaces, 2, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzTSur, 3); iStatus != 0) return iStatus;
     zAttr.Keep(ppzAttr);
     return 0;

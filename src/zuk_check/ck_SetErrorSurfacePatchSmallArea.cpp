@@ -10,8 +10,8 @@ constexpr const char* kSrc = "src/zuk_check/ck_SetErrorSurfacePatchSmallArea";
 constexpr const char* kName = "ck_SetErrorSurfacePatchSmallArea";
 }  // namespace ck_SetErrorSurfacePatchSmallArea_cpp
 
-int ck_SetErrorSurfacePatchSmallArea(_AX_TSUR* pzTSur, int nCount, const int* aiU, const int* aiV,
-                                     const double* adArea, _AX_ATTRIBUTE** ppzAttr) {
+int ck_SetErrorSurfacePatchSmallArea(_AX_TSUR* pzTSur, int nCount, const int* aiU, const int* aiV, const double* adArea,
+                                     _AX_ATTRIBUTE** ppzAttr) {
   using namespace ck_SetErrorSurfacePatchSmallArea_cpp;
   try {
     if (nCount <= 0 || aiU == nullptr || aiV == nullptr || adArea == nullptr) {
@@ -19,7 +19,9 @@ int ck_SetErrorSurfacePatchSmallArea(_AX_TSUR* pzTSur, int nCount, const int* ai
       return 1;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfacePatchSmallArea, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfacePatchSmallArea, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
     for (int i = 0; i < nCount; ++i)
       ck_AddFormattedItem(&zItems, "%5ld%5ld%25.16E", static_cast<long>(aiU[i]), static_cast<long>(aiV[i]), adArea[i]);

@@ -14,7 +14,9 @@ int ck_SetErrorSurfaceSmallArea(_AX_TSUR* pzTSur, double dArea, _AX_ATTRIBUTE** 
   using namespace ck_SetErrorSurfaceSmallArea_cpp;
   try {
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfaceSmallArea, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfaceSmallArea, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
     zItems.AddReals({dArea});
     if (const int iStatus = ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 13); iStatus != 0) return iStatus;

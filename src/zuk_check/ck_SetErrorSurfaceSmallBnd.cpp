@@ -15,7 +15,8 @@ int ck_SetErrorSurfaceSmallBnd(_AX_TSUR* pzTSur, int iUFlags, int iVFlags, doubl
   using namespace ck_SetErrorSurfaceSmallBnd_cpp;
   try {
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfaceSmallBnd, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfaceSmallBnd, zAttr.Ref()); iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
     zItems.AddLongs({iUFlags, iVFlags});
     zItems.AddReals({dU0, dU1});

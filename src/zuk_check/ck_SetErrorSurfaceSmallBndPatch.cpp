@@ -19,7 +19,9 @@ int ck_SetErrorSurfaceSmallBndPatch(_AX_TSUR* pzTSur, int nPatch, const int* aiS
       return 1;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfaceSmallBndPatch, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfaceSmallBndPatch, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
     zItems.AddLongs({nPatch});
     for (int i = 0; i < nPatch; ++i) {

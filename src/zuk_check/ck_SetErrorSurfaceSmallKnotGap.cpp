@@ -10,8 +10,8 @@ constexpr const char* kSrc = "src/zuk_check/ck_SetErrorSurfaceSmallKnotGap";
 constexpr const char* kName = "ck_SetErrorSurfaceSmallKnotGap";
 }  // namespace ck_SetErrorSurfaceSmallKnotGap_cpp
 
-int ck_SetErrorSurfaceSmallKnotGap(_AX_TSUR* pzTSur, int nU, const int* aiU, const double* adU, int nV,
-                                   const int* aiV, const double* adV, _AX_ATTRIBUTE** ppzAttr) {
+int ck_SetErrorSurfaceSmallKnotGap(_AX_TSUR* pzTSur, int nU, const int* aiU, const double* adU, int nV, const int* aiV,
+                                   const double* adV, _AX_ATTRIBUTE** ppzAttr) {
   using namespace ck_SetErrorSurfaceSmallKnotGap_cpp;
   try {
     if (nU < 0 || nV < 0 || (nU > 0 && (aiU == nullptr || adU == nullptr)) ||
@@ -20,7 +20,9 @@ int ck_SetErrorSurfaceSmallKnotGap(_AX_TSUR* pzTSur, int nU, const int* aiU, con
       return 10;
     }
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfaceSmallKnotGap, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzTSur, kCkSurfaceSmallKnotGap, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
     zItems.AddLongs({nU, nV});
     for (int i = 0; i < nU; ++i) zItems.AddLongReals(aiU[i], {adU[i]});

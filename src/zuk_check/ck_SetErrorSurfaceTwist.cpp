@@ -23,8 +23,7 @@ int ck_SetErrorSurfaceTwist(_AX_TSUR* pzTSur, int nCount, const int* aiU, const 
       return iStatus;
     CkErrorItems zItems;
     for (int i = 0; i < nCount; ++i)
-      ck_AddFormattedItem(&zItems, "%5ld%5ld%25.16E", static_cast<long>(aiU[i]), static_cast<long>(aiV[i]),
-                          adAngle[i]);
+      ck_AddFormattedItem(&zItems, "%5ld%5ld%25.16E", static_cast<long>(aiU[i]), static_cast<long>(aiV[i]), adAngle[i]);
     if (const int iStatus = ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 13); iStatus != 0) return iStatus;
     zAttr.Keep(ppzAttr);
     return 0;

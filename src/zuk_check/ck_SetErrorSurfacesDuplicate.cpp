@@ -17,9 +17,12 @@ int ck_SetErrorSurfacesDuplicate(_AX_TSUR* pzTSur1, _AX_TSUR* pzTSur2, _AX_ATTRI
     _AX_BODY* pzBody = nullptr;
     if (const int iStatus = ck_GetErrorCommonBody(kName, kSrc, apPair, 1, 2, &pzBody); iStatus != 0) return iStatus;
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkSurfacesDuplicate, 3, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkSurfacesDuplicate, 3, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     for (void* pElement : apPair)
-      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pElement, 4); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pElement, 4); iStatus != 0)
+        return iStatus;
     zAttr.Keep(ppzAttr);
     return 0;
   }

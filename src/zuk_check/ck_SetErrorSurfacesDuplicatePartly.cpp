@@ -14,7 +14,8 @@ int ck_SetErrorSurfacesDuplicatePartly(_AX_TSUR* pzTSur1, _AX_TSUR* pzTSur2, dou
                                        _AX_ATTRIBUTE** ppzAttr) {
   using namespace ck_SetErrorSurfacesDuplicatePartly_cpp;
   try {
-    return ck_SetErrorAreaPair(kName, kSrc, kCkSurfacesDuplicatePartly, "input surfaces are the same", pzTSur1, pzTSur2, dArea1, dArea2, ppzAttr);
+    return ck_SetErrorAreaPair(kName, kSrc, kCkSurfacesDuplicatePartly, "input surfaces are the same", pzTSur1, pzTSur2,
+                               dArea1, dArea2, ppzAttr);
   }
   KXU_CATCH_STATUS(ck_SetErrorSurfacesDuplicatePartly_cpp::kName, ck_SetErrorSurfacesDuplicatePartly_cpp::kSrc)
 }

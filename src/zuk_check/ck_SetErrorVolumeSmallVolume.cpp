@@ -14,7 +14,9 @@ int ck_SetErrorVolumeSmallVolume(_AX_VOLUME* pzVolume, double dVolume, _AX_ATTRI
   using namespace ck_SetErrorVolumeSmallVolume_cpp;
   try {
     CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzVolume, kCkVolumeSmallVolume, zAttr.Ref()); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_CreateErrorAttribute(kName, kSrc, pzVolume, kCkVolumeSmallVolume, zAttr.Ref());
+        iStatus != 0)
+      return iStatus;
     CkErrorItems zItems;
     zItems.AddReals({dVolume});
     if (const int iStatus = ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 13); iStatus != 0) return iStatus;

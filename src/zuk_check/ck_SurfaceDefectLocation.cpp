@@ -44,8 +44,8 @@ int ck_GetSurfaceMidPoint(const char* acName, const char* acSrc, const NF_SURFAC
     ax_ReportError(acName, iStatus, "gm_GetSurfParamRange", acSrc, __LINE__);
     return iRangeCode;
   }
-  return ck_SurfaceDefectLocation_cpp::st_Evaluate(acName, acSrc, pzSurf, adTol, (dU0 + dU1) * 0.5,
-                                                   (dV0 + dV1) * 0.5, iEvalCode, adPoint);
+  return ck_SurfaceDefectLocation_cpp::st_Evaluate(acName, acSrc, pzSurf, adTol, (dU0 + dU1) * 0.5, (dV0 + dV1) * 0.5,
+                                                   iEvalCode, adPoint);
 }
 
 int ck_GetPatchKnots(const char* acName, const char* acSrc, const NF_SURFACE* pzSurf, int iU, int iV,

@@ -49,10 +49,8 @@ int ck_SetErrorVertexEdgePair(const char* acName, const char* acSrc, int iCatego
   if (const int iStatus = ck_CreateErrorAttributeInBody(acName, acSrc, pzBody, iCategory, 22, zAttr.Ref());
       iStatus != 0)
     return iStatus;
-  if (const int iStatus = ck_AttachErrorElement(acName, acSrc, zAttr.Get(), pzVertex, 23); iStatus != 0)
-    return iStatus;
-  if (const int iStatus = ck_AttachErrorElement(acName, acSrc, zAttr.Get(), pzEdge1, 24); iStatus != 0)
-    return iStatus;
+  if (const int iStatus = ck_AttachErrorElement(acName, acSrc, zAttr.Get(), pzVertex, 23); iStatus != 0) return iStatus;
+  if (const int iStatus = ck_AttachErrorElement(acName, acSrc, zAttr.Get(), pzEdge1, 24); iStatus != 0) return iStatus;
   // Both uses of a closed edge at its vertex: the edge is related once.
   if (pzEdge2 != pzEdge1)
     if (const int iStatus = ck_AttachErrorElement(acName, acSrc, zAttr.Get(), pzEdge2, 25); iStatus != 0)
@@ -74,12 +72,10 @@ int ck_GetErrorVertexEdgePair(const char* acName, const char* acSrc, int iCatego
     ax_ReportError(acName, 22, "Illegal related element!", acSrc, __LINE__);
     return 22;
   }
-  if (const int iStatus = ck_CheckErrorElementType(acName, acSrc, vecElement[0], AX_VERTEX_TYPE, 23, 24);
-      iStatus != 0)
+  if (const int iStatus = ck_CheckErrorElementType(acName, acSrc, vecElement[0], AX_VERTEX_TYPE, 23, 24); iStatus != 0)
     return iStatus;
   for (std::size_t i = 1; i < vecElement.size(); ++i)
-    if (const int iStatus = ck_CheckErrorElementType(acName, acSrc, vecElement[i], AX_EDGE_TYPE, 25, 26);
-        iStatus != 0)
+    if (const int iStatus = ck_CheckErrorElementType(acName, acSrc, vecElement[i], AX_EDGE_TYPE, 25, 26); iStatus != 0)
       return iStatus;
   if (ppzVertex != nullptr) *ppzVertex = static_cast<_AX_VERTEX*>(vecElement[0]);
   if (ppzEdge1 != nullptr) *ppzEdge1 = static_cast<_AX_EDGE*>(vecElement[1]);
@@ -94,9 +90,9 @@ int ck_GetErrorVertexEdgePair(const char* acName, const char* acSrc, int iCatego
   return ck_ScanErrorItem(acName, acSrc, pzAttr, 0, 33, pdValue);
 }
 
-int ck_WriteLogVertexEdgePair(const char* acName, const char* acSrc, CkVertexEdgePairGetter pfGet,
-                              const char* acGetter, int iVertexIdCode, int iMsgNo, const char* acDefault,
-                              _AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
+int ck_WriteLogVertexEdgePair(const char* acName, const char* acSrc, CkVertexEdgePairGetter pfGet, const char* acGetter,
+                              int iVertexIdCode, int iMsgNo, const char* acDefault, _AX_ATTRIBUTE* pzAttr,
+                              std::FILE* pzFile) {
   if (pzFile == nullptr) {
     ax_ReportError(acName, 1, "NULL file pointer", acSrc, __LINE__);
     return 1;

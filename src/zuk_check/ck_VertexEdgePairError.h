@@ -17,6 +17,6 @@ int ck_GetErrorVertexEdgePair(const char* acName, const char* acSrc, int iCatego
 /// Writer of such a record: one line of the vertex id, both edge ids and the value
 /// (codes of ck_WriteLogCurvesG1Con; iVertexIdCode the code of the vertex id).
 using CkVertexEdgePairGetter = int (*)(_AX_ATTRIBUTE*, _AX_VERTEX**, _AX_EDGE**, _AX_EDGE**, double*);
-int ck_WriteLogVertexEdgePair(const char* acName, const char* acSrc, CkVertexEdgePairGetter pfGet,
-                              const char* acGetter, int iVertexIdCode, int iMsgNo, const char* acDefault,
-                              _AX_ATTRIBUTE* pzAttr, std::FILE* pzFile);
+int ck_WriteLogVertexEdgePair(const char* acName, const char* acSrc, CkVertexEdgePairGetter pfGet, const char* acGetter,
+                              int iVertexIdCode, int iMsgNo, const char* acDefault, _AX_ATTRIBUTE* pzAttr,
+                              std::FILE* pzFile);

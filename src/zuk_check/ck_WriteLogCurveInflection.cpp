@@ -63,8 +63,7 @@ int ck_WriteLogCurveInflection(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
         ax_ReportError(kName, 16, "Invalid segment index", kSrc, __LINE__);
         return 16;
       }
-      ck_WriteLogLine(pzFile, 3602, 0, kSegment, zKnot.Get()[iKnot], zKnot.Get()[iKnot + 1],
-                      static_cast<long>(nPoint));
+      ck_WriteLogLine(pzFile, 3602, 0, kSegment, zKnot.Get()[iKnot], zKnot.Get()[iKnot + 1], static_cast<long>(nPoint));
       for (int i = 0; i < nPoint; ++i)
         ck_WriteLogLine(pzFile, 3603, j == nSeg - 1 ? 1 : 0, kParameter,
                         zParam.Get()[static_cast<std::size_t>(j) * nRow + i]);

@@ -22,8 +22,7 @@ int ck_WriteLogCurveMinCurvatureRadius(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile)
     _AX_EDGE* pzEdge = nullptr;
     double dRadius = 0.0;
     double dParam = 0.0;
-    if (const int iStatus = ck_GetErrorInfoCurveMinCurvatureRadius(pzAttr, &pzEdge, &dRadius, &dParam);
-        iStatus != 0) {
+    if (const int iStatus = ck_GetErrorInfoCurveMinCurvatureRadius(pzAttr, &pzEdge, &dRadius, &dParam); iStatus != 0) {
       ax_ReportError(kName, iStatus, "ck_GetErrorInfoCurveMinCurvatureRadius", kSrc, __LINE__);
       return 11;
     }

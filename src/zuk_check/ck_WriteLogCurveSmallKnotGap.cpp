@@ -33,16 +33,17 @@ int ck_WriteLogCurveSmallKnotGap(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     if (const int iStatus = ck_GetLogElementId(kName, kSrc, pzEdge, 12, &lId); iStatus != 0) return iStatus;
     std::vector<double> vecKnot;
     if (const int iStatus = ck_GetCurveKnotVector(kName, kSrc, pzEdge, 13, &vecKnot); iStatus != 0) return iStatus;
-    ck_WriteLogLine(pzFile, 6501, 0, "    Edge ID[%ld] Number of Small Knot Gap = %ld\n", lId, static_cast<long>(nCount));
+    ck_WriteLogLine(pzFile, 6501, 0, "    Edge ID[%ld] Number of Small Knot Gap = %ld\n", lId,
+                    static_cast<long>(nCount));
     for (int i = 0; i < nCount; ++i) {
       const int k = zIndex.Get()[i];
       // The curve may have changed since the check: read only knots it still has.
       if (k < 1 || static_cast<std::size_t>(k) >= vecKnot.size()) {
-      ax_ReportError(kName, 16, "Invalid knot index", kSrc, __LINE__);
-      return 16;
-    }
-      ck_WriteLogLine(pzFile, i == 0 ? 6502 : 6503, 1, "         Knot No [%.5lf]-[%.5lf]  Gap = (%lf)\n", vecKnot[k - 1],
-                      vecKnot[k], vecKnot[k] - vecKnot[k - 1]);
+        ax_ReportError(kName, 16, "Invalid knot index", kSrc, __LINE__);
+        return 16;
+      }
+      ck_WriteLogLine(pzFile, i == 0 ? 6502 : 6503, 1, "         Knot No [%.5lf]-[%.5lf]  Gap = (%lf)\n",
+                      vecKnot[k - 1], vecKnot[k], vecKnot[k] - vecKnot[k - 1]);
     }
     return 0;
   }

@@ -29,7 +29,8 @@ int ck_WriteLogFacesG1Con(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     }
     long lEdgeId = 0;
     long alFaceId[2] = {0, 0};
-    if (const int iStatus = ck_GetEdgeFacePairIds(kName, kSrc, pzEdge, &lEdgeId, alFaceId); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetEdgeFacePairIds(kName, kSrc, pzEdge, &lEdgeId, alFaceId); iStatus != 0)
+      return iStatus;
     ck_WriteLogLine(pzFile, 5301, 0, "    Edge ID[%ld] Face ID[%ld]-[%ld]  Angle = (%lf)[DEG]\n", lEdgeId, alFaceId[0],
                     alFaceId[1], dAngle);
     ck_WriteLogLine(pzFile, 5302, 0, "    Curve Parameter = (%lf)\n", dParam);

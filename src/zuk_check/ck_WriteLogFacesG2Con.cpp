@@ -28,7 +28,8 @@ int ck_WriteLogFacesG2Con(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     }
     long lEdgeId = 0;
     long alFaceId[2] = {0, 0};
-    if (const int iStatus = ck_GetEdgeFacePairIds(kName, kSrc, pzEdge, &lEdgeId, alFaceId); iStatus != 0) return iStatus;
+    if (const int iStatus = ck_GetEdgeFacePairIds(kName, kSrc, pzEdge, &lEdgeId, alFaceId); iStatus != 0)
+      return iStatus;
     ck_WriteLogLine(pzFile, 5401, 0, "    Edge ID[%ld] Face ID[%ld]-[%ld]  G2 Gap = (%lf)\n", lEdgeId, alFaceId[0],
                     alFaceId[1], dGap);
     ck_WriteLogLine(pzFile, 5402, 1, "    Curve Parameter = (%lf)\n", dParam);

@@ -84,7 +84,8 @@ int ck_WriteLogShellDisconnected(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
       const int nFace = zGroups.zSize.Get()[i];
       for (int j = 0; j < nFace; ++j) {
         long lFaceId = 0;
-        if (const int iStatus = ck_GetLogElementId(kName, kSrc, zGroups.apGroup[i][j], 18, &lFaceId); iStatus != 0) return iStatus;
+        if (const int iStatus = ck_GetLogElementId(kName, kSrc, zGroups.apGroup[i][j], 18, &lFaceId); iStatus != 0)
+          return iStatus;
         if (j == nFace - 1)
           ck_WriteLogLine(pzFile, 11803, 1, ",%ld\n", lFaceId);
         else

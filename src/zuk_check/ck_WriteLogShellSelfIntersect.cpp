@@ -23,7 +23,9 @@ int ck_WriteLogShellSelfIntersect(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     _AX_FACE* apFace[2] = {nullptr, nullptr};
     double dDistance = 0.0;
     double adUv[2][2] = {{0.0, 0.0}, {0.0, 0.0}};
-    if (const int iStatus = ck_GetErrorInfoShellSelfIntersect(pzAttr, &pzShell, &apFace[0], &apFace[1], &dDistance, adUv[0], adUv[1]); iStatus != 0) {
+    if (const int iStatus =
+            ck_GetErrorInfoShellSelfIntersect(pzAttr, &pzShell, &apFace[0], &apFace[1], &dDistance, adUv[0], adUv[1]);
+        iStatus != 0) {
       ax_ReportError(kName, iStatus, "ck_GetErrorInfoShellSelfIntersect", kSrc, __LINE__);
       return 11;
     }
@@ -38,10 +40,11 @@ int ck_WriteLogShellSelfIntersect(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     if (const int iStatus = ck_GetLogElementId(kName, kSrc, pzVolume, 14, &lVolumeId); iStatus != 0) return iStatus;
     long alFaceId[2] = {0, 0};
     for (int i = 0; i < 2; ++i)
-      if (const int iStatus = ck_GetLogElementId(kName, kSrc, apFace[i], 15 + i, &alFaceId[i]); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_GetLogElementId(kName, kSrc, apFace[i], 15 + i, &alFaceId[i]); iStatus != 0)
+        return iStatus;
     ck_WriteLogLine(pzFile, 7501, 0, "    Shell ID[%ld] in Volume ID[%ld]\n", lShellId, lVolumeId);
-    ck_WriteLogLine(pzFile, 7502, 1, "    Face ID[%ld](U %lf, V %lf) - Face ID[%ld](U %lf, V %lf): Distance[%lf]\n", alFaceId[0],
-                    adUv[0][0], adUv[0][1], alFaceId[1], adUv[1][0], adUv[1][1], dDistance);
+    ck_WriteLogLine(pzFile, 7502, 1, "    Face ID[%ld](U %lf, V %lf) - Face ID[%ld](U %lf, V %lf): Distance[%lf]\n",
+                    alFaceId[0], adUv[0][0], adUv[0][1], alFaceId[1], adUv[1][0], adUv[1][1], dDistance);
     return 0;
   }
   KXU_CATCH_STATUS(ck_WriteLogShellSelfIntersect_cpp::kName, ck_WriteLogShellSelfIntersect_cpp::kSrc)

@@ -23,7 +23,8 @@ int ck_WriteLogShellSmallVolume(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     int iVolumeId = 0;
     int iShellIndex = 0;
     double dVolume = 0.0;
-    if (const int iStatus = ck_GetErrorInfoShellSmallVolume(pzAttr, &pzShell, &iVolumeId, &iShellIndex, &dVolume); iStatus != 0) {
+    if (const int iStatus = ck_GetErrorInfoShellSmallVolume(pzAttr, &pzShell, &iVolumeId, &iShellIndex, &dVolume);
+        iStatus != 0) {
       ax_ReportError(kName, iStatus, "ck_GetErrorInfoShellSmallVolume", kSrc, __LINE__);
       return 11;
     }
@@ -35,13 +36,15 @@ int ck_WriteLogShellSmallVolume(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     int iMode = 0;
     if (const int iStatus = ck_GetWriteIdentificationMode(kName, kSrc, 29, &iMode); iStatus != 0) return iStatus;
     if (iMode == 0) {
-      ck_WriteLogLine(pzFile, 7701, 1, ",,%ld,%ld,%lf\n", static_cast<long>(iVolumeId), static_cast<long>(iShellIndex), dVolume);
+      ck_WriteLogLine(pzFile, 7701, 1, ",,%ld,%ld,%lf\n", static_cast<long>(iVolumeId), static_cast<long>(iShellIndex),
+                      dVolume);
       return 0;
     }
     char acIdent[kCkIdentificationSize] = {};
     if (pzVolume != nullptr) ck_GetIdentificationText(pzVolume, acIdent);
     if (iMode == 1)
-      kfx_fprintf(pzFile, ",,%ld,%s,%ld,%lf\n", static_cast<long>(iVolumeId), acIdent, static_cast<long>(iShellIndex), dVolume);
+      kfx_fprintf(pzFile, ",,%ld,%s,%ld,%lf\n", static_cast<long>(iVolumeId), acIdent, static_cast<long>(iShellIndex),
+                  dVolume);
     else
       kfx_fprintf(pzFile, ",,<*%s>,<->,<->,\n", acIdent);
     return 0;

@@ -29,8 +29,7 @@ struct PatchInflection {
 };
 
 // Distinct knots iIndex and iIndex + 1 of direction iDir into pdPair.
-int st_SpanOfDirection(const double* adTol, const NF_SURFACE* pzSurf, int iDir, int iIndex, int iCode,
-                       double* pdPair) {
+int st_SpanOfDirection(const double* adTol, const NF_SURFACE* pzSurf, int iDir, int iIndex, int iCode, double* pdPair) {
   int32_t nKnot = 0;
   KutAutoPtr<double> zKnot;
   if (const int iStatus = gm_GetNbfKnots(adTol[1], pzSurf, iDir, &nKnot, &zKnot.Ref()); iStatus != 0) {
@@ -66,12 +65,12 @@ int st_GetInflectionOfPatch(_AX_TSUR* pzTSur, int iU, int iV, PatchInflection* p
   }
   if (const int iStatus =
           pfFind(adTol, pzSurf, iU, iV, &pzOut->nPoint, &pzOut->zWork.Ref(), &pzOut->zU.Ref(), &pzOut->zV.Ref());
-      iStatus != 0 || pzOut->nPoint < 0 || (pzOut->nPoint > 0 && (pzOut->zU.Get() == nullptr || pzOut->zV.Get() == nullptr))) {
+      iStatus != 0 || pzOut->nPoint < 0 ||
+      (pzOut->nPoint > 0 && (pzOut->zU.Get() == nullptr || pzOut->zV.Get() == nullptr))) {
     ax_ReportError(kName, iStatus, "gm_GetNbfInflection", kSrc, __LINE__);
     return 21;
   }
-  if (const int iStatus = st_SpanOfDirection(adTol, pzSurf, 0, iU, 32, &pzOut->adBox[0]); iStatus != 0)
-    return iStatus;
+  if (const int iStatus = st_SpanOfDirection(adTol, pzSurf, 0, iU, 32, &pzOut->adBox[0]); iStatus != 0) return iStatus;
   return st_SpanOfDirection(adTol, pzSurf, 1, iV, 33, &pzOut->adBox[2]);
 }
 }  // namespace ck_WriteLogSurfaceInflection_cpp

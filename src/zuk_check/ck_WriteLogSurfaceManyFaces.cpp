@@ -36,7 +36,8 @@ int ck_WriteLogSurfaceManyFaces(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     ck_WriteLogLine(pzFile, 7401, 0, "   Surface ID[%ld], NumFaces = %ld\n", lId, static_cast<long>(nFace));
     for (int i = 0; i < nFace; ++i) {
       long lFaceId = 0;
-      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zFaces.Get()[i], 22, &lFaceId); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zFaces.Get()[i], 22, &lFaceId); iStatus != 0)
+        return iStatus;
       ck_WriteLogLine(pzFile, 7402, i == nFace - 1 ? 1 : 0, "       Face ID = %ld\n", lFaceId);
     }
     return 0;

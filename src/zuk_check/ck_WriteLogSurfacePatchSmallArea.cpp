@@ -30,7 +30,8 @@ int st_WriteLocated(std::FILE* pzFile, _AX_TSUR* pzTSur, const NF_SURFACE* pzSur
       iStatus != 0)
     return iStatus;
   kfx_fprintf(pzFile, ",,<*%s>,<->,<->,,%lf,%lf,%lf,,", acIdent, adPoint[0], adPoint[1], adPoint[2]);
-  kfx_fprintf(pzFile, "Found %ld small area patch(es) in V ( %lf [mm^2], ... ). ", static_cast<long>(nCount), adArea[0]);
+  kfx_fprintf(pzFile, "Found %ld small area patch(es) in V ( %lf [mm^2], ... ). ", static_cast<long>(nCount),
+              adArea[0]);
   kfx_fprintf(pzFile, "\n");
   return 0;
 }
@@ -48,7 +49,9 @@ int ck_WriteLogSurfacePatchSmallArea(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     KutAutoPtr<int> zU;
     KutAutoPtr<int> zV;
     KutAutoPtr<double> zArea;
-    if (const int iStatus = ck_GetErrorInfoSurfacePatchSmallArea(pzAttr, &pzTSur, &nCount, &zU.Ref(), &zV.Ref(), &zArea.Ref()); iStatus != 0) {
+    if (const int iStatus =
+            ck_GetErrorInfoSurfacePatchSmallArea(pzAttr, &pzTSur, &nCount, &zU.Ref(), &zV.Ref(), &zArea.Ref());
+        iStatus != 0) {
       ax_ReportError(kName, iStatus, "ck_GetErrorInfoSurfacePatchSmallArea", kSrc, __LINE__);
       return 11;
     }
@@ -64,7 +67,8 @@ int ck_WriteLogSurfacePatchSmallArea(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     char acIdent[kCkIdentificationSize] = {};
     if (iMode == 2) return st_WriteLocated(pzFile, pzTSur, pzSurf, nCount, zU.Get(), zV.Get(), zArea.Get());
     if (iMode == 0) {
-      ck_WriteLogLine(pzFile, 6701, 0, "    Surface ID[%ld], Number of small patch = (%ld) \n", lId, static_cast<long>(nCount));
+      ck_WriteLogLine(pzFile, 6701, 0, "    Surface ID[%ld], Number of small patch = (%ld) \n", lId,
+                      static_cast<long>(nCount));
     } else {
       ck_GetIdentificationText(pzTSur, acIdent);
       // The detail line ends after the count: no fourth value exists for it.
@@ -73,9 +77,11 @@ int ck_WriteLogSurfacePatchSmallArea(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     constexpr int kKnotCodes[4] = {32, 33, 34, 35};
     for (int i = 0; i < nCount; ++i) {
       double adKnot[4] = {0.0, 0.0, 0.0, 0.0};
-      if (const int iStatus = ck_GetPatchKnots(kName, kSrc, pzSurf, zU.Get()[i], zV.Get()[i], kKnotCodes, adKnot); iStatus != 0) return iStatus;
-      ck_WriteLogLine(pzFile, i == 0 ? 6702 : 6703, 0, "        Patch : U (%lf)-(%lf), V (%lf)-(%lf) \n", adKnot[0], adKnot[1],
-                      adKnot[2], adKnot[3]);
+      if (const int iStatus = ck_GetPatchKnots(kName, kSrc, pzSurf, zU.Get()[i], zV.Get()[i], kKnotCodes, adKnot);
+          iStatus != 0)
+        return iStatus;
+      ck_WriteLogLine(pzFile, i == 0 ? 6702 : 6703, 0, "        Patch : U (%lf)-(%lf), V (%lf)-(%lf) \n", adKnot[0],
+                      adKnot[1], adKnot[2], adKnot[3]);
       ck_WriteLogLine(pzFile, 6704, 1, "        Area  : (%lf) \n", zArea.Get()[i]);
     }
     return 0;

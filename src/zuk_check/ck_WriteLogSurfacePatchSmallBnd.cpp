@@ -26,7 +26,8 @@ int st_WriteLocated(std::FILE* pzFile, _AX_TSUR* pzTSur, const NF_SURFACE* pzSur
   }
   constexpr int kKnotCodes[4] = {23, 24, 25, 26};
   double adPoint[3] = {0.0, 0.0, 0.0};
-  if (const int iStatus = ck_GetPatchMidPoint(kName, kSrc, pzSurf, adTol, aiSpan[0], aiSpan[1], kKnotCodes, 28, adPoint);
+  if (const int iStatus =
+          ck_GetPatchMidPoint(kName, kSrc, pzSurf, adTol, aiSpan[0], aiSpan[1], kKnotCodes, 28, adPoint);
       iStatus != 0)
     return iStatus;
   kfx_fprintf(pzFile, ",,<*%s>,<->,<->,,%lf,%lf,%lf,,", acIdent, adPoint[0], adPoint[1], adPoint[2]);
@@ -47,7 +48,9 @@ int ck_WriteLogSurfacePatchSmallBnd(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     int nPatch = 0;
     KutAutoPtr<int> zSpan;
     KutAutoPtr<int> zFlags;
-    if (const int iStatus = ck_GetErrorInfoSurfacePatchSmallBnd(pzAttr, &pzTSur, &nPatch, &zSpan.Ref(), nullptr, &zFlags.Ref()); iStatus != 0) {
+    if (const int iStatus =
+            ck_GetErrorInfoSurfacePatchSmallBnd(pzAttr, &pzTSur, &nPatch, &zSpan.Ref(), nullptr, &zFlags.Ref());
+        iStatus != 0) {
       ax_ReportError(kName, iStatus, "ck_GetErrorInfoSurfacePatchSmallBnd", kSrc, __LINE__);
       return 11;
     }
@@ -62,7 +65,8 @@ int ck_WriteLogSurfacePatchSmallBnd(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     if (const int iStatus = ck_GetWriteIdentificationMode(kName, kSrc, 29, &iMode); iStatus != 0) return iStatus;
     if (iMode == 2) return st_WriteLocated(pzFile, pzTSur, pzSurf, nPatch, zSpan.Get());
     if (iMode == 0) {
-      ck_WriteLogLine(pzFile, 6901, 0, "    Tsur ID[%ld] Number of Degenerate Edge = %ld\n", lId, static_cast<long>(nPatch));
+      ck_WriteLogLine(pzFile, 6901, 0, "    Tsur ID[%ld] Number of Degenerate Edge = %ld\n", lId,
+                      static_cast<long>(nPatch));
     } else {
       char acIdent[kCkIdentificationSize] = {};
       ck_GetIdentificationText(pzTSur, acIdent);

@@ -47,9 +47,12 @@ int ck_WriteLogSurfaceSmallArea(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     }
     double adTol[3] = {0.0, 0.0, 0.0};
     double adPoint[3] = {0.0, 0.0, 0.0};
-    if (const int iStatus = ck_GetSurfaceDefectName(kName, kSrc, pzTSur, 20, adTol, acIdent); iStatus != 0) return iStatus;
-    if (const int iStatus = ck_GetSurfaceMidPoint(kName, kSrc, pzSurf, adTol, 22, 23, adPoint); iStatus != 0) return iStatus;
-    kfx_fprintf(pzFile, ",,<*%s>,<->,<->,,%lf,%lf,%lf,,Area: %lf [mm^2]\n", acIdent, adPoint[0], adPoint[1], adPoint[2], dArea);
+    if (const int iStatus = ck_GetSurfaceDefectName(kName, kSrc, pzTSur, 20, adTol, acIdent); iStatus != 0)
+      return iStatus;
+    if (const int iStatus = ck_GetSurfaceMidPoint(kName, kSrc, pzSurf, adTol, 22, 23, adPoint); iStatus != 0)
+      return iStatus;
+    kfx_fprintf(pzFile, ",,<*%s>,<->,<->,,%lf,%lf,%lf,,Area: %lf [mm^2]\n", acIdent, adPoint[0], adPoint[1], adPoint[2],
+                dArea);
     return 0;
   }
   KXU_CATCH_STATUS(ck_WriteLogSurfaceSmallArea_cpp::kName, ck_WriteLogSurfaceSmallArea_cpp::kSrc)

@@ -26,7 +26,8 @@ int ck_WriteLogSurfaceSmallBnd(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     _AX_TSUR* pzTSur = nullptr;
     int iUFlags = 0;
     int iVFlags = 0;
-    if (const int iStatus = ck_GetErrorInfoSurfaceSmallBnd(pzAttr, &pzTSur, &iUFlags, &iVFlags, nullptr); iStatus != 0) {
+    if (const int iStatus = ck_GetErrorInfoSurfaceSmallBnd(pzAttr, &pzTSur, &iUFlags, &iVFlags, nullptr);
+        iStatus != 0) {
       ax_ReportError(kName, iStatus, "ck_GetErrorInfoSurfaceSmallBnd", kSrc, __LINE__);
       return 11;
     }
@@ -50,8 +51,10 @@ int ck_WriteLogSurfaceSmallBnd(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
       case 2: {
         double adTol[3] = {0.0, 0.0, 0.0};
         double adPoint[3] = {0.0, 0.0, 0.0};
-        if (const int iStatus = ck_GetSurfaceDefectName(kName, kSrc, pzTSur, 20, adTol, acIdent); iStatus != 0) return iStatus;
-        if (const int iStatus = ck_GetSurfaceMidPoint(kName, kSrc, pzSurf, adTol, 22, 28, adPoint); iStatus != 0) return iStatus;
+        if (const int iStatus = ck_GetSurfaceDefectName(kName, kSrc, pzTSur, 20, adTol, acIdent); iStatus != 0)
+          return iStatus;
+        if (const int iStatus = ck_GetSurfaceMidPoint(kName, kSrc, pzSurf, adTol, 22, 28, adPoint); iStatus != 0)
+          return iStatus;
         kfx_fprintf(pzFile, ",,<*%s>,<->,<->,,%lf,%lf,%lf,,", acIdent, adPoint[0], adPoint[1], adPoint[2]);
         kfx_fprintf(pzFile, "Small boundary: %s", strSide.c_str());
         kfx_fprintf(pzFile, "\n");

@@ -27,14 +27,15 @@ int ck_WriteLogSurfaceSmallKnotGap(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     KutAutoPtr<int> zVIndex;
     KutAutoPtr<double> zVGap;
     if (const int iStatus = ck_GetErrorInfoSurfaceSmallKnotGap(pzAttr, &pzTSur, &nU, &zUIndex.Ref(), &zUGap.Ref(), &nV,
-                                                                &zVIndex.Ref(), &zVGap.Ref()); iStatus != 0) {
+                                                               &zVIndex.Ref(), &zVGap.Ref());
+        iStatus != 0) {
       ax_ReportError(kName, iStatus, "ck_GetErrorInfoSurfaceSmallKnotGap", kSrc, __LINE__);
       return 11;
     }
     long lId = 0;
     if (const int iStatus = ck_GetLogElementId(kName, kSrc, pzTSur, 21, &lId); iStatus != 0) return iStatus;
-    ck_WriteLogLine(pzFile, 7001, 0, "    Surface ID[%ld], Number of short knot (u,v)=(%ld,%ld)\n", lId, static_cast<long>(nU),
-                    static_cast<long>(nV));
+    ck_WriteLogLine(pzFile, 7001, 0, "    Surface ID[%ld], Number of short knot (u,v)=(%ld,%ld)\n", lId,
+                    static_cast<long>(nU), static_cast<long>(nV));
     for (int i = 0; i < nU; ++i)
       ck_WriteLogLine(pzFile, i == 0 ? 7002 : 7003, 1, "        U Knot No [%ld]-[%ld]  Gap = (%lf)\n",
                       static_cast<long>(zUIndex.Get()[i]) - 1, static_cast<long>(zUIndex.Get()[i]), zUGap.Get()[i]);

@@ -43,8 +43,8 @@ int ck_WriteLogSurfaceTwist(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     }
     for (int i = 0; i < nCount; ++i) {
       // Direction, knot index and code of each of the four knots of the patch.
-      const int aaiKnot[4][3] = {{0, zU.Get()[i], 22}, {0, zU.Get()[i] + 1, 23}, {1, zV.Get()[i], 24},
-                                 {1, zV.Get()[i] + 1, 25}};
+      const int aaiKnot[4][3] = {
+          {0, zU.Get()[i], 22}, {0, zU.Get()[i] + 1, 23}, {1, zV.Get()[i], 24}, {1, zV.Get()[i] + 1, 25}};
       double adKnot[4] = {0.0, 0.0, 0.0, 0.0};
       for (int k = 0; k < 4; ++k)
         if (const int iStatus = ac_GetNbfKnot(pzSurf, aaiKnot[k][0], aaiKnot[k][1], &adKnot[k]); iStatus != 0) {

@@ -28,7 +28,8 @@ int ck_WriteLogSurfacesDuplicate(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     if (nTSur != 2) return 0;
     long alId[2] = {0, 0};
     for (int i = 0; i < 2; ++i)
-      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zTSurs.Get()[i], 12, &alId[i]); iStatus != 0) return iStatus;
+      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zTSurs.Get()[i], 12, &alId[i]); iStatus != 0)
+        return iStatus;
     ck_WriteLogLine(pzFile, 5101, 1, "    Surface ID : [%ld] - [%ld]\n", alId[0], alId[1]);
     return 0;
   }

@@ -20,7 +20,9 @@ int ck_WriteLogSurfacesDuplicatePartly(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile)
     }
     _AX_TSUR* apElement[2] = {nullptr, nullptr};
     double adArea[2] = {0.0, 0.0};
-    if (const int iStatus = ck_GetErrorInfoSurfacesDuplicatePartly(pzAttr, &apElement[0], &apElement[1], &adArea[0], &adArea[1]); iStatus != 0) {
+    if (const int iStatus =
+            ck_GetErrorInfoSurfacesDuplicatePartly(pzAttr, &apElement[0], &apElement[1], &adArea[0], &adArea[1]);
+        iStatus != 0) {
       ax_ReportError(kName, iStatus, "ck_GetErrorInfoSurfacesDuplicatePartly", kSrc, __LINE__);
       return 2;
     }

@@ -154,19 +154,19 @@ TEST_F(ContinuityErrors, CurveContinuityAtAVertex) {
   const auto vecClosed = Uses(static_cast<_AX_VERTEX*>(H(pzLonely)));
   ASSERT_EQ(vecClosed.size(), 2u);
   _AX_ATTRIBUTE* pzOne = nullptr;
-  ASSERT_EQ(ck_SetErrorCurvesG1Con(static_cast<_AX_VERTEX*>(H(pzLonely)), vecClosed[0].first, vecClosed[1].first,
-                                   90.0, &pzOne),
+  ASSERT_EQ(ck_SetErrorCurvesG1Con(static_cast<_AX_VERTEX*>(H(pzLonely)), vecClosed[0].first, vecClosed[1].first, 90.0,
+                                   &pzOne),
             0);
   ASSERT_EQ(ck_GetErrorInfoCurvesG1Con(pzOne, nullptr, &pzEdge1, &pzEdge2, nullptr), 0);
   EXPECT_EQ(pzEdge1, H(pzClosed));
   EXPECT_EQ(pzEdge2, H(pzClosed));
   int iStatus = -1;
-  EXPECT_EQ(Log(&ck_WriteLogCurvesG1Con, pzOne, &iStatus),
-            "    Vertex ID[" + Id(pzLonely) + "]  Edge ID[" + Id(pzClosed) + "]-[" + Id(pzClosed) +
-                "]  Angle = (90.000000)[DEG]\n");
-  EXPECT_EQ(ck_GetErrorInfoCurvesG1Con(Record(kCkCurvesG1Con, {Edge(0), Edge(1)}, {}), nullptr, nullptr, nullptr,
-                                       nullptr),
-            24);
+  EXPECT_EQ(Log(&ck_WriteLogCurvesG1Con, pzOne, &iStatus), "    Vertex ID[" + Id(pzLonely) + "]  Edge ID[" +
+                                                               Id(pzClosed) + "]-[" + Id(pzClosed) +
+                                                               "]  Angle = (90.000000)[DEG]\n");
+  EXPECT_EQ(
+      ck_GetErrorInfoCurvesG1Con(Record(kCkCurvesG1Con, {Edge(0), Edge(1)}, {}), nullptr, nullptr, nullptr, nullptr),
+      24);
   EXPECT_EQ(ck_GetErrorInfoCurvesG1Con(pzOne, nullptr, nullptr, nullptr, nullptr), 0);
 }
 

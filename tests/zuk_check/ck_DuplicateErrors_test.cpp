@@ -71,9 +71,8 @@ TEST_F(DuplicateErrors, WholeDuplicatesAndTheirLines) {
   EXPECT_EQ(iStatus, 0);
   EXPECT_EQ(ck_GetErrorInfoSurfacesDuplicate(pzThree, &nCount, nullptr), 0);
   EXPECT_EQ(nCount, 3);
-  EXPECT_EQ(ck_GetErrorInfoSurfacesDuplicateExactly(Record(kCkSurfacesDuplicateExactly, {Edge(0)}, {}), &nCount,
-                                                    nullptr),
-            0)
+  EXPECT_EQ(
+      ck_GetErrorInfoSurfacesDuplicateExactly(Record(kCkSurfacesDuplicateExactly, {Edge(0)}, {}), &nCount, nullptr), 0)
       << "neither count nor types are tested";
   EXPECT_EQ(nCount, 1);
   EXPECT_EQ(ck_GetErrorInfoSurfacesDuplicateExactly(pzThree, &nCount, nullptr), 12);
@@ -118,9 +117,8 @@ TEST_F(DuplicateErrors, PartlyDuplicatesRoundTripAndLog) {
   _AX_EDGE* pzEdge1 = nullptr;
   _AX_EDGE* pzEdge2 = nullptr;
   double dLength1 = 0, dLength2 = 0, adRange1[2] = {}, adRange2[2] = {};
-  ASSERT_EQ(ck_GetErrorInfoCurvesDuplicatePartly(pzCurves, &pzEdge1, &pzEdge2, &dLength1, adRange1, &dLength2,
-                                                 adRange2),
-            0);
+  ASSERT_EQ(
+      ck_GetErrorInfoCurvesDuplicatePartly(pzCurves, &pzEdge1, &pzEdge2, &dLength1, adRange1, &dLength2, adRange2), 0);
   EXPECT_EQ(pzEdge1, Edge(0));
   EXPECT_EQ(pzEdge2, Edge(1));
   EXPECT_EQ(dLength1, 0.1);
@@ -145,8 +143,8 @@ TEST_F(DuplicateErrors, PartlyDuplicatesRoundTripAndLog) {
   EXPECT_EQ(ck_SetErrorFacesDuplicatePartly(Face(1), Face(1), 1.0, 2.0, nullptr), 2);
   ASSERT_EQ(ck_SetErrorFacesDuplicatePartly(Face(1), Face(0), 2.5, 0.25, &pzFaces), 0);
 
-  const std::string strCurves = ",," + Id(sq.aEdges[0]) + "," + Id(sq.aEdges[1]) +
-                                ",0.100000,0.200000,0.300000,0.333333,0.500000,0.875000\n";
+  const std::string strCurves =
+      ",," + Id(sq.aEdges[0]) + "," + Id(sq.aEdges[1]) + ",0.100000,0.200000,0.300000,0.333333,0.500000,0.875000\n";
   const std::string strSurfaces = ",," + Id(sq.pzTSur) + "," + Id(pzTSur2) + ",0.700000,0.142857\n";
   const std::string strFaces = ",," + Id(pzFace2) + "," + Id(sq.pzFace) + ",2.500000,0.250000\n";
   for (int iMode = 0; iMode <= 2; ++iMode) {
@@ -173,9 +171,9 @@ TEST_F(DuplicateErrors, PartlyDuplicatesRoundTripAndLog) {
   };
   for (const Case& k : aCase) {
     SCOPED_TRACE(k.what);
-    EXPECT_EQ(ck_GetErrorInfoCurvesDuplicatePartly(k.pzAttr, &pzEdge1, &pzEdge2, &dLength1, adRange1, &dLength2,
-                                                   adRange2),
-              k.iCurves);
+    EXPECT_EQ(
+        ck_GetErrorInfoCurvesDuplicatePartly(k.pzAttr, &pzEdge1, &pzEdge2, &dLength1, adRange1, &dLength2, adRange2),
+        k.iCurves);
     _AX_FACE* pzF1 = nullptr;
     _AX_FACE* pzF2 = nullptr;
     EXPECT_EQ(ck_GetErrorInfoFacesDuplicatePartly(k.pzAttr, &pzF1, &pzF2, &dArea1, &dArea2), k.iFaces);

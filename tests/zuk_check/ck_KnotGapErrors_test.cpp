@@ -116,8 +116,7 @@ TEST_F(KnotGapErrors, SurfaceGapsChooseTheirLineIds) {
   ax_free(&adVOut);
 
   // The line ids show through a format file that gives each its own text.
-  OpenFormats(
-      "7002,U2 %ld-%ld %lf\n7003,U3 %ld-%ld %lf\n7004,V4 %ld-%ld %lf\n7005,V5 %ld-%ld %lf\n");
+  OpenFormats("7002,U2 %ld-%ld %lf\n7003,U3 %ld-%ld %lf\n7004,V4 %ld-%ld %lf\n7005,V5 %ld-%ld %lf\n");
   const std::string strHead = "    Surface ID[" + Id(sq.pzTSur) + "], Number of short knot (u,v)=";
   int iStatus = -1;
   EXPECT_EQ(Log(&ck_WriteLogSurfaceSmallKnotGap, pzBoth, &iStatus),

@@ -70,7 +70,8 @@ TEST_F(SmallAreaErrors, SingleValues) {
                {1, ",," + f + ",F-1,0.250000\n"},
                {2, ",,<*F-1>,<->,<->,,x,x,x,,Area: 0.250000 [mm^2]\n"}});
   ExpectModes(&ck_WriteLogVolumeSmallVolume, pzVolume,
-              {{0, ",," + v + ",0.000000\n"}, {1, ",," + v + ",,0.000000\n"},  // a volume's own name, none here
+              {{0, ",," + v + ",0.000000\n"},
+               {1, ",," + v + ",,0.000000\n"},  // a volume's own name, none here
                {2, ",,<*V-1>,<->,<->,,x,x,x,,Volume: 0.000000 [mm^3]\n"}});
 
   _AX_FACE* pzF = nullptr;
@@ -107,8 +108,9 @@ TEST_F(SmallAreaErrors, PatchesByMode) {
   ExpectModes(&ck_WriteLogSurfacePatchSmallArea, pzAttr,
               {{0, "    Surface ID[" + s + "], Number of small patch = (2) \n" + strPatches},
                {1, ",," + s + ",,2\n" + strPatches},
-               {2, ",,<*F-1>,<->,<->,,-0.500000,0.500000,0.500000,,Found 2 small area patch(es) in V ( 0.010000 "
-                   "[mm^2], ... ). \n"}});
+               {2,
+                ",,<*F-1>,<->,<->,,-0.500000,0.500000,0.500000,,Found 2 small area patch(es) in V ( 0.010000 "
+                "[mm^2], ... ). \n"}});
   // The first patch line under 6702, the later ones under 6703.
   OpenFormats("6702,first %lf %lf %lf %lf\n6703,later %lf %lf %lf %lf\n");
   int iStatus = -1;

@@ -32,7 +32,8 @@ TEST(SmallBoundarySideText, NamesTheSmallSides) {
     int iU, iV;
     const char* acText;
   };
-  const Case aCase[] = {{3, 1, "U0 U1 V0"}, {0, 2, "V1"}, {2, 0, "U1"}, {0, 0, ""}, {3, 3, "U0 U1 V0 V1"}, {7, 1, "V0"}};
+  const Case aCase[] = {{3, 1, "U0 U1 V0"}, {0, 2, "V1"},          {2, 0, "U1"},
+                        {0, 0, ""},         {3, 3, "U0 U1 V0 V1"}, {7, 1, "V0"}};
   for (const Case& k : aCase) EXPECT_EQ(ck_SmallBoundarySideText(k.iU, k.iV), k.acText) << k.iU << "," << k.iV;
 }
 

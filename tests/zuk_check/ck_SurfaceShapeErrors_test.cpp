@@ -74,11 +74,10 @@ TEST_F(SurfaceShapeErrors, TwistPatches) {
   ax_free(&aiVOut);
   ax_free(&adAngleOut);
 
-  const std::string strExpected = "    Surface ID[" + Head() + "], Number of twisted patch = (2) \n" +
-                                  "        Patch : U (0.000000)-(0.250000), V (0.000000)-(1.000000) \n" +
-                                  "        Angle : (30.500000) \n" +
-                                  "        Patch : U (0.500000)-(0.750000), V (0.000000)-(1.000000) \n" +
-                                  "        Angle : (0.333333) \n";
+  const std::string strExpected =
+      "    Surface ID[" + Head() + "], Number of twisted patch = (2) \n" +
+      "        Patch : U (0.000000)-(0.250000), V (0.000000)-(1.000000) \n" + "        Angle : (30.500000) \n" +
+      "        Patch : U (0.500000)-(0.750000), V (0.000000)-(1.000000) \n" + "        Angle : (0.333333) \n";
   for (int iMode = 0; iMode <= 2; ++iMode) {
     SCOPED_TRACE(iMode);
     int iStatus = -1;
@@ -114,11 +113,11 @@ TEST_F(SurfaceShapeErrors, TwistIndicesBeyondTheKnotsStopTheLog) {
   }
   _AX_TSUR* pzTSur = nullptr;
   int nCount = 0;
-  EXPECT_EQ(ck_GetErrorInfoSurfaceTwist(Record(kCkSurfaceTwist, {TSur()}, {}), &pzTSur, &nCount, nullptr, nullptr,
-                                        nullptr),
-            32);
-  EXPECT_EQ(ck_GetErrorInfoSurfaceTwist(Record(kCkSurfaceTwist, {TSur()}, {"    1 99999999999 1.0"}), &pzTSur,
-                                        &nCount, nullptr, nullptr, nullptr),
+  EXPECT_EQ(
+      ck_GetErrorInfoSurfaceTwist(Record(kCkSurfaceTwist, {TSur()}, {}), &pzTSur, &nCount, nullptr, nullptr, nullptr),
+      32);
+  EXPECT_EQ(ck_GetErrorInfoSurfaceTwist(Record(kCkSurfaceTwist, {TSur()}, {"    1 99999999999 1.0"}), &pzTSur, &nCount,
+                                        nullptr, nullptr, nullptr),
             41)
       << "an index beyond an int";
 }

@@ -1,0 +1,13 @@
+// The check-error attribute of the FaceWithDegenUvc category (type 196): a face with degenerate parameter curves; one
+// record per face.
+#pragma once
+
+#include "zuk_list/ax_ElementHandle.h"
+
+constexpr int kCkFaceWithDegenUvc = 196;
+
+/// Records the face and the curves in the order given; a face with such a record already gets none more (0,
+/// *ppzAttr untouched). Status: 0; 1 "Null pointer" (face null, or curves null with a count other than 0); 2
+/// "Invalid argument" (a count below 0); 3 "ax_GetElementBody"; 4 "ax_GetElmRelatedAttribute"; 5 "Attribute is
+/// duplicated"; 22 "ax_CreateAttribute"; 23 "ax_AttachAttribute". A failure leaves no attribute.
+int ck_SetErrorFaceWithDegenUvc(_AX_FACE* pzFace, int nCurve, _AX_UVCRV* const* apCurve, _AX_ATTRIBUTE** ppzAttr);
