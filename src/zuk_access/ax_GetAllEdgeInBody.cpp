@@ -25,7 +25,3 @@ int ax_GetTSurAllFace(void* pzTSur, int* pnFace, void*** papzFace) {
 int ax_GetAllVertexInBody(void* pzBody, int* pnVertex, void*** papzVertex) {
   return ax_GetAllElement(pzBody, 8, pnVertex, papzVertex);
 }
-
-int ax_GetBodyInstances(void* pzBody, int* pnInstance, void*** papzInstance) {
-  return ax_GetAllElement(pzBody, 38, pnInstance, papzInstance);
-}

@@ -17,5 +17,3 @@ int ax_GetAllUvcInLoop(void* pzLoop, int* pnUvc, void*** papzUvc);
 int ax_GetTSurAllFace(void* pzTSur, int* pnFace, void*** papzFace);
 /// List type 8.
 int ax_GetAllVertexInBody(void* pzBody, int* pnVertex, void*** papzVertex);
-/// List type 38: the assembly instances that use the body.
-int ax_GetBodyInstances(void* pzBody, int* pnInstance, void*** papzInstance);

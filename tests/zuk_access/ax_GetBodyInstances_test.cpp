@@ -2,7 +2,7 @@
 
 #include "support/AssemblyWorld.h"
 #include "support/ErTestSupport.h"
-#include "zuk_access/ax_GetAllEdgeInBody.h"
+#include "zuk_access/ax_GetBodyInstances.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ax_GetBodyInstances_test {
@@ -13,7 +13,7 @@ TEST(ax_GetBodyInstances, TheInstancesThatUseTheBody) {
   _AX_BODY* const pzBody = world.NewBody();
   _AX_ASSEMBLY* const pzTop = world.NewAssembly();
   int nInstance = -1;
-  void** apInstance = nullptr;
+  _AX_INSTANCE** apInstance = nullptr;
   EXPECT_EQ(ax_GetBodyInstances(pzBody, &nInstance, &apInstance), 0);
   EXPECT_EQ(nInstance, 0);
   EXPECT_EQ(apInstance, nullptr);
