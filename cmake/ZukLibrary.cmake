@@ -5,7 +5,7 @@ set(ZUK_SRC_ROOT ${CMAKE_SOURCE_DIR}/src)
 
 # Libraries whose objects register themselves from static initialisers; a final
 # link takes them whole so that the linker keeps those registrations.
-set(ZUK_WHOLE_LIBRARIES zuk_startup kfc_model zuk_list zuk_env zuk_cleaner CACHE INTERNAL "")
+set(ZUK_WHOLE_LIBRARIES zuk_startup kfc_model zuk_list zuk_env zuk_check zuk_cleaner CACHE INTERNAL "")
 
 # zuk_add_library(<folder> [DEPS <libs>...])
 function(zuk_add_library folder)

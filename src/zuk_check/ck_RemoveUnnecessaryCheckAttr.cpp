@@ -10,6 +10,7 @@
 #include "zuk_element/KelAttributeRemover.h"
 #include "zuk_element/ax_GetAllAttribute.h"
 #include "zuk_element/ax_delatr.h"
+#include "zuk_env/ax_ModelWideSteps.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -100,3 +101,13 @@ int ck_RemoveUnnecessaryCheckAttr() {
   using namespace ck_RemoveUnnecessaryCheckAttr_cpp;
   return ax_DoForAllLoadedBodyInModel(ax_GetModel(), &st_RemoveUnnecessaryInBody, 0);
 }
+
+namespace ck_RemoveUnnecessaryCheckAttr_cpp {
+int st_RemoveUnnecessaryCheckAttrInBodyEntry(void* pBody) {
+  return ck_RemoveUnnecessaryCheckAttrInBody(static_cast<_AX_BODY*>(pBody));
+}
+
+// The environment's model-wide form reaches the removal through this entry.
+const bool g_bRemovalEntryFilled =
+    (ax_GetPerBodySteps().pfRemoveUnnecessaryCheckAttrInBody = &st_RemoveUnnecessaryCheckAttrInBodyEntry, true);
+}  // namespace ck_RemoveUnnecessaryCheckAttr_cpp

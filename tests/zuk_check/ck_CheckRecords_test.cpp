@@ -11,6 +11,7 @@
 #include "zuk_check/ck_ErrorAttributeCommon.h"
 #include "zuk_check/ck_RemoveUnnecessaryCheckAttr.h"
 #include "zuk_check/ck_SetCancelledInfo.h"
+#include "zuk_env/ax_ModelWideSteps.h"
 
 namespace ck_CheckRecords_test {
 
@@ -51,6 +52,19 @@ TEST_F(CheckRecords, SwitchedOnCategoriesKeepTheirRecords) {
   AddOneOfEach();
   const int iStatus = ck_RemoveUnnecessaryCheckAttrInBody(w.pzBody);
   ck_InitControlData2(1);  // every switch off again
+  ASSERT_EQ(iStatus, 0);
+  EXPECT_EQ(Counts(), (std::vector<int>{1, 1, 0, 1, 0, 1, 1}));
+}
+
+// The environment's model-wide form reaches the same removal through the
+// entry this module fills at start-up.
+TEST_F(CheckRecords, ModelWideFormRunsTheRegisteredRemoval) {
+  ASSERT_NE(ax_GetPerBodySteps().pfRemoveUnnecessaryCheckAttrInBody, nullptr);
+  ck_InitControlData2(1);
+  ASSERT_EQ(ck_SetCheckSwitch(150, 1), 0);
+  AddOneOfEach();
+  const int iStatus = ck_RemoveUnnecessaryCheckAttrAll();
+  ck_InitControlData2(1);
   ASSERT_EQ(iStatus, 0);
   EXPECT_EQ(Counts(), (std::vector<int>{1, 1, 0, 1, 0, 1, 1}));
 }
