@@ -11,22 +11,9 @@
 
 namespace uv_PassPoint_test {
 
-struct TableFree {
-  void operator()(UvPassPointTable* t) const { std::free(t); }
-};
-using TablePtr = std::unique_ptr<UvPassPointTable, TableFree>;
+using TablePtr = test::PassTablePtr;
 
-/// Tolerances of the tests and a clean chain state, all put back afterwards.
-struct Scope {
-  test::ScopedTolerance tol;
-  UvCurveThreadState state = *nhRefUvCurveThreadState();
-  UvSurfCondition cond = *nhRefUvSurfCondition();
-  Scope() { *nhRefUvCurveThreadState() = UvCurveThreadState{}; }
-  ~Scope() {
-    *nhRefUvCurveThreadState() = state;
-    *nhRefUvSurfCondition() = cond;
-  }
-};
+using Scope = test::UvChainScope;
 
 test::CurvePtr IsoAtV(NF_SURFACE* s, double v) {
   NW_CURVE* raw = nullptr;
