@@ -11,6 +11,7 @@
 
 #include "GeoFixtures.h"
 #include "geometry_core/gm_PointDistance.h"
+#include "geometry_core/nf_IsoBasis.h"
 #include "geometry_core/nh_ThreadPrivate.h"
 #include "geometry_core/nw_CurveEval.h"
 #include "geometry_core/uv_PassPoint.h"
@@ -71,6 +72,13 @@ inline std::vector<double> SurfacePoint(const NF_SURFACE* s, double u, double v)
   std::vector<double> p(3);
   nfSfVect(s, u, v, 0, p.data(), nullptr, nullptr);
   return p;
+}
+
+/// The iso curve of s at parameter v (u running).
+inline CurvePtr IsoAtV(NF_SURFACE* s, double v) {
+  NW_CURVE* raw = nullptr;
+  nfcNbsUvv(kTol, 2, 0.0, v, s, &raw);
+  return CurvePtr(raw);
 }
 
 struct PassTableFree {

@@ -15,11 +15,7 @@ using TablePtr = test::PassTablePtr;
 
 using Scope = test::UvChainScope;
 
-test::CurvePtr IsoAtV(NF_SURFACE* s, double v) {
-  NW_CURVE* raw = nullptr;
-  nfcNbsUvv(test::kTol, 2, 0.0, v, s, &raw);
-  return test::CurvePtr(raw);
-}
+using test::IsoAtV;
 
 TablePtr Make(int32_t next, NF_SURFACE* s, NW_CURVE* c, int32_t spans, int32_t mult, double* maxDist, int* status) {
   UvPassPointTable* raw = nullptr;

@@ -38,9 +38,7 @@ TEST(uvUVCrv2, CurvesOnSurfacesGetAcceptedUvCurves) {
   Scope scope;
   auto wavy = test::MakeWavyBicubic();
   auto cyl = test::MakeFullCylinder(1.0, 2.0);
-  NW_CURVE* raw = nullptr;
-  nfcNbsUvv(test::kTol, 2, 0.0, 0.4, wavy.get(), &raw);
-  test::CurvePtr iso(raw);
+  auto iso = test::IsoAtV(wavy.get(), 0.4);
   auto helixOnCyl = test::MakeCurve(3, {1, 0, 0.2, 1, 1, 1, 0.4, std::sqrt(0.5), 0, 1, 0.6, 1}, {0, 0, 0, 1, 1, 1});
   struct Case {
     const char* what;
