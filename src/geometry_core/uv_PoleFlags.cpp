@@ -16,7 +16,6 @@
 namespace uv_PoleFlags_cpp {
 
 using uv_Shared_h::TablePtr;
-
 using uv_Shared_h::RangeEnd;
 using uv_Shared_h::RangeStart;
 double& Coord(UvPassPoint& e, int dir) { return dir == 0 ? e.u : e.v; }
@@ -24,6 +23,25 @@ double Coord(const UvPassPoint& e, int dir) { return dir == 0 ? e.u : e.v; }
 
 bool IsU(int32_t f) { return f == 1 || f == 2; }
 bool IsV(int32_t f) { return f == 3 || f == 4; }
+
+/// A point more than half the range away from the previous one in direction
+/// dir has crossed the seam: it goes to lo (flag 1 or 3) or hi (flag 2 or 4),
+/// the end on the previous point's side; true when it moved.
+bool SnapSeamJump(UvPassPoint& e, const UvPassPoint& prev, int dir, double half, double lo, double hi,
+                  int32_t* g) {
+  const double d = Coord(e, dir) - Coord(prev, dir);
+  if (d > half) {
+    Coord(e, dir) = lo;
+    *g = dir == 0 ? 1 : 3;
+    return true;
+  }
+  if (d < -half) {
+    Coord(e, dir) = hi;
+    *g = dir == 0 ? 2 : 4;
+    return true;
+  }
+  return false;
+}
 
 int ap_SetPoleFlags(UvPassPointTable* t, int32_t* summary) {
   constexpr const char* kName = "(ap_SetPoleFlags)";
@@ -121,29 +139,13 @@ int ap_SetAndAdjustSeamFlags(UvPassPointTable* t, int32_t* poleSummary, int32_t*
       g1 = g;
       ruleLive = corner0 && IsV(g1);
     }
-    if (i > 0 && t->uSeam == 1 && IsU(g) && IsU(p[i - 1].seamFlag)) {
-      const double d = e.u - p[i - 1].u;
-      if (d > halfU) {
-        e.u = t->uNonPolarMin;
-        g = 1;
-        marked |= anyPole;
-      } else if (d < -halfU) {
-        e.u = t->uNonPolarMax;
-        g = 2;
-        marked |= anyPole;
-      }
+    if (i > 0 && t->uSeam == 1 && IsU(g) && IsU(p[i - 1].seamFlag) &&
+        SnapSeamJump(e, p[i - 1], 0, halfU, t->uNonPolarMin, t->uNonPolarMax, &g)) {
+      marked |= anyPole;
     }
-    if (i > 0 && t->vSeam == 1 && IsV(g) && IsV(p[i - 1].seamFlag)) {
-      const double d = e.v - p[i - 1].v;
-      if (d > halfV) {
-        e.v = t->vNonPolarMin;
-        g = 3;
-        marked |= anyPole;
-      } else if (d < -halfV) {
-        e.v = t->vNonPolarMax;
-        g = 4;
-        marked |= anyPole;
-      }
+    if (i > 0 && t->vSeam == 1 && IsV(g) && IsV(p[i - 1].seamFlag) &&
+        SnapSeamJump(e, p[i - 1], 1, halfV, t->vNonPolarMin, t->vNonPolarMax, &g)) {
+      marked |= anyPole;
     }
     if (ruleLive && i > 1 && g != g1) {
       if (IsU(g)) {
