@@ -98,6 +98,7 @@ void st_SetRefParamFromEnd(const NW_CURVE* c, int32_t index) {
 
 using uv_Shared_h::RangeEnd;
 using uv_Shared_h::RangeStart;
+
 bool Closed(int32_t f) { return f == 1 || f == 2; }
 
 int ap_CalculateRoughDistanceOnSurface(const NF_SURFACE* s, double uA, double vA, double uB, double vB,

@@ -23,10 +23,10 @@ namespace uv_PointParams_cpp {
 
 constexpr const char* kName = "uvMkPar3";
 
-using uv_Shared_h::TablePtr;
-
 using uv_Shared_h::RangeEnd;
 using uv_Shared_h::RangeStart;
+using uv_Shared_h::TablePtr;
+
 
 int ap_CalcFootPointOnBoundary(NF_SURFACE* s, int32_t b, double startU, double startV, const double P[3],
                                const UvPassPointTable* t, double* maxDist, double* u, double* v, double foot[3],

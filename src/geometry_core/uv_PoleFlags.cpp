@@ -18,6 +18,7 @@ namespace uv_PoleFlags_cpp {
 using uv_Shared_h::TablePtr;
 using uv_Shared_h::RangeEnd;
 using uv_Shared_h::RangeStart;
+
 double& Coord(UvPassPoint& e, int dir) { return dir == 0 ? e.u : e.v; }
 double Coord(const UvPassPoint& e, int dir) { return dir == 0 ? e.u : e.v; }
 
