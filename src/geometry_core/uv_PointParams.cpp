@@ -27,7 +27,6 @@ using uv_Shared_h::RangeEnd;
 using uv_Shared_h::RangeStart;
 using uv_Shared_h::TablePtr;
 
-
 int ap_CalcFootPointOnBoundary(NF_SURFACE* s, int32_t b, double startU, double startV, const double P[3],
                                const UvPassPointTable* t, double* maxDist, double* u, double* v, double foot[3],
                                double* dist) {
