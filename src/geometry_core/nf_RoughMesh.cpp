@@ -239,6 +239,22 @@ struct Patch {
   int32_t q[4];
 };
 
+/// Grid cell (i, j) as a patch, corners (i, j), (i + 1, j), (i + 1, j + 1),
+/// (i, j + 1); q holds the corners' grid indices when indexed, else -1.
+Patch CellPatch(const Grid& grid, int32_t i, int32_t j, bool indexed) {
+  Patch p;
+  const int32_t at[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
+  for (int k = 0; k < 4; ++k) {
+    std::copy(grid.P(at[k][0], at[k][1]), grid.P(at[k][0], at[k][1]) + 3, p.C[k]);
+    std::copy(grid.UV(at[k][0], at[k][1]), grid.UV(at[k][0], at[k][1]) + 2, p.uv[k]);
+    p.q[k] = indexed ? static_cast<int32_t>(grid.At(at[k][0], at[k][1])) : -1;
+  }
+  return p;
+}
+
+/// The flatness tolerance of a cell from its diagonal.
+double CellTol(const Patch& p) { return std::min(kDiagonalShare * Dist(p.C[0], p.C[2]), kMaxCellTol); }
+
 /// The candidate pieces of a cut patch over its nine nodes (corners C0 to C3,
 /// edge midpoints M0 to M3, centre S): quarters 0 to 3, halves 4, 5 across
 /// M3-M1, 6, 7 across M0-M2.
@@ -429,14 +445,8 @@ int MakeRoughTrianglePatches(const NF_SURFACE* surface, RoughMesh** ppzRoughMesh
         if (const int rc = st_IsConnectedNeighborAcutely(b.tol, i, j, grid, &acute); rc != 0) {
           return Report(kName, rc, "st_IsConnectedNeighborAcutely");
         }
-        Patch p;
-        const int32_t at[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
-        for (int k = 0; k < 4; ++k) {
-          std::copy(grid.P(at[k][0], at[k][1]), grid.P(at[k][0], at[k][1]) + 3, p.C[k]);
-          std::copy(grid.UV(at[k][0], at[k][1]), grid.UV(at[k][0], at[k][1]) + 2, p.uv[k]);
-          p.q[k] = static_cast<int32_t>(grid.At(at[k][0], at[k][1]));
-        }
-        const double t = std::min(kDiagonalShare * Dist(p.C[0], p.C[2]), kMaxCellTol);
+        const Patch p = CellPatch(grid, i, j, true);
+        const double t = CellTol(p);
         margin = std::max(margin, t);
         if (const int rc = st_DivideRectPatch(b, p, t, acute != 0, 0.0, &lists); rc != 0) {
           return Report(kName, rc, "st_DivideRectPatch");
@@ -670,14 +680,8 @@ int nfcStatPt_sub(const NF_SURFACE* surface, const double q[3], double pnt[3], d
         if (const int rc = st_IsConnectedNeighborAcutely(b.tol, i, j, grid, &acute); rc != 0) {
           return Report(kName, rc, "st_IsConnectedNeighborAcutely");
         }
-        Patch p;
-        const int32_t at[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
-        for (int k = 0; k < 4; ++k) {
-          std::copy(grid.P(at[k][0], at[k][1]), grid.P(at[k][0], at[k][1]) + 3, p.C[k]);
-          std::copy(grid.UV(at[k][0], at[k][1]), grid.UV(at[k][0], at[k][1]) + 2, p.uv[k]);
-          p.q[k] = -1;
-        }
-        const double t = std::min(kDiagonalShare * Dist(p.C[0], p.C[2]), kMaxCellTol);
+        const Patch p = CellPatch(grid, i, j, false);
+        const double t = CellTol(p);
         if (const int rc = st_CalcNearestPointOnRectPatch(b, p, t, acute != 0, true, 0.0, &best);
             rc != 0) {
           return Report(kName, rc, "st_CalcNearestPointOnRectPatch");
