@@ -239,6 +239,22 @@ struct Patch {
   int32_t q[4];
 };
 
+/// Grid cell (i, j) as a patch, corners (i, j), (i + 1, j), (i + 1, j + 1),
+/// (i, j + 1); q holds the corners' grid indices when indexed, else -1.
+Patch CellPatch(const Grid& grid, int32_t i, int32_t j, bool indexed) {
+  Patch p;
+  const int32_t at[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
+  for (int k = 0; k < 4; ++k) {
+    std::copy(grid.P(at[k][0], at[k][1]), grid.P(at[k][0], at[k][1]) + 3, p.C[k]);
+    std::copy(grid.UV(at[k][0], at[k][1]), grid.UV(at[k][0], at[k][1]) + 2, p.uv[k]);
+    p.q[k] = indexed ? static_cast<int32_t>(grid.At(at[k][0], at[k][1])) : -1;
+  }
+  return p;
+}
+
+/// The flatness tolerance of a cell from its diagonal.
+double CellTol(const Patch& p) { return std::min(kDiagonalShare * Dist(p.C[0], p.C[2]), kMaxCellTol); }
+
 /// The candidate pieces of a cut patch over its nine nodes (corners C0 to C3,
 /// edge midpoints M0 to M3, centre S): quarters 0 to 3, halves 4, 5 across
 /// M3-M1, 6, 7 across M0-M2.
@@ -262,63 +278,101 @@ std::vector<int> ChoosePieces(bool acute, const bool f[4], double a, double c) {
   return {0, 1, 2, 3};
 }
 
+/// The centre S of the patch (its parameter midpoint uvS on the surface); 0 or
+/// the code pushed under name.
+int PatchCentre(const Build& b, const Patch& p, const char* name, double uvS[2], double S[3]) {
+  Mid(p.uv[0], p.uv[2], 2, uvS);
+  if (const int rc = nfGtPtVc(b.tol, 0, uvS[0], uvS[1], b.surface, S, nullptr, nullptr); rc != 0) {
+    return Report(name, rc, "nfGtPtVc");
+  }
+  return 0;
+}
+
+/// Whether the centre S leaves a diagonal's direction by more than the bend angle.
+bool DiagonalBent(const Build& b, const Patch& p, const double S[3]) {
+  bool bent = false;
+  for (int j = 0; j < 4 && !bent; ++j) {
+    double diag[3], toS[3];
+    Diff(p.C[(j + 2) % 4], p.C[j], diag);
+    Diff(S, p.C[j], toS);
+    bent = bfVecAng(b.tol[1], diag, toS) > b.bentAngle;
+  }
+  return bent;
+}
+
+bool SmallPatch(const Patch& p) {
+  return Dist(p.C[0], p.C[1]) * Dist(p.C[1], p.C[2]) < kSmallPatchArea &&
+         Dist(p.C[3], p.C[0]) * Dist(p.C[2], p.C[3]) < kSmallPatchArea;
+}
+
+/// The surface points M (parameters uvM) at the midpoints of the patch's
+/// edges; 0 or the code pushed under name.
+int EdgeMidpoints(const Build& b, const Patch& p, const char* name, double M[4][3], double uvM[4][2]) {
+  for (int k = 0; k < 4; ++k) {
+    Mid(p.uv[k], p.uv[(k + 1) % 4], 2, uvM[k]);
+    if (const int rc = nfGtPtVc(b.tol, 0, uvM[k][0], uvM[k][1], b.surface, M[k], nullptr, nullptr);
+        rc != 0) {
+      return Report(name, rc, "nfGtPtVc");
+    }
+  }
+  return 0;
+}
+
+/// The edge flags f (edge k flat within t and straight) and the largest edge
+/// angles a (edges 0, 2) and c (edges 1, 3) that ChoosePieces reads; bent
+/// when some edge angle passes the bend angle.
+struct EdgeShape {
+  bool f[4];
+  double a = 0.0;
+  double c = 0.0;
+  bool bent = false;
+};
+EdgeShape ShapeOfEdges(const Build& b, const Patch& p, const double M[4][3], double t) {
+  const double zero = b.tol[1];
+  EdgeShape e;
+  for (int k = 0; k < 4; ++k) {
+    const double* c0 = p.C[k];
+    const double* c1 = p.C[(k + 1) % 4];
+    double mid[3], l0[3], d0[3], l1[3], d1[3];
+    Mid(c0, c1, 3, mid);
+    Diff(M[k], c0, l0);
+    Diff(c1, c0, d0);
+    Diff(M[k], c1, l1);
+    Diff(c0, c1, d1);
+    const double angle = std::max(bfVecAng(zero, l0, d0), bfVecAng(zero, l1, d1));
+    e.f[k] = Dist(mid, M[k]) < t && angle <= b.bentAngle;
+    if (angle > b.bentAngle) e.bent = true;
+    double& worst = k % 2 == 0 ? e.a : e.c;
+    worst = std::max(worst, angle);
+  }
+  return e;
+}
+
 int st_DivideRectPatch(const Build& b, const Patch& p, double t, bool acute, double depth,
                        MeshLists* lists) {
   constexpr const char* kName = "st_DivideRectPatch";
   return Guarded(kName, [&]() -> int {
-    const double zero = b.tol[1];
     double uvS[2], S[3];
-    Mid(p.uv[0], p.uv[2], 2, uvS);
-    if (const int rc = nfGtPtVc(b.tol, 0, uvS[0], uvS[1], b.surface, S, nullptr, nullptr); rc != 0) {
-      return Report(kName, rc, "nfGtPtVc");
-    }
+    if (const int rc = PatchCentre(b, p, kName, uvS, S); rc != 0) return rc;
     double m02[3], m13[3];
     Mid(p.C[0], p.C[2], 3, m02);
     Mid(p.C[1], p.C[3], 3, m13);
     const bool flat1 = Dist(m02, S) < t;
     const bool flat2 = Dist(m13, S) < t;
-    bool bent = false;
-    for (int j = 0; j < 4 && !bent; ++j) {
-      double diag[3], toS[3];
-      Diff(p.C[(j + 2) % 4], p.C[j], diag);
-      Diff(S, p.C[j], toS);
-      bent = bfVecAng(zero, diag, toS) > b.bentAngle;
-    }
-    const bool small = Dist(p.C[0], p.C[1]) * Dist(p.C[1], p.C[2]) < kSmallPatchArea &&
-                       Dist(p.C[3], p.C[0]) * Dist(p.C[2], p.C[3]) < kSmallPatchArea;
+    const bool bent = DiagonalBent(b, p, S);
+    const bool small = SmallPatch(p);
     if (depth > kMaxDepth || (flat1 && flat2 && !acute && !bent) || small) {
       lists->triangles.insert(lists->triangles.end(), {p.q[0], p.q[1], p.q[2], p.q[0], p.q[2], p.q[3]});
       return 0;
     }
 
     double M[4][3], uvM[4][2];
-    for (int k = 0; k < 4; ++k) {
-      Mid(p.uv[k], p.uv[(k + 1) % 4], 2, uvM[k]);
-      if (const int rc = nfGtPtVc(b.tol, 0, uvM[k][0], uvM[k][1], b.surface, M[k], nullptr, nullptr);
-          rc != 0) {
-        return Report(kName, rc, "nfGtPtVc");
-      }
-    }
+    if (const int rc = EdgeMidpoints(b, p, kName, M, uvM); rc != 0) return rc;
     const int32_t iS = lists->Add(S, uvS);
     int32_t iM[4];
     for (int k = 0; k < 4; ++k) iM[k] = lists->Add(M[k], uvM[k]);
 
-    bool f[4];
-    double a = 0.0;  // the largest edge angle over edges 0 and 2
-    double c = 0.0;  // over edges 1 and 3
-    for (int k = 0; k < 4; ++k) {
-      const double* c0 = p.C[k];
-      const double* c1 = p.C[(k + 1) % 4];
-      double mid[3], l0[3], e0[3], l1[3], e1[3];
-      Mid(c0, c1, 3, mid);
-      Diff(M[k], c0, l0);
-      Diff(c1, c0, e0);
-      Diff(M[k], c1, l1);
-      Diff(c0, c1, e1);
-      const double angle = std::max(bfVecAng(zero, l0, e0), bfVecAng(zero, l1, e1));
-      f[k] = Dist(mid, M[k]) < t && angle <= b.bentAngle;
-      (k % 2 == 0 ? a : c) = std::max(k % 2 == 0 ? a : c, angle);
-    }
+    const EdgeShape edges = ShapeOfEdges(b, p, M, t);
 
     // The candidate pieces: quarters 0 to 3, halves 4, 5 across M3-M1, 6, 7 across M0-M2.
     struct Node {
@@ -329,7 +383,7 @@ int st_DivideRectPatch(const Build& b, const Patch& p, double t, bool acute, dou
     const Node n[9] = {{p.C[0], p.uv[0], p.q[0]}, {p.C[1], p.uv[1], p.q[1]}, {p.C[2], p.uv[2], p.q[2]},
                        {p.C[3], p.uv[3], p.q[3]}, {M[0], uvM[0], iM[0]},   {M[1], uvM[1], iM[1]},
                        {M[2], uvM[2], iM[2]},     {M[3], uvM[3], iM[3]},   {S, uvS, iS}};
-    const std::vector<int> chosen = ChoosePieces(acute, f, a, c);
+    const std::vector<int> chosen = ChoosePieces(acute, edges.f, edges.a, edges.c);
     const double next = depth + std::log2(static_cast<double>(chosen.size()));
     for (const int k : chosen) {
       Patch sub;
@@ -391,14 +445,8 @@ int MakeRoughTrianglePatches(const NF_SURFACE* surface, RoughMesh** ppzRoughMesh
         if (const int rc = st_IsConnectedNeighborAcutely(b.tol, i, j, grid, &acute); rc != 0) {
           return Report(kName, rc, "st_IsConnectedNeighborAcutely");
         }
-        Patch p;
-        const int32_t at[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
-        for (int k = 0; k < 4; ++k) {
-          std::copy(grid.P(at[k][0], at[k][1]), grid.P(at[k][0], at[k][1]) + 3, p.C[k]);
-          std::copy(grid.UV(at[k][0], at[k][1]), grid.UV(at[k][0], at[k][1]) + 2, p.uv[k]);
-          p.q[k] = static_cast<int32_t>(grid.At(at[k][0], at[k][1]));
-        }
-        const double t = std::min(kDiagonalShare * Dist(p.C[0], p.C[2]), kMaxCellTol);
+        const Patch p = CellPatch(grid, i, j, true);
+        const double t = CellTol(p);
         margin = std::max(margin, t);
         if (const int rc = st_DivideRectPatch(b, p, t, acute != 0, 0.0, &lists); rc != 0) {
           return Report(kName, rc, "st_DivideRectPatch");
@@ -551,27 +599,16 @@ int st_CalcNearestPointOnRectPatch(const Build& b, const Patch& p, double t, boo
                                    bool mayCut, double depth, Nearest* best) {
   constexpr const char* kName = "st_CalcNearestPointOnRectPatch";
   return Guarded(kName, [&]() -> int {
-    const double zero = b.tol[1];
     double uvS[2], S[3];
-    Mid(p.uv[0], p.uv[2], 2, uvS);
-    if (const int rc = nfGtPtVc(b.tol, 0, uvS[0], uvS[1], b.surface, S, nullptr, nullptr); rc != 0) {
-      return Report(kName, rc, "nfGtPtVc");
-    }
+    if (const int rc = PatchCentre(b, p, kName, uvS, S); rc != 0) return rc;
     best->Offer(S, uvS);
     double m02[3], m13[3];
     Mid(p.C[0], p.C[2], 3, m02);
     Mid(p.C[1], p.C[3], 3, m13);
     const bool flat = Dist(m02, S) < t && Dist(m13, S) < t;
-    bool bent = false;
-    for (int j = 0; j < 4 && !bent; ++j) {
-      double diag[3], toS[3];
-      Diff(p.C[(j + 2) % 4], p.C[j], diag);
-      Diff(S, p.C[j], toS);
-      bent = bfVecAng(zero, diag, toS) > b.bentAngle;
-    }
+    bool bent = DiagonalBent(b, p, S);
     const bool cut = mayCut && depth <= kMaxDepth && (!flat || acute || bent);
-    if (cut && Dist(p.C[0], p.C[1]) * Dist(p.C[1], p.C[2]) < kSmallPatchArea &&
-        Dist(p.C[3], p.C[0]) * Dist(p.C[2], p.C[3]) < kSmallPatchArea) {
+    if (cut && SmallPatch(p)) {
       return st_CalcNearestPointOnRectPatch(b, p, t, acute, false, depth, best);
     }
     if (!cut) {
@@ -585,33 +622,13 @@ int st_CalcNearestPointOnRectPatch(const Build& b, const Patch& p, double t, boo
       return 0;
     }
     double M[4][3], uvM[4][2];
-    for (int k = 0; k < 4; ++k) {
-      Mid(p.uv[k], p.uv[(k + 1) % 4], 2, uvM[k]);
-      if (const int rc = nfGtPtVc(b.tol, 0, uvM[k][0], uvM[k][1], b.surface, M[k], nullptr, nullptr);
-          rc != 0) {
-        return Report(kName, rc, "nfGtPtVc");
-      }
-      best->Offer(M[k], uvM[k]);
-    }
-    bool f[4];
-    double a = 0.0, c = 0.0;
-    for (int k = 0; k < 4; ++k) {
-      const double* e0 = p.C[k];
-      const double* e1 = p.C[(k + 1) % 4];
-      double mid[3], l0[3], d0[3], l1[3], d1[3];
-      Mid(e0, e1, 3, mid);
-      Diff(M[k], e0, l0);
-      Diff(e1, e0, d0);
-      Diff(M[k], e1, l1);
-      Diff(e0, e1, d1);
-      const double angle = std::max(bfVecAng(zero, l0, d0), bfVecAng(zero, l1, d1));
-      f[k] = Dist(mid, M[k]) < t && angle <= b.bentAngle;
-      if (angle > b.bentAngle) bent = true;
-      (k % 2 == 0 ? a : c) = std::max(k % 2 == 0 ? a : c, angle);
-    }
+    if (const int rc = EdgeMidpoints(b, p, kName, M, uvM); rc != 0) return rc;
+    for (int k = 0; k < 4; ++k) best->Offer(M[k], uvM[k]);
+    const EdgeShape edges = ShapeOfEdges(b, p, M, t);
+    if (edges.bent) bent = true;
     const double* nodeX[9] = {p.C[0], p.C[1], p.C[2], p.C[3], M[0], M[1], M[2], M[3], S};
     const double* nodeW[9] = {p.uv[0], p.uv[1], p.uv[2], p.uv[3], uvM[0], uvM[1], uvM[2], uvM[3], uvS};
-    const std::vector<int> chosen = ChoosePieces(false, f, a, c);
+    const std::vector<int> chosen = ChoosePieces(false, edges.f, edges.a, edges.c);
     const double next = depth + std::log2(static_cast<double>(chosen.size()));
     for (const int k : chosen) {
       Patch sub;
@@ -663,14 +680,8 @@ int nfcStatPt_sub(const NF_SURFACE* surface, const double q[3], double pnt[3], d
         if (const int rc = st_IsConnectedNeighborAcutely(b.tol, i, j, grid, &acute); rc != 0) {
           return Report(kName, rc, "st_IsConnectedNeighborAcutely");
         }
-        Patch p;
-        const int32_t at[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
-        for (int k = 0; k < 4; ++k) {
-          std::copy(grid.P(at[k][0], at[k][1]), grid.P(at[k][0], at[k][1]) + 3, p.C[k]);
-          std::copy(grid.UV(at[k][0], at[k][1]), grid.UV(at[k][0], at[k][1]) + 2, p.uv[k]);
-          p.q[k] = -1;
-        }
-        const double t = std::min(kDiagonalShare * Dist(p.C[0], p.C[2]), kMaxCellTol);
+        const Patch p = CellPatch(grid, i, j, false);
+        const double t = CellTol(p);
         if (const int rc = st_CalcNearestPointOnRectPatch(b, p, t, acute != 0, true, 0.0, &best);
             rc != 0) {
           return Report(kName, rc, "st_CalcNearestPointOnRectPatch");

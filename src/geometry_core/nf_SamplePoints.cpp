@@ -42,6 +42,17 @@ int LocalParams(const char* name, double lo, double hi, double slack, int32_t n,
   return 0;
 }
 
+/// The grid for a surface without polynomial form: evaluated point by point
+/// when fallback is not 0, else refused under name.
+int WithoutPolynomial(const char* name, const double tol[2], const NF_SURFACE* surface, int32_t fallback,
+                      int32_t nu, const double* u, int32_t nv, const double* v, double* out) {
+  if (fallback == 0) return erPushCode(name, -1, "no polynominal surface");
+  if (st_GenerateSamplePointInPatchWithoutPolynomial(tol, surface, nu, u, nv, v, out) != 0) {
+    return erPushCode(name, 10, "st_GenerateSamplePointInPatchWithoutPolynomial");
+  }
+  return 0;
+}
+
 }  // namespace nf_SamplePoints_cpp
 
 void st_EvalPolynomialPatchGrid(const NF_PATCH* patch, int32_t rational, int32_t ncoef,
@@ -115,13 +126,7 @@ int nfGenerateSamplePointInPatch2(const double tol[2], const NF_SURFACE* surface
     return erPushCode(kName, 1, "null pointer");
   }
   const NF_PLSURF* form = surface->plsurf;
-  if (form == nullptr) {
-    if (fallback == 0) return erPushCode(kName, -1, "no polynominal surface");
-    if (st_GenerateSamplePointInPatchWithoutPolynomial(tol, surface, nu, u, nv, v, out) != 0) {
-      return erPushCode(kName, 10, "st_GenerateSamplePointInPatchWithoutPolynomial");
-    }
-    return 0;
-  }
+  if (form == nullptr) return WithoutPolynomial(kName, tol, surface, fallback, nu, u, nv, v, out);
   if (iu < 0 || iu >= form->useg) return erPushCode(kName, 3, "index u is out of range");
   if (iv < 0 || iv >= form->vseg) return erPushCode(kName, 4, "index v is out of range");
   const NF_PATCH& patch = form->patch[iu + static_cast<std::size_t>(iv) * form->useg];
@@ -171,19 +176,14 @@ int nfGetPatchIndexFromParam(const double tol[2], int32_t direction, const NF_PL
 int nfGenerateSamplePointInSurf(const double tol[2], int32_t fallback, const NF_SURFACE* surface,
                                 int32_t nu, const double* u, int32_t nv, const double* v,
                                 double* work, double* out) {
+  using namespace nf_SamplePoints_cpp;
   constexpr const char* kName = "nfGenerateSamplePointInSurf";
   if (tol == nullptr || surface == nullptr || u == nullptr || v == nullptr || work == nullptr ||
       out == nullptr || nu < 1 || nv < 1) {
     return erPushCode(kName, 1, "null pointer");
   }
   const NF_PLSURF* form = surface->plsurf;
-  if (form == nullptr) {
-    if (fallback == 0) return erPushCode(kName, -1, "no polynominal surface");
-    if (st_GenerateSamplePointInPatchWithoutPolynomial(tol, surface, nu, u, nv, v, out) != 0) {
-      return erPushCode(kName, 10, "st_GenerateSamplePointInPatchWithoutPolynomial");
-    }
-    return 0;
-  }
+  if (form == nullptr) return WithoutPolynomial(kName, tol, surface, fallback, nu, u, nv, v, out);
   std::vector<int32_t> col, row;
   try {
     col.resize(static_cast<std::size_t>(nu));

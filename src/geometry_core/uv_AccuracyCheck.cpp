@@ -13,6 +13,7 @@
 #include "geometry_core/nf_Tolerance.h"
 #include "geometry_core/nw_CurveEval.h"
 #include "geometry_core/uv_CurveSettings.h"
+#include "geometry_core/uv_Shared.h"
 
 namespace uv_AccuracyCheck_cpp {
 
@@ -21,8 +22,8 @@ constexpr int32_t kMaxRefinements = 100;
 // Control points above which a curve whose segments are mostly discrepant is given up.
 constexpr int32_t kLongCurve = 50;
 
-double Start(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->uord - 1] : s->vknot[s->vord - 1]; }
-double End(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->ucpnt] : s->vknot[s->vcpnt]; }
+using uv_Shared_h::RangeEnd;
+using uv_Shared_h::RangeStart;
 
 /// Distinct values of knot[order − 1 .. count].
 std::vector<double> Distinct(const double* knot, int32_t order, int32_t count) {
@@ -73,8 +74,8 @@ int ap_PrepareParameters(const UvPassPointTable* F, int32_t j, const std::vector
 int ap_GetPointOnSurface(const NW_CURVE* uv, double tau, const NF_SURFACE* s, double out[3]) {
   double q[3];
   if (nwCvVect(uv, tau, 0, q, nullptr) != 0) return erPushCode("ap_GetPointOnSurface", 1, "error in nwCvVect()");
-  const double u = std::clamp(q[0], Start(s, 0), End(s, 0));
-  const double v = std::clamp(q[1], Start(s, 1), End(s, 1));
+  const double u = std::clamp(q[0], RangeStart(s, 0), RangeEnd(s, 0));
+  const double v = std::clamp(q[1], RangeStart(s, 1), RangeEnd(s, 1));
   if (nfSfVect(s, u, v, 0, out, nullptr, nullptr) != 0) return erPushCode("ap_GetPointOnSurface", 2, "error in nfSfVect()");
   return 0;
 }
@@ -141,7 +142,7 @@ int ap_EvaluateOnePoint(const double P[3], const NF_SURFACE* s, const NW_CURVE* 
   if (nwCvVect(uv, tau, 1, q, dq) != 0) return erPushCode(kName, 11, "error in nwCvVect()");
   const double zero = nhGetUnderflowTol();
   for (int dir = 0; dir < 2; ++dir) {
-    const double lo = Start(s, dir), hi = End(s, dir);
+    const double lo = RangeStart(s, dir), hi = RangeEnd(s, dir);
     if (q[dir] < lo - zero || q[dir] > hi + zero) return -1;
     q[dir] = std::clamp(q[dir], lo, hi);
   }

@@ -27,6 +27,7 @@
 #include "geometry_core/uv_CalcCrvLen.h"
 #include "geometry_core/uv_CurvePieces.h"
 #include "geometry_core/uv_CurveSettings.h"
+#include "geometry_core/uv_Shared.h"
 #include "geometry_core/uv_UvCurve.h"
 
 namespace uv_ParamCurve_cpp {
@@ -95,8 +96,9 @@ void st_SetRefParamFromEnd(const NW_CURVE* c, int32_t index) {
   else uvSetRefParam(h[0], h[1]);
 }
 
-double RangeStart(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->uord - 1] : s->vknot[s->vord - 1]; }
-double RangeEnd(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->ucpnt] : s->vknot[s->vcpnt]; }
+using uv_Shared_h::RangeEnd;
+using uv_Shared_h::RangeStart;
+
 bool Closed(int32_t f) { return f == 1 || f == 2; }
 
 int ap_CalculateRoughDistanceOnSurface(const NF_SURFACE* s, double uA, double vA, double uB, double vB,

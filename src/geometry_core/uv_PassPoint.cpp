@@ -20,6 +20,7 @@
 #include "geometry_core/uv_CheckSeam.h"
 #include "geometry_core/uv_CurvePieces.h"
 #include "geometry_core/uv_PoleSeam.h"
+#include "geometry_core/uv_Shared.h"
 
 UvPassPointTable* uvAlcPassTable(int32_t capacity) {
   constexpr int32_t kMinCapacity = 4;
@@ -37,10 +38,7 @@ UvPassPointTable* uvAlcPassTable(int32_t capacity) {
 
 namespace uv_PassPoint_cpp {
 
-struct TableFree {
-  void operator()(UvPassPointTable* t) const { std::free(t); }
-};
-using TablePtr = std::unique_ptr<UvPassPointTable, TableFree>;
+using uv_Shared_h::TablePtr;
 
 // Steps shorter than this share of the average step only add their end point.
 constexpr double kShortStepShare = 0.01;
@@ -49,8 +47,8 @@ constexpr int32_t kMinPoints = 4;
 
 bool IsClosed(int32_t flag) { return flag == 1 || flag == 2; }
 
-double RangeStart(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->uord - 1] : s->vknot[s->vord - 1]; }
-double RangeEnd(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->ucpnt] : s->vknot[s->vcpnt]; }
+using uv_Shared_h::RangeEnd;
+using uv_Shared_h::RangeStart;
 
 /// A jump of a closed direction is half its range; of an open one nearly all of it.
 double JumpThreshold(const NF_SURFACE* s, int dir) {

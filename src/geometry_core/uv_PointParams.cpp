@@ -17,18 +17,15 @@
 #include "geometry_core/uv_PassPoint.h"
 #include "geometry_core/uv_PoleFlags.h"
 #include "geometry_core/uv_PoleSeam.h"
+#include "geometry_core/uv_Shared.h"
 
 namespace uv_PointParams_cpp {
 
 constexpr const char* kName = "uvMkPar3";
 
-struct TableFree {
-  void operator()(UvPassPointTable* t) const { std::free(t); }
-};
-using TablePtr = std::unique_ptr<UvPassPointTable, TableFree>;
-
-double RangeStart(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->uord - 1] : s->vknot[s->vord - 1]; }
-double RangeEnd(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->ucpnt] : s->vknot[s->vcpnt]; }
+using uv_Shared_h::RangeEnd;
+using uv_Shared_h::RangeStart;
+using uv_Shared_h::TablePtr;
 
 int ap_CalcFootPointOnBoundary(NF_SURFACE* s, int32_t b, double startU, double startV, const double P[3],
                                const UvPassPointTable* t, double* maxDist, double* u, double* v, double foot[3],

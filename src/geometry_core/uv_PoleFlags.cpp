@@ -11,21 +11,38 @@
 #include "geometry_core/nf_Tolerance.h"
 #include "geometry_core/nw_LocalProjection.h"
 #include "geometry_core/uv_PoleSeam.h"
+#include "geometry_core/uv_Shared.h"
 
 namespace uv_PoleFlags_cpp {
 
-struct TableFree {
-  void operator()(UvPassPointTable* t) const { std::free(t); }
-};
-using TablePtr = std::unique_ptr<UvPassPointTable, TableFree>;
+using uv_Shared_h::TablePtr;
+using uv_Shared_h::RangeEnd;
+using uv_Shared_h::RangeStart;
 
-double Start(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->uord - 1] : s->vknot[s->vord - 1]; }
-double End(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->ucpnt] : s->vknot[s->vcpnt]; }
 double& Coord(UvPassPoint& e, int dir) { return dir == 0 ? e.u : e.v; }
 double Coord(const UvPassPoint& e, int dir) { return dir == 0 ? e.u : e.v; }
 
 bool IsU(int32_t f) { return f == 1 || f == 2; }
 bool IsV(int32_t f) { return f == 3 || f == 4; }
+
+/// A point more than half the range away from the previous one in direction
+/// dir has crossed the seam: it goes to lo (flag 1 or 3) or hi (flag 2 or 4),
+/// the end on the previous point's side; true when it moved.
+bool SnapSeamJump(UvPassPoint& e, const UvPassPoint& prev, int dir, double half, double lo, double hi,
+                  int32_t* g) {
+  const double d = Coord(e, dir) - Coord(prev, dir);
+  if (d > half) {
+    Coord(e, dir) = lo;
+    *g = dir == 0 ? 1 : 3;
+    return true;
+  }
+  if (d < -half) {
+    Coord(e, dir) = hi;
+    *g = dir == 0 ? 2 : 4;
+    return true;
+  }
+  return false;
+}
 
 int ap_SetPoleFlags(UvPassPointTable* t, int32_t* summary) {
   constexpr const char* kName = "(ap_SetPoleFlags)";
@@ -87,10 +104,10 @@ int ap_SetAndAdjustSeamFlags(UvPassPointTable* t, int32_t* poleSummary, int32_t*
   constexpr const char* kName = "(ap_SetAndAdjustSeamFlags)";
   if (poleSummary == nullptr || seamSummary == nullptr) return erPushCode(kName, 1, "NULL pointer for result");
   const NF_SURFACE* s = t->surface;
-  const double halfU = 0.5 * (End(s, 0) - Start(s, 0));
-  const double halfV = 0.5 * (End(s, 1) - Start(s, 1));
+  const double halfU = 0.5 * (RangeEnd(s, 0) - RangeStart(s, 0));
+  const double halfV = 0.5 * (RangeEnd(s, 1) - RangeStart(s, 1));
   const double us[2] = {t->uSeamMin, t->uSeamMax}, vs[2] = {t->vSeamMin, t->vSeamMax};
-  const double uAll[2] = {Start(s, 0), End(s, 0)}, vAll[2] = {Start(s, 1), End(s, 1)};
+  const double uAll[2] = {RangeStart(s, 0), RangeEnd(s, 0)}, vAll[2] = {RangeStart(s, 1), RangeEnd(s, 1)};
   const bool both = t->uSeam == 1 && t->vSeam == 1;
   const bool anyPole = t->uPoleCond != 0 || t->vPoleCond != 0;
   bool marked = false;
@@ -123,29 +140,13 @@ int ap_SetAndAdjustSeamFlags(UvPassPointTable* t, int32_t* poleSummary, int32_t*
       g1 = g;
       ruleLive = corner0 && IsV(g1);
     }
-    if (i > 0 && t->uSeam == 1 && IsU(g) && IsU(p[i - 1].seamFlag)) {
-      const double d = e.u - p[i - 1].u;
-      if (d > halfU) {
-        e.u = t->uNonPolarMin;
-        g = 1;
-        marked |= anyPole;
-      } else if (d < -halfU) {
-        e.u = t->uNonPolarMax;
-        g = 2;
-        marked |= anyPole;
-      }
+    if (i > 0 && t->uSeam == 1 && IsU(g) && IsU(p[i - 1].seamFlag) &&
+        SnapSeamJump(e, p[i - 1], 0, halfU, t->uNonPolarMin, t->uNonPolarMax, &g)) {
+      marked |= anyPole;
     }
-    if (i > 0 && t->vSeam == 1 && IsV(g) && IsV(p[i - 1].seamFlag)) {
-      const double d = e.v - p[i - 1].v;
-      if (d > halfV) {
-        e.v = t->vNonPolarMin;
-        g = 3;
-        marked |= anyPole;
-      } else if (d < -halfV) {
-        e.v = t->vNonPolarMax;
-        g = 4;
-        marked |= anyPole;
-      }
+    if (i > 0 && t->vSeam == 1 && IsV(g) && IsV(p[i - 1].seamFlag) &&
+        SnapSeamJump(e, p[i - 1], 1, halfV, t->vNonPolarMin, t->vNonPolarMax, &g)) {
+      marked |= anyPole;
     }
     if (ruleLive && i > 1 && g != g1) {
       if (IsU(g)) {
@@ -222,7 +223,7 @@ int ap_PreAdjustTerminalPoles(UvPassPointTable* t) {
   const int32_t n = t->count;
   if (n < 3) return 0;
   const NF_SURFACE* s = t->surface;
-  const double u0 = Start(s, 0), u1 = End(s, 0), v0 = Start(s, 1), v1 = End(s, 1);
+  const double u0 = RangeStart(s, 0), u1 = RangeEnd(s, 0), v0 = RangeStart(s, 1), v1 = RangeEnd(s, 1);
   UvPassPoint* p = t->points;
   struct End {
     int32_t T, A, B;
@@ -492,8 +493,8 @@ int ap_IsLargePoleArea(const NF_SURFACE* surface, int32_t kind, const double uRa
   if (large == nullptr) return 0;
   *large = 0;
   if (surface == nullptr || uRange == nullptr || vRange == nullptr) return 0;
-  const double um = 0.5 * (Start(surface, 0) + End(surface, 0));
-  const double vm = 0.5 * (Start(surface, 1) + End(surface, 1));
+  const double um = 0.5 * (RangeStart(surface, 0) + RangeEnd(surface, 0));
+  const double vm = 0.5 * (RangeStart(surface, 1) + RangeEnd(surface, 1));
   switch (kind) {
     case 1: *large = uRange[0] > um ? 1 : 0; break;
     case 2: *large = uRange[1] < um ? 1 : 0; break;
@@ -512,8 +513,8 @@ int uvUpdatePoleFlagWithLargePoleArea(const NF_SURFACE* surface, const double uv
   if (nfSfVect(surface, uv[0], uv[1], 0, q, nullptr, nullptr) != 0) return erPushCode(kName, 11, "nfSfVect");
   if (*poleFlag < 1 || *poleFlag > 4) return erPushCode(kName, 3, "nfSfVect");
   const bool atStart = *poleFlag == 1 || *poleFlag == 3;
-  const double pu = atStart ? Start(surface, 0) : End(surface, 0);
-  const double pv = atStart ? Start(surface, 1) : End(surface, 1);
+  const double pu = atStart ? RangeStart(surface, 0) : RangeEnd(surface, 0);
+  const double pv = atStart ? RangeStart(surface, 1) : RangeEnd(surface, 1);
   if (nfSfVect(surface, pu, pv, 0, pole, nullptr, nullptr) != 0) return erPushCode(kName, 3, "nfSfVect");
   if (gm_CalcPointDistance(q, pole) > nhGetPoleTol()) *poleFlag = 0;
   return 0;

@@ -22,14 +22,12 @@
 #include "geometry_core/uv_CurveSettings.h"
 #include "geometry_core/uv_PoleFlags.h"
 #include "geometry_core/uv_PoleSeam.h"
+#include "geometry_core/uv_Shared.h"
 #include "geometry_core/uv_UvFit.h"
 
 namespace uv_UvCurve_cpp {
 
-struct TableFree {
-  void operator()(UvPassPointTable* t) const { std::free(t); }
-};
-using TablePtr = std::unique_ptr<UvPassPointTable, TableFree>;
+using uv_Shared_h::TablePtr;
 
 // The division bound never exceeds this.
 constexpr std::int64_t kMaxDivisions = 10000;

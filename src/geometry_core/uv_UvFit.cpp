@@ -19,13 +19,11 @@
 #include "geometry_core/nw_KnotRaise.h"
 #include "geometry_core/uv_CurvePieces.h"
 #include "geometry_core/uv_CurveSettings.h"
+#include "geometry_core/uv_Shared.h"
 
 namespace uv_UvFit_cpp {
 
-struct TableFree {
-  void operator()(UvPassPointTable* t) const { std::free(t); }
-};
-using TablePtr = std::unique_ptr<UvPassPointTable, TableFree>;
+using uv_Shared_h::TablePtr;
 
 // Segment curves of one UV curve at most.
 constexpr int32_t kMaxSegments = 50;
@@ -44,8 +42,8 @@ struct Pieces {
   }
 };
 
-double Start(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->uord - 1] : s->vknot[s->vord - 1]; }
-double End(const NF_SURFACE* s, int dir) { return dir == 0 ? s->uknot[s->ucpnt] : s->vknot[s->vcpnt]; }
+using uv_Shared_h::RangeEnd;
+using uv_Shared_h::RangeStart;
 
 /// A sub-table of the points whose indices are given, each as an ordinary point.
 TablePtr SubTable(const UvPassPointTable* src, const std::vector<int32_t>& indices, bool withStraight) {
@@ -132,10 +130,10 @@ int ap_GetBoundaryFlagArray(const UvPassPointTable* t, std::vector<int32_t>* fla
   for (int32_t i = 0; i < t->count; ++i) {
     const UvPassPoint& p = t->points[i];
     int32_t f = 0;
-    if (std::fabs(p.u - Start(s, 0)) <= zero) f = 1;
-    else if (std::fabs(p.u - End(s, 0)) <= zero) f = 2;
-    else if (std::fabs(p.v - Start(s, 1)) <= zero) f = 3;
-    else if (std::fabs(p.v - End(s, 1)) <= zero) f = 4;
+    if (std::fabs(p.u - RangeStart(s, 0)) <= zero) f = 1;
+    else if (std::fabs(p.u - RangeEnd(s, 0)) <= zero) f = 2;
+    else if (std::fabs(p.v - RangeStart(s, 1)) <= zero) f = 3;
+    else if (std::fabs(p.v - RangeEnd(s, 1)) <= zero) f = 4;
     (*flags)[i] = f;
   }
   *allEqual = std::all_of(flags->begin(), flags->end(), [&](int32_t f) { return f == flags->front(); });
@@ -224,7 +222,7 @@ int ap_CheckSurfaceDegenPoint(double pnttol, const NF_SURFACE* s, double u, doub
   *vPole = *uPole = false;
   const bool noU = s->upolflg == 0 || s->upolflg == -1, noV = s->vpolflg == 0 || s->vpolflg == -1;
   if (noU && noV) return 0;
-  const double um = 0.5 * (Start(s, 0) + End(s, 0)), vm = 0.5 * (Start(s, 1) + End(s, 1));
+  const double um = 0.5 * (RangeStart(s, 0) + RangeEnd(s, 0)), vm = 0.5 * (RangeStart(s, 1) + RangeEnd(s, 1));
   const auto test = [&](double pu, double pv, bool* flag, int32_t code) {
     if (ap_IsSamePoint(pnttol, s, pu, pv, point, flag) != 0) {
       erPush("ap_CheckSurfaceDegenPoint", 1, "ap_IsSamePoint");
@@ -233,11 +231,11 @@ int ap_CheckSurfaceDegenPoint(double pnttol, const NF_SURFACE* s, double u, doub
     return 0;
   };
   int rc = 0;
-  if (u < um && (s->upolflg == 1 || s->upolflg == 3)) rc = test(Start(s, 0), vm, uPole, 1);
-  else if (u >= um && (s->upolflg == 2 || s->upolflg == 3)) rc = test(End(s, 0), vm, uPole, 2);
+  if (u < um && (s->upolflg == 1 || s->upolflg == 3)) rc = test(RangeStart(s, 0), vm, uPole, 1);
+  else if (u >= um && (s->upolflg == 2 || s->upolflg == 3)) rc = test(RangeEnd(s, 0), vm, uPole, 2);
   if (rc != 0) return rc;
-  if (v < vm && (s->vpolflg == 1 || s->vpolflg == 3)) rc = test(um, Start(s, 1), vPole, 3);
-  else if (v >= vm && (s->vpolflg == 2 || s->vpolflg == 3)) rc = test(um, End(s, 1), vPole, 4);
+  if (v < vm && (s->vpolflg == 1 || s->vpolflg == 3)) rc = test(um, RangeStart(s, 1), vPole, 3);
+  else if (v >= vm && (s->vpolflg == 2 || s->vpolflg == 3)) rc = test(um, RangeEnd(s, 1), vPole, 4);
   return rc;
 }
 
@@ -274,12 +272,12 @@ int ap_AdjustTerminalVector(const double dirs[4], const UvPassPointTable* t, int
 
 int ap_AlignVectorOnBoundary(const UvPassPoint& p, const NF_SURFACE* s, const double T[3], double vec[2]) {
   const double zero = nhGetUnderflowTol();
-  const int uKind = std::fabs(p.u - Start(s, 0)) < zero ? 1 : std::fabs(p.u - End(s, 0)) < zero ? 2 : 0;
-  const int vKind = std::fabs(p.v - Start(s, 1)) < zero ? 1 : std::fabs(p.v - End(s, 1)) < zero ? 2 : 0;
+  const int uKind = std::fabs(p.u - RangeStart(s, 0)) < zero ? 1 : std::fabs(p.u - RangeEnd(s, 0)) < zero ? 2 : 0;
+  const int vKind = std::fabs(p.v - RangeStart(s, 1)) < zero ? 1 : std::fabs(p.v - RangeEnd(s, 1)) < zero ? 2 : 0;
   if ((uKind != 0) == (vKind != 0)) return 0;
   if (vec[0] * vec[0] + vec[1] * vec[1] < zero) return 0;
-  const double u = uKind == 1 ? Start(s, 0) : uKind == 2 ? End(s, 0) : p.u;
-  const double v = vKind == 1 ? Start(s, 1) : vKind == 2 ? End(s, 1) : p.v;
+  const double u = uKind == 1 ? RangeStart(s, 0) : uKind == 2 ? RangeEnd(s, 0) : p.u;
+  const double v = vKind == 1 ? RangeStart(s, 1) : vKind == 2 ? RangeEnd(s, 1) : p.v;
   double pt[3], su[3], sv[3];
   if (nfSfVect(s, u, v, 3, pt, su, sv) != 0) return erPushCode("ap_AlignVectorOnBoundary", 2, "Error in nfSfVect()");
   const double* iso = uKind != 0 ? sv : su;
@@ -584,8 +582,8 @@ int uvMkCvPtVc(const UvPassPointTable* table, const double endVectors[4], int32_
   std::vector<double> P(2 * static_cast<std::size_t>(c), 0.0);
   const NF_SURFACE* s = table->surface;
   const auto clampUv = [&](double* p) {
-    p[0] = std::clamp(p[0], Start(s, 0), End(s, 0));
-    p[1] = std::clamp(p[1], Start(s, 1), End(s, 1));
+    p[0] = std::clamp(p[0], RangeStart(s, 0), RangeEnd(s, 0));
+    p[1] = std::clamp(p[1], RangeStart(s, 1), RangeEnd(s, 1));
   };
   P[0] = q[0].u;
   P[1] = q[0].v;
@@ -650,7 +648,8 @@ int ap_MkNubSE(const NW_CURVE* curve, const NF_SURFACE* surface, const UvPassPoi
     for (int dir = 0; dir < 2; ++dir) {
       const double x = dir == 0 ? end.p.u : end.p.v;
       double& dx = end.dir[dir];
-      if ((std::fabs(x - Start(surface, dir)) < small && dx < 0) || (std::fabs(x - End(surface, dir)) < small && dx > 0)) {
+      if ((std::fabs(x - RangeStart(surface, dir)) < small && dx < 0) ||
+          (std::fabs(x - RangeEnd(surface, dir)) < small && dx > 0)) {
         dx = 0.0;
       }
     }

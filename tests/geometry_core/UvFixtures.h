@@ -1,11 +1,20 @@
 // Surfaces built in code for the parameter-curve tests: a free-form bicubic,
-// a full cylinder closed in u and a full sphere with poles in u.
+// a full cylinder closed in u and a full sphere with poles in u; and the
+// scaffolding the parameter-curve tests share.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "GeoFixtures.h"
+#include "geometry_core/gm_PointDistance.h"
+#include "geometry_core/nf_IsoBasis.h"
+#include "geometry_core/nh_ThreadPrivate.h"
+#include "geometry_core/nw_CurveEval.h"
+#include "geometry_core/uv_PassPoint.h"
 
 namespace test {
 
@@ -63,6 +72,53 @@ inline std::vector<double> SurfacePoint(const NF_SURFACE* s, double u, double v)
   std::vector<double> p(3);
   nfSfVect(s, u, v, 0, p.data(), nullptr, nullptr);
   return p;
+}
+
+/// The iso curve of s at parameter v (u running).
+inline CurvePtr IsoAtV(NF_SURFACE* s, double v) {
+  NW_CURVE* raw = nullptr;
+  nfcNbsUvv(kTol, 2, 0.0, v, s, &raw);
+  return CurvePtr(raw);
+}
+
+struct PassTableFree {
+  void operator()(UvPassPointTable* t) const { std::free(t); }
+};
+/// A pass-point table (one malloc'd block) owned by the test.
+using PassTablePtr = std::unique_ptr<UvPassPointTable, PassTableFree>;
+
+/// Tolerances of the tests and a clean chain state, all put back afterwards.
+struct UvChainScope {
+  ScopedTolerance tol;
+  UvCurveThreadState state = *nhRefUvCurveThreadState();
+  UvSurfCondition cond = *nhRefUvSurfCondition();
+  UvChainScope() { *nhRefUvCurveThreadState() = UvCurveThreadState{}; }
+  ~UvChainScope() {
+    *nhRefUvCurveThreadState() = state;
+    *nhRefUvSurfCondition() = cond;
+  }
+};
+
+/// Largest distance from the 3D curve's samples to the UV curve's image (by
+/// the nearest of 4000 image samples).
+inline double UvImageDeviation(const NF_SURFACE* s, const NW_CURVE* c, const NW_CURVE* uv) {
+  std::vector<std::vector<double>> image;
+  const double a = uv->knot[uv->mord - 1], b = uv->knot[uv->ncpnt];
+  for (int i = 0; i <= 4000; ++i) {
+    double q[3];
+    nwCvVect(uv, a + (b - a) * i / 4000.0, 0, q, nullptr);
+    image.push_back(SurfacePoint(s, std::clamp(q[0], 0.0, 1.0), std::clamp(q[1], 0.0, 1.0)));
+  }
+  double worst = 0.0;
+  const double ca = c->knot[c->mord - 1], cb = c->knot[c->ncpnt];
+  for (int i = 0; i <= 100; ++i) {
+    double p[3];
+    nwCvVect(c, ca + (cb - ca) * i / 100.0, 0, p, nullptr);
+    double best = 1e300;
+    for (const auto& q : image) best = std::min(best, gm_CalcPointDistance(p, q.data()));
+    worst = std::max(worst, best);
+  }
+  return worst;
 }
 
 }  // namespace test

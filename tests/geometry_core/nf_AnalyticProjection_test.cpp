@@ -265,12 +265,17 @@ class ScopedOldPrp {
   int32_t m_saved;
 };
 
+/// The plane square [0, 10]² at z = 0 as a bilinear over [0, 1]².
+test::SurfacePtr Square10() {
+  return test::MakeSurface(
+      2, 2, 2, 2, [](int i, int j) { return std::vector<double>{10.0 * i, 10.0 * j, 0.0, 1.0}; },
+      {0, 0, 1, 1}, {0, 0, 1, 1});
+}
+
 TEST_F(nf_AnalyticProjectionTest, SamplingSearchStaysInsideAndRefines) {
   // One span each way: breaks 0, 0.33, 0.67, 1; a point beyond the corner
   // (0, 0) ends one fine step (a quarter of the first coarse step) inside.
-  test::SurfacePtr square = test::MakeSurface(
-      2, 2, 2, 2, [](int i, int j) { return std::vector<double>{10.0 * i, 10.0 * j, 0.0, 1.0}; },
-      {0, 0, 1, 1}, {0, 0, 1, 1});
+  test::SurfacePtr square = Square10();
   ASSERT_EQ(nfStRatF(test::kTol, square.get()), 0);
   const double corner[3] = {-5, -5, 0};
   double S[3], u = -1, v = -1, d = -1;
@@ -295,9 +300,7 @@ TEST_F(nf_AnalyticProjectionTest, SamplingSearchStaysInsideAndRefines) {
 }
 
 TEST_F(nf_AnalyticProjectionTest, EnvironmentSelectsTheSamplingSearchPerThread) {
-  test::SurfacePtr square = test::MakeSurface(
-      2, 2, 2, 2, [](int i, int j) { return std::vector<double>{10.0 * i, 10.0 * j, 0.0, 1.0}; },
-      {0, 0, 1, 1}, {0, 0, 1, 1});
+  test::SurfacePtr square = Square10();
   ASSERT_EQ(nfStRatF(test::kTol, square.get()), 0);
   const double corner[3] = {-5, -5, 0};
   const double step = 0.33 * 0.05 / 4;

@@ -14,38 +14,9 @@
 
 namespace uv_ParamCurve_test {
 
-struct Scope {
-  test::ScopedTolerance tol;
-  UvCurveThreadState state = *nhRefUvCurveThreadState();
-  UvSurfCondition cond = *nhRefUvSurfCondition();
-  Scope() { *nhRefUvCurveThreadState() = UvCurveThreadState{}; }
-  ~Scope() {
-    *nhRefUvCurveThreadState() = state;
-    *nhRefUvSurfCondition() = cond;
-  }
-};
+using Scope = test::UvChainScope;
 
-/// Largest distance from the 3D curve to the UV curve's image, by the nearest
-/// of 4000 image samples.
-double Deviation(const NF_SURFACE* s, const NW_CURVE* c, const NW_CURVE* uv) {
-  std::vector<std::vector<double>> image;
-  const double a = uv->knot[uv->mord - 1], b = uv->knot[uv->ncpnt];
-  for (int i = 0; i <= 4000; ++i) {
-    double q[3];
-    nwCvVect(uv, a + (b - a) * i / 4000.0, 0, q, nullptr);
-    image.push_back(test::SurfacePoint(s, std::clamp(q[0], 0.0, 1.0), std::clamp(q[1], 0.0, 1.0)));
-  }
-  double worst = 0.0;
-  const double ca = c->knot[c->mord - 1], cb = c->knot[c->ncpnt];
-  for (int i = 0; i <= 100; ++i) {
-    double p[3];
-    nwCvVect(c, ca + (cb - ca) * i / 100.0, 0, p, nullptr);
-    double best = 1e300;
-    for (const auto& q : image) best = std::min(best, gm_CalcPointDistance(p, q.data()));
-    worst = std::max(worst, best);
-  }
-  return worst;
-}
+using test::UvImageDeviation;
 
 test::SurfacePtr UnitPlane() {
   auto s = test::MakeSurface(
@@ -98,7 +69,7 @@ TEST(uvMkPCr2, CurvesOnSurfacesStayWithinTheFittingTolerance) {
     ASSERT_EQ(rc, 0) << ::testing::PrintToString(test::PopAllMessages());
     ASSERT_NE(uv, nullptr);
     EXPECT_EQ(uv->dim, 2);
-    EXPECT_LT(Deviation(k.s, k.c, uv.get()), 1e-3);
+    EXPECT_LT(UvImageDeviation(k.s, k.c, uv.get()), 1e-3);
     if (k.keepsKnots) {
       EXPECT_EQ(uv->knot[0], k.c->knot[0]);
       EXPECT_EQ(uv->knot[uv->mord + uv->ncpnt - 1], k.c->knot[k.c->mord + k.c->ncpnt - 1]);
@@ -191,7 +162,7 @@ TEST(uvMkPCr2, VariantsShareTheSlotType) {
     ASSERT_EQ(f(0, wavy.get(), iso.get(), 0, &raw, &accuracy, &deviation, &pole, &seam), 0);
     test::CurvePtr uv(raw);
     EXPECT_GE(deviation, 0.0);
-    EXPECT_LT(Deviation(wavy.get(), iso.get(), uv.get()), 1e-3);
+    EXPECT_LT(UvImageDeviation(wavy.get(), iso.get(), uv.get()), 1e-3);
   }
 }
 

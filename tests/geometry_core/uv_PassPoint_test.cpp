@@ -11,28 +11,11 @@
 
 namespace uv_PassPoint_test {
 
-struct TableFree {
-  void operator()(UvPassPointTable* t) const { std::free(t); }
-};
-using TablePtr = std::unique_ptr<UvPassPointTable, TableFree>;
+using TablePtr = test::PassTablePtr;
 
-/// Tolerances of the tests and a clean chain state, all put back afterwards.
-struct Scope {
-  test::ScopedTolerance tol;
-  UvCurveThreadState state = *nhRefUvCurveThreadState();
-  UvSurfCondition cond = *nhRefUvSurfCondition();
-  Scope() { *nhRefUvCurveThreadState() = UvCurveThreadState{}; }
-  ~Scope() {
-    *nhRefUvCurveThreadState() = state;
-    *nhRefUvSurfCondition() = cond;
-  }
-};
+using Scope = test::UvChainScope;
 
-test::CurvePtr IsoAtV(NF_SURFACE* s, double v) {
-  NW_CURVE* raw = nullptr;
-  nfcNbsUvv(test::kTol, 2, 0.0, v, s, &raw);
-  return test::CurvePtr(raw);
-}
+using test::IsoAtV;
 
 TablePtr Make(int32_t next, NF_SURFACE* s, NW_CURVE* c, int32_t spans, int32_t mult, double* maxDist, int* status) {
   UvPassPointTable* raw = nullptr;

@@ -13,21 +13,9 @@
 
 namespace uv_PoleFlags_test {
 
-struct TableFree {
-  void operator()(UvPassPointTable* t) const { std::free(t); }
-};
-using TablePtr = std::unique_ptr<UvPassPointTable, TableFree>;
+using TablePtr = test::PassTablePtr;
 
-struct Scope {
-  test::ScopedTolerance tol;
-  UvCurveThreadState state = *nhRefUvCurveThreadState();
-  UvSurfCondition cond = *nhRefUvSurfCondition();
-  Scope() { *nhRefUvCurveThreadState() = UvCurveThreadState{}; }
-  ~Scope() {
-    *nhRefUvCurveThreadState() = state;
-    *nhRefUvSurfCondition() = cond;
-  }
-};
+using Scope = test::UvChainScope;
 
 TablePtr Passing(NF_SURFACE* s, NW_CURVE* c) {
   UvPassPointTable* raw = nullptr;
@@ -76,9 +64,7 @@ TablePtr SphereTable(NF_SURFACE* sphere, const std::vector<std::pair<double, dou
 TEST(uvPtDetm, CurveAwayFromPolesKeepsItsPoints) {
   Scope scope;
   auto s = test::MakeWavyBicubic();
-  NW_CURVE* raw = nullptr;
-  nfcNbsUvv(test::kTol, 2, 0.0, 0.4, s.get(), &raw);
-  test::CurvePtr iso(raw);
+  auto iso = test::IsoAtV(s.get(), 0.4);
   auto t = Passing(s.get(), iso.get());
   const Detm d = Determine(t.get());
   ASSERT_EQ(d.status, 0);
@@ -97,9 +83,7 @@ TEST(uvPtDetm, CurveAwayFromPolesKeepsItsPoints) {
 TEST(uvPtDetm, MeridianFromPoleToPoleGetsStartAndEndParts) {
   Scope scope;
   auto sphere = test::MakeFullSphere();
-  NW_CURVE* raw = nullptr;
-  nfcNbsUvv(test::kTol, 2, 0.0, 0.3, sphere.get(), &raw);
-  test::CurvePtr meridian(raw);
+  auto meridian = test::IsoAtV(sphere.get(), 0.3);
   auto t = Passing(sphere.get(), meridian.get());
   test::ScopedErrorRecord record;
   const Detm d = Determine(t.get());

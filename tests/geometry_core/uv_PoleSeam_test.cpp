@@ -10,10 +10,7 @@
 
 namespace uv_PoleSeam_test {
 
-struct TableFree {
-  void operator()(UvPassPointTable* t) const { std::free(t); }
-};
-using TablePtr = std::unique_ptr<UvPassPointTable, TableFree>;
+using TablePtr = test::PassTablePtr;
 
 /// A table on surface s closed in u with seam margins [0.01, 0.99] and the
 /// given (u, seam flag) points at v = 0.5.

@@ -14,43 +14,11 @@
 
 namespace uv_UvCurve_test {
 
-struct TableFree {
-  void operator()(UvPassPointTable* t) const { std::free(t); }
-};
-using TablePtr = std::unique_ptr<UvPassPointTable, TableFree>;
+using TablePtr = test::PassTablePtr;
 
-struct Scope {
-  test::ScopedTolerance tol;
-  UvCurveThreadState state = *nhRefUvCurveThreadState();
-  UvSurfCondition cond = *nhRefUvSurfCondition();
-  Scope() { *nhRefUvCurveThreadState() = UvCurveThreadState{}; }
-  ~Scope() {
-    *nhRefUvCurveThreadState() = state;
-    *nhRefUvSurfCondition() = cond;
-  }
-};
+using Scope = test::UvChainScope;
 
-/// Largest distance from the 3D curve's samples to the UV curve's image (by
-/// the nearest of 4000 image samples).
-double Hausdorff(const NF_SURFACE* s, const NW_CURVE* c, const NW_CURVE* uv) {
-  std::vector<std::vector<double>> image;
-  const double a = uv->knot[uv->mord - 1], b = uv->knot[uv->ncpnt];
-  for (int i = 0; i <= 4000; ++i) {
-    double q[3];
-    nwCvVect(uv, a + (b - a) * i / 4000.0, 0, q, nullptr);
-    image.push_back(test::SurfacePoint(s, std::clamp(q[0], 0.0, 1.0), std::clamp(q[1], 0.0, 1.0)));
-  }
-  double worst = 0.0;
-  const double ca = c->knot[c->mord - 1], cb = c->knot[c->ncpnt];
-  for (int i = 0; i <= 100; ++i) {
-    double p[3];
-    nwCvVect(c, ca + (cb - ca) * i / 100.0, 0, p, nullptr);
-    double best = 1e300;
-    for (const auto& q : image) best = std::min(best, gm_CalcPointDistance(p, q.data()));
-    worst = std::max(worst, best);
-  }
-  return worst;
-}
+using test::UvImageDeviation;
 
 struct Made {
   int status;
@@ -70,9 +38,7 @@ TEST(uvUVCrv2, CurvesOnSurfacesGetAcceptedUvCurves) {
   Scope scope;
   auto wavy = test::MakeWavyBicubic();
   auto cyl = test::MakeFullCylinder(1.0, 2.0);
-  NW_CURVE* raw = nullptr;
-  nfcNbsUvv(test::kTol, 2, 0.0, 0.4, wavy.get(), &raw);
-  test::CurvePtr iso(raw);
+  auto iso = test::IsoAtV(wavy.get(), 0.4);
   auto helixOnCyl = test::MakeCurve(3, {1, 0, 0.2, 1, 1, 1, 0.4, std::sqrt(0.5), 0, 1, 0.6, 1}, {0, 0, 0, 1, 1, 1});
   struct Case {
     const char* what;
@@ -90,7 +56,7 @@ TEST(uvUVCrv2, CurvesOnSurfacesGetAcceptedUvCurves) {
     ASSERT_EQ(m.status, 0) << ::testing::PrintToString(test::PopAllMessages());
     EXPECT_EQ(m.converged, 1);
     EXPECT_EQ(m.accuracy, 0.0);
-    EXPECT_LT(Hausdorff(k.s, k.c, m.uv.get()), 1e-3);
+    EXPECT_LT(UvImageDeviation(k.s, k.c, m.uv.get()), 1e-3);
     double end[4];
     nwGtXYZW(m.uv.get(), m.uv->ncpnt - 1, end);
     EXPECT_EQ(nhRefUvCurveThreadState()->refU, end[0]) << "the next curve of the chain starts here";

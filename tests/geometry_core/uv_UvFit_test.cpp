@@ -15,21 +15,9 @@
 
 namespace uv_UvFit_test {
 
-struct TableFree {
-  void operator()(UvPassPointTable* t) const { std::free(t); }
-};
-using TablePtr = std::unique_ptr<UvPassPointTable, TableFree>;
+using TablePtr = test::PassTablePtr;
 
-struct Scope {
-  test::ScopedTolerance tol;
-  UvCurveThreadState state = *nhRefUvCurveThreadState();
-  UvSurfCondition cond = *nhRefUvSurfCondition();
-  Scope() { *nhRefUvCurveThreadState() = UvCurveThreadState{}; }
-  ~Scope() {
-    *nhRefUvCurveThreadState() = state;
-    *nhRefUvSurfCondition() = cond;
-  }
-};
+using Scope = test::UvChainScope;
 
 /// The flagged table of curve c on s with fitParam = t.
 TablePtr Flagged(NF_SURFACE* s, NW_CURVE* c) {
