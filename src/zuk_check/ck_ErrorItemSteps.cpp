@@ -3,6 +3,7 @@
 
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_element/ax_GetElementBody.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -27,6 +28,61 @@ int ck_GetErrorCommonBody(const char* acName, const char* acSrc, std::span<void*
     ax_ReportError(acName, iCodeNone, "No Common Body", acSrc, __LINE__);
     return iCodeNone;
   }
+  return 0;
+}
+
+int ck_SetErrorElementPair(const char* acName, const char* acSrc, int iCategory, void* pElement1, void* pElement2,
+                           _AX_ATTRIBUTE** ppzAttr) {
+  void* const apPair[2] = {pElement1, pElement2};
+  _AX_BODY* pzBody = nullptr;
+  if (const int iStatus = ck_GetErrorCommonBody(acName, acSrc, apPair, 1, 2, &pzBody); iStatus != 0) return iStatus;
+  CkNewErrorAttribute zAttr;
+  if (const int iStatus = ck_CreateErrorAttributeInBody(acName, acSrc, pzBody, iCategory, 3, zAttr.Ref());
+      iStatus != 0)
+    return iStatus;
+  for (void* pElement : apPair)
+    if (const int iStatus = ck_AttachErrorElement(acName, acSrc, zAttr.Get(), pElement, 4); iStatus != 0)
+      return iStatus;
+  zAttr.Keep(ppzAttr);
+  return 0;
+}
+
+int ck_GetErrorToleratedElement(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                                uint8_t eType, void** ppElement) {
+  if (ppElement == nullptr) {
+    ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
+    return 1;
+  }
+  double adTol[3] = {0.0, 0.0, 0.0};
+  if (const int iStatus = ax_GetTol(adTol); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetTol", acSrc, __LINE__);
+    return 2;
+  }
+  return ck_GetErrorOneElement(acName, acSrc, pzAttr, iCategory, eType, ppElement);
+}
+
+int ck_ReadErrorUvCounts(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int* pnU, int* pnV) {
+  int nItem = 0;
+  if (const int iCode = ck_GetErrorItemCount(acName, acSrc, pzAttr, 31, &nItem); iCode != 0) return iCode;
+  if (nItem < 2) {
+    ax_ReportError(acName, 34, "Inconsistent data length", acSrc, __LINE__);
+    return 34;
+  }
+  char acItem[kCkItemSize + 1] = {};
+  if (const int iCode = ck_ReadErrorItem(acName, acSrc, pzAttr, 0, 32, acItem); iCode != 0) return iCode;
+  int nU = 0;
+  int nV = 0;
+  CkItemScanner zScan(acItem);
+  if (!zScan.Int(&nU) || !zScan.Int(&nV)) {
+    ax_ReportError(acName, 32, "ax_sscanf", acSrc, __LINE__);
+    return 32;
+  }
+  if (nU < 0 || nV < 0 || static_cast<long long>(nU) + nV + 1 != nItem) {
+    ax_ReportError(acName, 34, "Inconsistent crease number", acSrc, __LINE__);
+    return 34;
+  }
+  *pnU = nU;
+  *pnV = nV;
   return 0;
 }
 

@@ -46,6 +46,37 @@ int ck_GetErrorElementBody(const char* acName, const char* acSrc, void* pElement
 int ck_GetErrorCommonBody(const char* acName, const char* acSrc, std::span<void* const> apElement, int iCodeFailed,
                           int iCodeNone, _AX_BODY** ppzBody);
 
+/// The setter of a category whose record is two elements and nothing else:
+/// the attribute in their common body (1 "ax_GetElementCommonBody", 2 "No
+/// Common Body"), 3 creating it, 4 relating each element. Nothing is left in
+/// the body on failure.
+int ck_SetErrorElementPair(const char* acName, const char* acSrc, int iCategory, void* pElement1, void* pElement2,
+                           _AX_ATTRIBUTE** ppzAttr);
+
+/// The first steps of a getter whose record is one element of type eType,
+/// with the tolerance at hand: 1 "NULL pointer" (no output), 2 "ax_GetTol",
+/// then those of ck_GetErrorOneElement.
+int ck_GetErrorToleratedElement(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                                uint8_t eType, void** ppElement);
+
+template <class T>
+int ck_GetErrorToleratedElement(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                                uint8_t eType, T** ppzOut) {
+  void* pElement = nullptr;
+  if (const int iCode = ck_GetErrorToleratedElement(acName, acSrc, pzAttr, iCategory, eType,
+                                                    ppzOut == nullptr ? nullptr : &pElement);
+      iCode != 0)
+    return iCode;
+  *ppzOut = static_cast<T*>(pElement);
+  return 0;
+}
+
+/// The counts of a surface record led by one item "nU nV" and followed by
+/// one item per u and per v entry. Status: 0; 31 "ax_GetAttrDataLen"; 34
+/// "Inconsistent data length" (not two items at least); 32 the first item
+/// unreadable; 34 "Inconsistent crease number".
+int ck_ReadErrorUvCounts(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int* pnU, int* pnV);
+
 /// The codes a getter returns for the first steps it shares with the others.
 struct CkElementCodes {
   int iGetType = 11;    // ax_GetAttrType failed
