@@ -1,5 +1,6 @@
 // Steps of the check-error categories beside ck_ErrorAttributeCommon: the body
-// common to several elements, fixed element lists with their types, item scans
+// common to several elements, a bare pair of elements, the first steps of
+// one-element getters, fixed element lists with their types, item scans
 // into mixed fields, and arrays handed to the caller.
 #pragma once
 
