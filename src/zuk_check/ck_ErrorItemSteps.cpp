@@ -86,6 +86,16 @@ int ck_ReadErrorUvCounts(const char* acName, const char* acSrc, _AX_ATTRIBUTE* p
   return 0;
 }
 
+int ck_CheckErrorItemCount(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int nItem) {
+  int nFound = 0;
+  if (const int iCode = ck_GetErrorItemCount(acName, acSrc, pzAttr, 31, &nFound); iCode != 0) return iCode;
+  if (nFound != nItem) {
+    ax_ReportError(acName, 32, "Illegal Data Length", acSrc, __LINE__);
+    return 32;
+  }
+  return 0;
+}
+
 int ck_GetErrorElementsWithCodes(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
                                  int iCategory2, const CkElementCodes& zCodes, std::vector<void*>* pvecElement) {
   int iType = 0;

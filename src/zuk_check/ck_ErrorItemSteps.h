@@ -78,6 +78,10 @@ int ck_GetErrorToleratedElement(const char* acName, const char* acSrc, _AX_ATTRI
 /// unreadable; 34 "Inconsistent crease number".
 int ck_ReadErrorUvCounts(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int* pnU, int* pnV);
 
+/// A record of exactly nItem items. Status: 0; 31 "ax_GetAttrDataLen"; 32
+/// "Illegal Data Length".
+int ck_CheckErrorItemCount(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int nItem);
+
 /// The codes a getter returns for the first steps it shares with the others.
 struct CkElementCodes {
   int iGetType = 11;    // ax_GetAttrType failed
