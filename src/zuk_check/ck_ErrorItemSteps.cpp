@@ -96,6 +96,29 @@ int ck_CheckErrorItemCount(const char* acName, const char* acSrc, _AX_ATTRIBUTE*
   return 0;
 }
 
+int ck_WriteLogElementGroup(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, std::FILE* pzFile,
+                            const CkGroupLogForm& zForm) {
+  if (pzFile == nullptr) {
+    ax_ReportError(acName, 1, "NULL file pointer", acSrc, __LINE__);
+    return 1;
+  }
+  int nElement = 0;
+  KutAutoPtr<void*> zElements;
+  if (const int iStatus = zForm.fGet(pzAttr, &nElement, &zElements.Ref()); iStatus != 0) {
+    ax_ReportError(acName, iStatus, zForm.acGetName, acSrc, __LINE__);
+    return zForm.iGetCode;
+  }
+  ck_WriteLogLine(pzFile, zForm.iHeadMsgNo, zForm.bHeadKeepLineBreak, zForm.acHead, static_cast<long>(nElement));
+  for (int i = 0; i < nElement; ++i) {
+    long lId = 0;
+    if (const int iStatus = ck_GetLogElementId(acName, acSrc, zElements.Get()[i], zForm.iIdCode, &lId); iStatus != 0)
+      return iStatus;
+    ck_WriteLogLine(pzFile, zForm.iItemMsgNo, zForm.bItemKeepLineBreak, zForm.acItem, lId);
+  }
+  if (zForm.bEndLine) kfx_fprintf(pzFile, "\n");
+  return 0;
+}
+
 int ck_GetErrorElementsWithCodes(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
                                  int iCategory2, const CkElementCodes& zCodes, std::vector<void*>* pvecElement) {
   int iType = 0;

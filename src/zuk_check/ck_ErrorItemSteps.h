@@ -1,6 +1,6 @@
 // Steps of the check-error categories beside ck_ErrorAttributeCommon: the body
 // common to several elements, a bare pair of elements, the first steps of
-// one-element getters, fixed element lists with their types, item scans
+// one-element getters, the log of a group of elements, fixed element lists with their types, item scans
 // into mixed fields, and arrays handed to the caller.
 #pragma once
 
@@ -81,6 +81,26 @@ int ck_ReadErrorUvCounts(const char* acName, const char* acSrc, _AX_ATTRIBUTE* p
 /// A record of exactly nItem items. Status: 0; 31 "ax_GetAttrDataLen"; 32
 /// "Illegal Data Length".
 int ck_CheckErrorItemCount(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int nItem);
+
+/// How a check-log writer lays out a record that is a group of elements: a
+/// head line with their number, then a line with the id of each.
+struct CkGroupLogForm {
+  int (*fGet)(_AX_ATTRIBUTE*, int*, void***);  // the category's getter
+  const char* acGetName;                       // reported when it fails
+  int iGetCode;                                // returned then
+  int iIdCode;                                 // an element without an id
+  int iHeadMsgNo;
+  int bHeadKeepLineBreak;
+  const char* acHead;
+  int iItemMsgNo;
+  int bItemKeepLineBreak;
+  const char* acItem;
+  bool bEndLine;  // a line break after the last id
+};
+
+/// Writes such a record. Status: 0; 1 "NULL file pointer"; iGetCode; iIdCode.
+int ck_WriteLogElementGroup(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, std::FILE* pzFile,
+                            const CkGroupLogForm& zForm);
 
 /// The codes a getter returns for the first steps it shares with the others.
 struct CkElementCodes {
