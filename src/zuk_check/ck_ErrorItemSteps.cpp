@@ -47,6 +47,28 @@ int ck_SetErrorElementPair(const char* acName, const char* acSrc, int iCategory,
   return 0;
 }
 
+int ck_SetErrorElementItems(const char* acName, const char* acSrc, int iCategory, void* pElement,
+                            const CkErrorItems& zItems, _AX_ATTRIBUTE** ppzAttr) {
+  _AX_BODY* pzBody = nullptr;
+  if (const int iStatus = ax_GetElementBody(pElement, &pzBody); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetElementBody", acSrc, __LINE__);
+    return 1;
+  }
+  if (pzBody == nullptr) {
+    ax_ReportError(acName, 2, "No Common Body", acSrc, __LINE__);
+    return 2;
+  }
+  CkNewErrorAttribute zAttr;
+  if (const int iStatus = ck_CreateErrorAttributeInBody(acName, acSrc, pzBody, iCategory, 3, zAttr.Ref());
+      iStatus != 0)
+    return iStatus;
+  if (const int iStatus = ck_AttachErrorElement(acName, acSrc, zAttr.Get(), pElement, 4); iStatus != 0)
+    return iStatus;
+  if (const int iStatus = ck_AddErrorItems(acName, acSrc, zAttr.Get(), zItems, 6); iStatus != 0) return iStatus;
+  zAttr.Keep(ppzAttr);
+  return 0;
+}
+
 int ck_GetErrorToleratedElement(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
                                 uint8_t eType, void** ppElement) {
   if (ppElement == nullptr) {

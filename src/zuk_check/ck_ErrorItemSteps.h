@@ -1,7 +1,9 @@
 // Steps of the check-error categories beside ck_ErrorAttributeCommon: the body
-// common to several elements, a bare pair of elements, the first steps of
-// one-element getters, the log of a group of elements, fixed element lists with their types, item scans
-// into mixed fields, and arrays handed to the caller.
+// common to several elements, a bare pair of elements, one element with
+// items, the first steps of
+// one-element getters, the log of a group of elements, fixed element lists
+// with their types, item scans into mixed fields, and arrays handed to the
+// caller.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +55,13 @@ int ck_GetErrorCommonBody(const char* acName, const char* acSrc, std::span<void*
 /// the body on failure.
 int ck_SetErrorElementPair(const char* acName, const char* acSrc, int iCategory, void* pElement1, void* pElement2,
                            _AX_ATTRIBUTE** ppzAttr);
+
+/// The setter of a category whose record is one element with items: the
+/// attribute in the element's body (1 "ax_GetElementBody", 2 "No Common
+/// Body"), 3 creating it, 4 relating the element, 6 adding the items. Nothing
+/// is left in the body on failure.
+int ck_SetErrorElementItems(const char* acName, const char* acSrc, int iCategory, void* pElement,
+                            const CkErrorItems& zItems, _AX_ATTRIBUTE** ppzAttr);
 
 /// The first steps of a getter whose record is one element of type eType,
 /// with the tolerance at hand: 1 "NULL pointer" (no output), 2 "ax_GetTol",
