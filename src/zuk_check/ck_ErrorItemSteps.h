@@ -1,9 +1,8 @@
 // Steps of the check-error categories beside ck_ErrorAttributeCommon: the body
 // common to several elements, a bare pair of elements, one element with
-// items, the first steps of
-// one-element getters, the log of a group of elements, fixed element lists
-// with their types, item scans into mixed fields, and arrays handed to the
-// caller.
+// items, the first steps of one-element getters, the log of a group of
+// elements, fixed element lists with their types, item scans into mixed
+// fields, and arrays handed to the caller.
 #pragma once
 
 #include <cstdint>
