@@ -128,3 +128,18 @@ int ck_AttachCurvePairEdgeAndFaces(const char* acName, const char* acSrc, _AX_AT
     if (ck_AttachErrorElement(acName, acSrc, pzAttr, pzFace, 22) != 0) return 22;
   return 0;
 }
+
+int ck_GetCurvePairPoints(const char* acName, const char* acSrc, int iCategory, int iCodeType,
+                          _AX_ATTRIBUTE* pzAttr, _AX_UVCRV* apPair[2], int* pnPoint, double** padPoint) {
+  if (apPair == nullptr) {
+    ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
+    return 1;
+  }
+  int nItem = 0;
+  if (const int iStatus = ck_GetCurvePairError(acName, acSrc, iCategory, pzAttr, iCodeType, apPair, &nItem);
+      iStatus != 0)
+    return iStatus;
+  if (pnPoint != nullptr) *pnPoint = nItem > 0 ? nItem : -1;
+  if (padPoint == nullptr || nItem <= 0) return 0;
+  return ck_ReadParameterPoints(acName, acSrc, pzAttr, 0, nItem, 32, padPoint);
+}

@@ -32,6 +32,12 @@ int ck_SetCurvePairError(const char* acName, const char* acSrc, int iCategory, _
 int ck_GetCurvePairError(const char* acName, const char* acSrc, int iCategory, _AX_ATTRIBUTE* pzAttr,
                          int iCodeType, _AX_UVCRV* apPair[2], int* pnItem);
 
+/// The getter of a record of a curve pair and its points of parameter space:
+/// 1 "NULL pointer" (apPair), the codes of ck_GetCurvePairError, 32 reading
+/// the points. *pnPoint is -1 for none.
+int ck_GetCurvePairPoints(const char* acName, const char* acSrc, int iCategory, int iCodeType,
+                          _AX_ATTRIBUTE* pzAttr, _AX_UVCRV* apPair[2], int* pnPoint, double** padPoint);
+
 /// Items iFirst .. iFirst + nPoint - 1 as (u, v) pairs into a new array of
 /// 2 * nPoint reals (ax_calloc), u then v per point; an item that does not
 /// scan leaves zeros. Status: 0; iCode "ax_calloc" or "ax_GetAttrData".
