@@ -69,6 +69,32 @@ int ck_SetErrorElementItems(const char* acName, const char* acSrc, int iCategory
   return 0;
 }
 
+int ck_SetErrorOnElementWithItems(const char* acName, const char* acSrc, void* pElement, int iCategory,
+                                  const CkErrorItems& zItems, int iCodeItems, _AX_ATTRIBUTE** ppzAttr) {
+  CkNewErrorAttribute zAttr;
+  if (const int iCode = ck_CreateErrorAttribute(acName, acSrc, pElement, iCategory, zAttr.Ref()); iCode != 0)
+    return iCode;
+  if (const int iCode = ck_AddErrorItems(acName, acSrc, zAttr.Get(), zItems, iCodeItems); iCode != 0) return iCode;
+  zAttr.Keep(ppzAttr);
+  return 0;
+}
+
+int ck_CheckErrorUvCounts(const char* acName, const char* acSrc, int* pnU, bool bUMissing, int* pnV,
+                          bool bVMissing) {
+  if (*pnU <= 0 && *pnV <= 0) {
+    ax_ReportError(acName, 1, "No crease parameter", acSrc, __LINE__);
+    return 1;
+  }
+  // A negative count would be stored and make the record unreadable.
+  *pnU = *pnU > 0 ? *pnU : 0;
+  *pnV = *pnV > 0 ? *pnV : 0;
+  if ((*pnU > 0 && bUMissing) || (*pnV > 0 && bVMissing)) {
+    ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
+    return 1;
+  }
+  return 0;
+}
+
 int ck_GetErrorToleratedElement(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
                                 uint8_t eType, void** ppElement) {
   if (ppElement == nullptr) {

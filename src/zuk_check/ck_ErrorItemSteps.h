@@ -1,8 +1,8 @@
 // Steps of the check-error categories beside ck_ErrorAttributeCommon: the body
 // common to several elements, a bare pair of elements, one element with
-// items, the first steps of one-element getters, the log of a group of
-// elements, fixed element lists with their types, item scans into mixed
-// fields, and arrays handed to the caller.
+// items, the u/v counts of surface records, the first steps of one-element
+// getters, the log of a group of elements, fixed element lists with their
+// types, item scans into mixed fields, and arrays handed to the caller.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +61,18 @@ int ck_SetErrorElementPair(const char* acName, const char* acSrc, int iCategory,
 /// is left in the body on failure.
 int ck_SetErrorElementItems(const char* acName, const char* acSrc, int iCategory, void* pElement,
                             const CkErrorItems& zItems, _AX_ATTRIBUTE** ppzAttr);
+
+/// A new attribute on the element with the items: the codes of
+/// ck_CreateErrorAttribute, then iCodeItems "ax_addatr". Nothing is left on
+/// the element on failure.
+int ck_SetErrorOnElementWithItems(const char* acName, const char* acSrc, void* pElement, int iCategory,
+                                  const CkErrorItems& zItems, int iCodeItems, _AX_ATTRIBUTE** ppzAttr);
+
+/// The counts a setter stores as the "nU nV" lead of a surface record, a
+/// negative one taken as 0. Status: 0; 1 "No crease parameter" (neither above
+/// 0); 1 "NULL pointer" (bUMissing or bVMissing for a count above 0).
+int ck_CheckErrorUvCounts(const char* acName, const char* acSrc, int* pnU, bool bUMissing, int* pnV,
+                          bool bVMissing);
 
 /// The first steps of a getter whose record is one element of type eType,
 /// with the tolerance at hand: 1 "NULL pointer" (no output), 2 "ax_GetTol",
