@@ -6,6 +6,7 @@
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_GetEdgeData.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
+#include "zuk_check/ck_ErrorItemSteps.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_CurveDegreeErrors_cpp {
@@ -165,19 +166,8 @@ int ck_GetErrorInfoCurveAnalytic(_AX_ATTRIBUTE* pzAttr, _AX_EDGE** ppzEdge, int*
       return iCode;
     *ppzEdge = static_cast<_AX_EDGE*>(pEdge);
     if (piType == nullptr) return 0;
-    int nItem = 0;
-    if (const int iCode = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iCode != 0) return iCode;
-    if (nItem != 1) {
-      ax_ReportError(kName, 32, "Illegal Data Length", kSrc, __LINE__);
-      return 32;
-    }
-    char acItem[kCkItemSize + 1] = {};
-    if (const int iCode = ck_ReadErrorItem(kName, kSrc, pzAttr, 0, 33, acItem); iCode != 0) return iCode;
-    if (!CkItemScanner(acItem).Int(piType)) {
-      ax_ReportError(kName, 33, "ax_sscanf", kSrc, __LINE__);
-      return 33;
-    }
-    return 0;
+    if (const int iCode = ck_CheckErrorItemCount(kName, kSrc, pzAttr, 1); iCode != 0) return iCode;
+    return ck_ScanErrorItem(kName, kSrc, pzAttr, 0, 33, piType);
   }
   KXU_CATCH_STATUS(kName, ck_CurveDegreeErrors_cpp::kSrc)
 }

@@ -104,3 +104,42 @@ int ck_GetLoopPairIds(const char* acName, const char* acSrc, _AX_UVCRV* const ap
     return iStatus;
   return ck_GetCurvePairEdgeIds(acName, acSrc, apPair, 15, pzIds);
 }
+
+int ck_AttachCurvePairEdgeAndFaces(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr,
+                                   _AX_UVCRV* const apzUvc[2]) {
+  _AX_EDGE* apzEdge[2] = {nullptr, nullptr};
+  _AX_FACE* apzFace[2] = {nullptr, nullptr};
+  for (int i = 0; i < 2; ++i) {
+    if (const int iStatus = ax_GetUvcEdge(apzUvc[i], &apzEdge[i]); iStatus != 0 || apzEdge[i] == nullptr) {
+      ax_ReportError(acName, iStatus, "ax_GetUvcEdge", acSrc, __LINE__);
+      return 11;
+    }
+    if (const int iStatus = ax_GetUvcFace(apzUvc[i], &apzFace[i]); iStatus != 0 || apzFace[i] == nullptr) {
+      ax_ReportError(acName, iStatus, "ax_GetUvcFace", acSrc, __LINE__);
+      return 12;
+    }
+  }
+  if (apzEdge[0] != apzEdge[1]) {
+    ax_ReportError(acName, 13, "Invalid input element", acSrc, __LINE__);
+    return 13;
+  }
+  if (ck_AttachErrorElement(acName, acSrc, pzAttr, apzEdge[0], 21) != 0) return 21;
+  for (_AX_FACE* pzFace : apzFace)
+    if (ck_AttachErrorElement(acName, acSrc, pzAttr, pzFace, 22) != 0) return 22;
+  return 0;
+}
+
+int ck_GetCurvePairPoints(const char* acName, const char* acSrc, int iCategory, int iCodeType,
+                          _AX_ATTRIBUTE* pzAttr, _AX_UVCRV* apPair[2], int* pnPoint, double** padPoint) {
+  if (apPair == nullptr) {
+    ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
+    return 1;
+  }
+  int nItem = 0;
+  if (const int iStatus = ck_GetCurvePairError(acName, acSrc, iCategory, pzAttr, iCodeType, apPair, &nItem);
+      iStatus != 0)
+    return iStatus;
+  if (pnPoint != nullptr) *pnPoint = nItem > 0 ? nItem : -1;
+  if (padPoint == nullptr || nItem <= 0) return 0;
+  return ck_ReadParameterPoints(acName, acSrc, pzAttr, 0, nItem, 32, padPoint);
+}

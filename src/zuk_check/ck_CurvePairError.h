@@ -1,6 +1,7 @@
 // Folder-local: the record of a pair of parameter curves with points of
 // parameter space, shared by FacePartlySmall, LoopsIntersect and
-// LoopsIntersectWithUv3d.
+// LoopsIntersectWithUv3d, and the edge and faces of two curves of one edge,
+// shared by UvCurveGap and Uv3dGap.
 #pragma once
 
 #include "zuk_check/ck_ErrorAttributeCommon.h"
@@ -31,6 +32,12 @@ int ck_SetCurvePairError(const char* acName, const char* acSrc, int iCategory, _
 int ck_GetCurvePairError(const char* acName, const char* acSrc, int iCategory, _AX_ATTRIBUTE* pzAttr,
                          int iCodeType, _AX_UVCRV* apPair[2], int* pnItem);
 
+/// The getter of a record of a curve pair and its points of parameter space:
+/// 1 "NULL pointer" (apPair), the codes of ck_GetCurvePairError, 32 reading
+/// the points. *pnPoint is -1 for none.
+int ck_GetCurvePairPoints(const char* acName, const char* acSrc, int iCategory, int iCodeType,
+                          _AX_ATTRIBUTE* pzAttr, _AX_UVCRV* apPair[2], int* pnPoint, double** padPoint);
+
 /// Items iFirst .. iFirst + nPoint - 1 as (u, v) pairs into a new array of
 /// 2 * nPoint reals (ax_calloc), u then v per point; an item that does not
 /// scan leaves zeros. Status: 0; iCode "ax_calloc" or "ax_GetAttrData".
@@ -54,3 +61,9 @@ int ck_GetCurvePairEdgeIds(const char* acName, const char* acSrc, _AX_UVCRV* con
 /// the edges of both curves, with ids. Status: 0; 12 "ax_GetUvcLoop"; 13
 /// "ax_GetLoopFace"; 14 "ax_getidx" (face); 15 "ax_GetUvcEdge"; 16 "ax_getidx" (edge).
 int ck_GetLoopPairIds(const char* acName, const char* acSrc, _AX_UVCRV* const apPair[2], CkCurvePairIds* pzIds);
+
+/// Relates the edge the two curves lie on and the face of each to pzAttr.
+/// Status: 0; 11 "ax_GetUvcEdge"; 12 "ax_GetUvcFace"; 13 "Invalid input
+/// element" (not one edge); 21 relating the edge; 22 relating a face.
+int ck_AttachCurvePairEdgeAndFaces(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr,
+                                   _AX_UVCRV* const apzUvc[2]);

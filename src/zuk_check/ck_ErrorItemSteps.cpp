@@ -3,6 +3,7 @@
 
 #include "zuk_access/ax_GetAttributeData.h"
 #include "zuk_element/ax_GetElementBody.h"
+#include "zuk_env/ax_GetTol.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -27,6 +28,142 @@ int ck_GetErrorCommonBody(const char* acName, const char* acSrc, std::span<void*
     ax_ReportError(acName, iCodeNone, "No Common Body", acSrc, __LINE__);
     return iCodeNone;
   }
+  return 0;
+}
+
+int ck_SetErrorElementPair(const char* acName, const char* acSrc, int iCategory, void* pElement1, void* pElement2,
+                           _AX_ATTRIBUTE** ppzAttr) {
+  void* const apPair[2] = {pElement1, pElement2};
+  _AX_BODY* pzBody = nullptr;
+  if (const int iStatus = ck_GetErrorCommonBody(acName, acSrc, apPair, 1, 2, &pzBody); iStatus != 0) return iStatus;
+  CkNewErrorAttribute zAttr;
+  if (const int iStatus = ck_CreateErrorAttributeInBody(acName, acSrc, pzBody, iCategory, 3, zAttr.Ref());
+      iStatus != 0)
+    return iStatus;
+  for (void* pElement : apPair)
+    if (const int iStatus = ck_AttachErrorElement(acName, acSrc, zAttr.Get(), pElement, 4); iStatus != 0)
+      return iStatus;
+  zAttr.Keep(ppzAttr);
+  return 0;
+}
+
+int ck_SetErrorElementItems(const char* acName, const char* acSrc, int iCategory, void* pElement,
+                            const CkErrorItems& zItems, _AX_ATTRIBUTE** ppzAttr) {
+  _AX_BODY* pzBody = nullptr;
+  if (const int iStatus = ax_GetElementBody(pElement, &pzBody); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetElementBody", acSrc, __LINE__);
+    return 1;
+  }
+  if (pzBody == nullptr) {
+    ax_ReportError(acName, 2, "No Common Body", acSrc, __LINE__);
+    return 2;
+  }
+  CkNewErrorAttribute zAttr;
+  if (const int iStatus = ck_CreateErrorAttributeInBody(acName, acSrc, pzBody, iCategory, 3, zAttr.Ref());
+      iStatus != 0)
+    return iStatus;
+  if (const int iStatus = ck_AttachErrorElement(acName, acSrc, zAttr.Get(), pElement, 4); iStatus != 0)
+    return iStatus;
+  if (const int iStatus = ck_AddErrorItems(acName, acSrc, zAttr.Get(), zItems, 6); iStatus != 0) return iStatus;
+  zAttr.Keep(ppzAttr);
+  return 0;
+}
+
+int ck_SetErrorOnElementWithItems(const char* acName, const char* acSrc, void* pElement, int iCategory,
+                                  const CkErrorItems& zItems, int iCodeItems, _AX_ATTRIBUTE** ppzAttr) {
+  CkNewErrorAttribute zAttr;
+  if (const int iCode = ck_CreateErrorAttribute(acName, acSrc, pElement, iCategory, zAttr.Ref()); iCode != 0)
+    return iCode;
+  if (const int iCode = ck_AddErrorItems(acName, acSrc, zAttr.Get(), zItems, iCodeItems); iCode != 0) return iCode;
+  zAttr.Keep(ppzAttr);
+  return 0;
+}
+
+int ck_CheckErrorUvCounts(const char* acName, const char* acSrc, int* pnU, bool bUMissing, int* pnV,
+                          bool bVMissing) {
+  if (*pnU <= 0 && *pnV <= 0) {
+    ax_ReportError(acName, 1, "No crease parameter", acSrc, __LINE__);
+    return 1;
+  }
+  // A negative count would be stored and make the record unreadable.
+  *pnU = *pnU > 0 ? *pnU : 0;
+  *pnV = *pnV > 0 ? *pnV : 0;
+  if ((*pnU > 0 && bUMissing) || (*pnV > 0 && bVMissing)) {
+    ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
+    return 1;
+  }
+  return 0;
+}
+
+int ck_GetErrorToleratedElement(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                                uint8_t eType, void** ppElement) {
+  if (ppElement == nullptr) {
+    ax_ReportError(acName, 1, "NULL pointer", acSrc, __LINE__);
+    return 1;
+  }
+  double adTol[3] = {0.0, 0.0, 0.0};
+  if (const int iStatus = ax_GetTol(adTol); iStatus != 0) {
+    ax_ReportError(acName, iStatus, "ax_GetTol", acSrc, __LINE__);
+    return 2;
+  }
+  return ck_GetErrorOneElement(acName, acSrc, pzAttr, iCategory, eType, ppElement);
+}
+
+int ck_ReadErrorUvCounts(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int* pnU, int* pnV) {
+  int nItem = 0;
+  if (const int iCode = ck_GetErrorItemCount(acName, acSrc, pzAttr, 31, &nItem); iCode != 0) return iCode;
+  if (nItem < 2) {
+    ax_ReportError(acName, 34, "Inconsistent data length", acSrc, __LINE__);
+    return 34;
+  }
+  char acItem[kCkItemSize + 1] = {};
+  if (const int iCode = ck_ReadErrorItem(acName, acSrc, pzAttr, 0, 32, acItem); iCode != 0) return iCode;
+  int nU = 0;
+  int nV = 0;
+  CkItemScanner zScan(acItem);
+  if (!zScan.Int(&nU) || !zScan.Int(&nV)) {
+    ax_ReportError(acName, 32, "ax_sscanf", acSrc, __LINE__);
+    return 32;
+  }
+  if (nU < 0 || nV < 0 || static_cast<long long>(nU) + nV + 1 != nItem) {
+    ax_ReportError(acName, 34, "Inconsistent crease number", acSrc, __LINE__);
+    return 34;
+  }
+  *pnU = nU;
+  *pnV = nV;
+  return 0;
+}
+
+int ck_CheckErrorItemCount(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int nItem) {
+  int nFound = 0;
+  if (const int iCode = ck_GetErrorItemCount(acName, acSrc, pzAttr, 31, &nFound); iCode != 0) return iCode;
+  if (nFound != nItem) {
+    ax_ReportError(acName, 32, "Illegal Data Length", acSrc, __LINE__);
+    return 32;
+  }
+  return 0;
+}
+
+int ck_WriteLogElementGroup(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, std::FILE* pzFile,
+                            const CkGroupLogForm& zForm) {
+  if (pzFile == nullptr) {
+    ax_ReportError(acName, 1, "NULL file pointer", acSrc, __LINE__);
+    return 1;
+  }
+  int nElement = 0;
+  KutAutoPtr<void*> zElements;
+  if (const int iStatus = zForm.fGet(pzAttr, &nElement, &zElements.Ref()); iStatus != 0) {
+    ax_ReportError(acName, iStatus, zForm.acGetName, acSrc, __LINE__);
+    return zForm.iGetCode;
+  }
+  ck_WriteLogLine(pzFile, zForm.iHeadMsgNo, zForm.bHeadKeepLineBreak, zForm.acHead, static_cast<long>(nElement));
+  for (int i = 0; i < nElement; ++i) {
+    long lId = 0;
+    if (const int iStatus = ck_GetLogElementId(acName, acSrc, zElements.Get()[i], zForm.iIdCode, &lId); iStatus != 0)
+      return iStatus;
+    ck_WriteLogLine(pzFile, zForm.iItemMsgNo, zForm.bItemKeepLineBreak, zForm.acItem, lId);
+  }
+  if (zForm.bEndLine) kfx_fprintf(pzFile, "\n");
   return 0;
 }
 

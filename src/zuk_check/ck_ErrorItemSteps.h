@@ -1,6 +1,8 @@
 // Steps of the check-error categories beside ck_ErrorAttributeCommon: the body
-// common to several elements, fixed element lists with their types, item scans
-// into mixed fields, and arrays handed to the caller.
+// common to several elements, a bare pair of elements, one element with
+// items, the u/v counts of surface records, the first steps of one-element
+// getters, the log of a group of elements, fixed element lists with their
+// types, item scans into mixed fields, and arrays handed to the caller.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +47,80 @@ int ck_GetErrorElementBody(const char* acName, const char* acSrc, void* pElement
 /// "ax_GetElementCommonBody"; iCodeNone "No Common Body".
 int ck_GetErrorCommonBody(const char* acName, const char* acSrc, std::span<void* const> apElement, int iCodeFailed,
                           int iCodeNone, _AX_BODY** ppzBody);
+
+/// The setter of a category whose record is two elements and nothing else:
+/// the attribute in their common body (1 "ax_GetElementCommonBody", 2 "No
+/// Common Body"), 3 creating it, 4 relating each element. Nothing is left in
+/// the body on failure.
+int ck_SetErrorElementPair(const char* acName, const char* acSrc, int iCategory, void* pElement1, void* pElement2,
+                           _AX_ATTRIBUTE** ppzAttr);
+
+/// The setter of a category whose record is one element with items: the
+/// attribute in the element's body (1 "ax_GetElementBody", 2 "No Common
+/// Body"), 3 creating it, 4 relating the element, 6 adding the items. Nothing
+/// is left in the body on failure.
+int ck_SetErrorElementItems(const char* acName, const char* acSrc, int iCategory, void* pElement,
+                            const CkErrorItems& zItems, _AX_ATTRIBUTE** ppzAttr);
+
+/// A new attribute on the element with the items: the codes of
+/// ck_CreateErrorAttribute, then iCodeItems "ax_addatr". Nothing is left on
+/// the element on failure.
+int ck_SetErrorOnElementWithItems(const char* acName, const char* acSrc, void* pElement, int iCategory,
+                                  const CkErrorItems& zItems, int iCodeItems, _AX_ATTRIBUTE** ppzAttr);
+
+/// The counts a setter stores as the "nU nV" lead of a surface record, a
+/// negative one taken as 0. Status: 0; 1 "No crease parameter" (neither above
+/// 0); 1 "NULL pointer" (bUMissing or bVMissing for a count above 0).
+int ck_CheckErrorUvCounts(const char* acName, const char* acSrc, int* pnU, bool bUMissing, int* pnV,
+                          bool bVMissing);
+
+/// The first steps of a getter whose record is one element of type eType,
+/// with the tolerance at hand: 1 "NULL pointer" (no output), 2 "ax_GetTol",
+/// then those of ck_GetErrorOneElement.
+int ck_GetErrorToleratedElement(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                                uint8_t eType, void** ppElement);
+
+template <class T>
+int ck_GetErrorToleratedElement(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
+                                uint8_t eType, T** ppzOut) {
+  void* pElement = nullptr;
+  if (const int iCode = ck_GetErrorToleratedElement(acName, acSrc, pzAttr, iCategory, eType,
+                                                    ppzOut == nullptr ? nullptr : &pElement);
+      iCode != 0)
+    return iCode;
+  *ppzOut = static_cast<T*>(pElement);
+  return 0;
+}
+
+/// The counts of a surface record led by one item "nU nV" and followed by
+/// one item per u and per v entry. Status: 0; 31 "ax_GetAttrDataLen"; 34
+/// "Inconsistent data length" (not two items at least); 32 the first item
+/// unreadable; 34 "Inconsistent crease number".
+int ck_ReadErrorUvCounts(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int* pnU, int* pnV);
+
+/// A record of exactly nItem items. Status: 0; 31 "ax_GetAttrDataLen"; 32
+/// "Illegal Data Length".
+int ck_CheckErrorItemCount(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int nItem);
+
+/// How a check-log writer lays out a record that is a group of elements: a
+/// head line with their number, then a line with the id of each.
+struct CkGroupLogForm {
+  int (*fGet)(_AX_ATTRIBUTE*, int*, void***);  // the category's getter
+  const char* acGetName;                       // reported when it fails
+  int iGetCode;                                // returned then
+  int iIdCode;                                 // an element without an id
+  int iHeadMsgNo;
+  int bHeadKeepLineBreak;
+  const char* acHead;
+  int iItemMsgNo;
+  int bItemKeepLineBreak;
+  const char* acItem;
+  bool bEndLine;  // a line break after the last id
+};
+
+/// Writes such a record. Status: 0; 1 "NULL file pointer"; iGetCode; iIdCode.
+int ck_WriteLogElementGroup(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, std::FILE* pzFile,
+                            const CkGroupLogForm& zForm);
 
 /// The codes a getter returns for the first steps it shares with the others.
 struct CkElementCodes {

@@ -8,7 +8,7 @@
 #include "zuk_access/ax_GetEdgeTopology.h"
 #include "zuk_check/ch_CheckOptionFlags.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
-#include "zuk_element/ax_GetElementBody.h"
+#include "zuk_check/ck_ErrorItemSteps.h"
 #include "zuk_element/ax_GetIdentification.h"
 #include "zuk_env/ax_GetTol.h"
 #include "zuk_support/KutAutoPtr.h"
@@ -27,25 +27,11 @@ int ck_SetErrorFacesAcuteConnection(_AX_EDGE* pzEdge, double dAngle, double dPar
       ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
       return 1;
     }
-    _AX_BODY* pzBody = nullptr;
-    if (const int iStatus = ax_GetElementBody(pzEdge, &pzBody); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_GetElementBody", kSrc, __LINE__);
-      return 1;
-    }
-    if (pzBody == nullptr) {
-      ax_ReportError(kName, 2, "No Common Body", kSrc, __LINE__);
-      return 2;
-    }
-    CkNewErrorAttribute zAttr;
-    if (ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkFacesAcuteConnection, 3, zAttr.Ref()) != 0) return 3;
-    if (ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzEdge, 4) != 0) return 4;
     CkErrorItems zItems;
     zItems.AddReals({dAngle, dParam});
     zItems.AddReals({adTriples[0], adTriples[1], adTriples[2]});
     zItems.AddReals({adTriples[3], adTriples[4], adTriples[5]});
-    if (ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 6) != 0) return 6;
-    zAttr.Keep(ppzAttr);
-    return 0;
+    return ck_SetErrorElementItems(kName, kSrc, kCkFacesAcuteConnection, pzEdge, zItems, ppzAttr);
   }
   KXU_CATCH_STATUS(kName, kSrc)
 }

@@ -5,8 +5,8 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
+#include "zuk_check/ck_ErrorItemSteps.h"
 #include "zuk_check/ck_SetErrorCurveShortSeg.h"
-#include "zuk_env/ax_GetTol.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -48,20 +48,10 @@ int ck_GetErrorInfoCurveShortSeg(_AX_ATTRIBUTE* pzAttr, _AX_EDGE** ppzEdge, int*
                                  double** padLength) {
   using namespace ck_GetErrorInfoCurveShortSeg_cpp;
   try {
-    if (ppzEdge == nullptr) {
-      ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
-      return 1;
-    }
-    double adTol[3] = {0.0, 0.0, 0.0};
-    if (const int iStatus = ax_GetTol(adTol); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_GetTol", kSrc, __LINE__);
-      return 2;
-    }
-    void* pEdge = nullptr;
-    if (const int iCode = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkCurveShortSeg, AX_EDGE_TYPE, &pEdge);
+    if (const int iCode =
+            ck_GetErrorToleratedElement(kName, kSrc, pzAttr, kCkCurveShortSeg, AX_EDGE_TYPE, ppzEdge);
         iCode != 0)
       return iCode;
-    *ppzEdge = static_cast<_AX_EDGE*>(pEdge);
     int nItem = 0;
     if (const int iCode = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iCode != 0) return iCode;
     if (pnSeg != nullptr) *pnSeg = nItem;

@@ -14,17 +14,7 @@ int ck_GetErrorInfoFacePartlySmall(_AX_ATTRIBUTE* pzAttr, _AX_UVCRV* apPair[2], 
   using namespace ck_GetErrorInfoFacePartlySmall_cpp;
   constexpr const char* kName = "ck_GetErrorInfoFacePartlySmall";
   try {
-    if (apPair == nullptr) {
-      ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
-      return 1;
-    }
-    int nItem = 0;
-    if (const int iStatus = ck_GetCurvePairError(kName, kSrc, kCkFacePartlySmall, pzAttr, 25, apPair, &nItem);
-        iStatus != 0)
-      return iStatus;
-    if (pnPoint != nullptr) *pnPoint = nItem > 0 ? nItem : -1;
-    if (padPoint == nullptr || nItem <= 0) return 0;
-    return ck_ReadParameterPoints(kName, kSrc, pzAttr, 0, nItem, 32, padPoint);
+    return ck_GetCurvePairPoints(kName, kSrc, kCkFacePartlySmall, 25, pzAttr, apPair, pnPoint, padPoint);
   }
   KXU_CATCH_STATUS(kName, kSrc)
 }

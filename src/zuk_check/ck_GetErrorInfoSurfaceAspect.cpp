@@ -6,6 +6,7 @@
 #include "kfc_utility/KxuException.h"
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
+#include "zuk_check/ck_ErrorItemSteps.h"
 #include "zuk_check/ck_SetErrorSurfaceAspect.h"
 #include "zuk_env/ax_GetTol.h"
 #include "zuk_geometry/gm_GetNbfKnots.h"
@@ -120,12 +121,7 @@ int ck_GetErrorInfoSurfaceBadAspect(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, i
   try {
     if (const int iCode = st_GetTSur(kName, pzAttr, kCkSurfaceBadAspect, ppzTSur); iCode != 0) return iCode;
     if (piDirection == nullptr && pdRatio == nullptr) return 0;
-    int nItem = 0;
-    if (const int iCode = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iCode != 0) return iCode;
-    if (nItem != 1) {
-      ax_ReportError(kName, 32, "Illegal Data Length", kSrc, __LINE__);
-      return 32;
-    }
+    if (const int iCode = ck_CheckErrorItemCount(kName, kSrc, pzAttr, 1); iCode != 0) return iCode;
     char acItem[kCkItemSize + 1] = {};
     if (const int iCode = ck_ReadErrorItem(kName, kSrc, pzAttr, 0, 33, acItem); iCode != 0) return iCode;
     CkItemScanner zScan(acItem);

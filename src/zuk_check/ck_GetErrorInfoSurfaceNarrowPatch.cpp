@@ -3,9 +3,9 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
+#include "zuk_check/ck_ErrorItemSteps.h"
 #include "zuk_check/ck_GetErrorInfoCurveShortSeg.h"
 #include "zuk_check/ck_SetErrorSurfaceNarrowPatch.h"
-#include "zuk_env/ax_GetTol.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -18,39 +18,13 @@ int ck_GetErrorInfoSurfaceNarrowPatch(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur,
                                       double** padUWidth, int* pnV, int** paiVKnot, double** padVWidth) {
   using namespace ck_GetErrorInfoSurfaceNarrowPatch_cpp;
   try {
-    if (ppzTSur == nullptr) {
-      ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
-      return 1;
-    }
-    double adTol[3] = {0.0, 0.0, 0.0};
-    if (const int iStatus = ax_GetTol(adTol); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_GetTol", kSrc, __LINE__);
-      return 2;
-    }
-    void* pTSur = nullptr;
-    if (const int iCode = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkSurfaceNarrowPatch, AX_TSUR_TYPE, &pTSur);
+    if (const int iCode =
+            ck_GetErrorToleratedElement(kName, kSrc, pzAttr, kCkSurfaceNarrowPatch, AX_TSUR_TYPE, ppzTSur);
         iCode != 0)
       return iCode;
-    *ppzTSur = static_cast<_AX_TSUR*>(pTSur);
-    int nItem = 0;
-    if (const int iCode = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iCode != 0) return iCode;
-    if (nItem < 2) {
-      ax_ReportError(kName, 34, "Inconsistent data length", kSrc, __LINE__);
-      return 34;
-    }
-    char acItem[kCkItemSize + 1] = {};
-    if (const int iCode = ck_ReadErrorItem(kName, kSrc, pzAttr, 0, 32, acItem); iCode != 0) return iCode;
     int nU = 0;
     int nV = 0;
-    CkItemScanner zScan(acItem);
-    if (!zScan.Int(&nU) || !zScan.Int(&nV)) {
-      ax_ReportError(kName, 32, "ax_sscanf", kSrc, __LINE__);
-      return 32;
-    }
-    if (nU < 0 || nV < 0 || static_cast<long long>(nU) + nV + 1 != nItem) {
-      ax_ReportError(kName, 34, "Inconsistent crease number", kSrc, __LINE__);
-      return 34;
-    }
+    if (const int iCode = ck_ReadErrorUvCounts(kName, kSrc, pzAttr, &nU, &nV); iCode != 0) return iCode;
     if (pnU != nullptr) *pnU = nU;
     if (pnV != nullptr) *pnV = nV;
     if (paiUKnot == nullptr && padUWidth == nullptr && paiVKnot == nullptr && padVWidth == nullptr) return 0;

@@ -5,6 +5,7 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
+#include "zuk_check/ck_ErrorItemSteps.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_check/ck_SetErrorSurfaceRelativelyNarrowPatch.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -46,25 +47,9 @@ int ck_GetErrorInfoSurfaceRelativelyNarrowPatch(_AX_ATTRIBUTE* pzAttr, _AX_TSUR*
         iCode != 0)
       return iCode;
     *ppzTSur = static_cast<_AX_TSUR*>(pTSur);
-    int nItem = 0;
-    if (const int iCode = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iCode != 0) return iCode;
-    if (nItem <= 1) {
-      ax_ReportError(kName, 34, "Inconsistent data length", kSrc, __LINE__);
-      return 34;
-    }
-    char acItem[kCkItemSize + 1] = {};
-    if (const int iCode = ck_ReadErrorItem(kName, kSrc, pzAttr, 0, 32, acItem); iCode != 0) return iCode;
     int nU = 0;
     int nV = 0;
-    CkItemScanner zScan(acItem);
-    if (!zScan.Int(&nU) || !zScan.Int(&nV)) {
-      ax_ReportError(kName, 32, "ax_sscanf", kSrc, __LINE__);
-      return 32;
-    }
-    if (nU < 0 || nV < 0 || static_cast<long long>(nU) + nV + 1 != nItem) {
-      ax_ReportError(kName, 34, "Inconsistent crease number", kSrc, __LINE__);
-      return 34;
-    }
+    if (const int iCode = ck_ReadErrorUvCounts(kName, kSrc, pzAttr, &nU, &nV); iCode != 0) return iCode;
     if (pnU != nullptr) *pnU = nU;
     if (pnV != nullptr) *pnV = nV;
     if (paiU == nullptr && paiV == nullptr) return 0;

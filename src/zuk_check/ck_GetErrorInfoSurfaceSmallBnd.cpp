@@ -28,12 +28,7 @@ int ck_GetErrorInfoSurfaceSmallBnd(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, in
       return iStatus;
     *ppzTSur = static_cast<_AX_TSUR*>(vecElement[0]);
     if (piUFlags == nullptr && piVFlags == nullptr && padLength == nullptr) return 0;
-    int nItem = 0;
-    if (const int iStatus = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iStatus != 0) return iStatus;
-    if (nItem != 3) {
-      ax_ReportError(kName, 32, "Illegal Data Length", kSrc, __LINE__);
-      return 32;
-    }
+    if (const int iStatus = ck_CheckErrorItemCount(kName, kSrc, pzAttr, 3); iStatus != 0) return iStatus;
     int aiFlags[2] = {0, 0};
     if (const int iStatus = ck_ScanErrorItem(kName, kSrc, pzAttr, 0, 33, &aiFlags[0], &aiFlags[1]); iStatus != 0)
       return iStatus;

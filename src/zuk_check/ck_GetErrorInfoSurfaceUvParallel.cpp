@@ -5,8 +5,8 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
+#include "zuk_check/ck_ErrorItemSteps.h"
 #include "zuk_check/ck_SetErrorSurfaceUvParallel.h"
-#include "zuk_env/ax_GetTol.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
@@ -44,20 +44,10 @@ int ck_GetErrorInfoSurfaceUvParallel(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, 
                                      double** padAngle) {
   using namespace ck_GetErrorInfoSurfaceUvParallel_cpp;
   try {
-    if (ppzTSur == nullptr) {
-      ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
-      return 1;
-    }
-    double adTol[3] = {0.0, 0.0, 0.0};
-    if (const int iStatus = ax_GetTol(adTol); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_GetTol", kSrc, __LINE__);
-      return 2;
-    }
-    void* pTSur = nullptr;
-    if (const int iCode = ck_GetErrorOneElement(kName, kSrc, pzAttr, kCkSurfaceUvParallel, AX_TSUR_TYPE, &pTSur);
+    if (const int iCode =
+            ck_GetErrorToleratedElement(kName, kSrc, pzAttr, kCkSurfaceUvParallel, AX_TSUR_TYPE, ppzTSur);
         iCode != 0)
       return iCode;
-    *ppzTSur = static_cast<_AX_TSUR*>(pTSur);
     int nItem = 0;
     if (const int iCode = ck_GetErrorItemCount(kName, kSrc, pzAttr, 31, &nItem); iCode != 0) return iCode;
     if (nItem < 2) {

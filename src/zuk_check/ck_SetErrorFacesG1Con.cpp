@@ -3,7 +3,7 @@
 
 #include "kfc_utility/KxuException.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
-#include "zuk_element/ax_GetElementBody.h"
+#include "zuk_check/ck_ErrorItemSteps.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_SetErrorFacesG1Con_cpp {
@@ -19,27 +19,11 @@ int ck_SetErrorFacesG1Con(_AX_EDGE* pzEdge, double dAngle, double dParam, const 
       ax_ReportError(kName, 1, "NULL pointer", kSrc, __LINE__);
       return 1;
     }
-    _AX_BODY* pzBody = nullptr;
-    if (const int iStatus = ax_GetElementBody(pzEdge, &pzBody); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ax_GetElementBody", kSrc, __LINE__);
-      return 1;
-    }
-    if (pzBody == nullptr) {
-      ax_ReportError(kName, 2, "No Common Body", kSrc, __LINE__);
-      return 2;
-    }
-    CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkFacesG1Con, 3, zAttr.Ref());
-        iStatus != 0)
-      return iStatus;
-    if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzEdge, 4); iStatus != 0) return iStatus;
     CkErrorItems zItems;
     zItems.AddReals({dAngle, dParam});
     zItems.AddReals({adNormal[0], adNormal[1], adNormal[2]});
     zItems.AddReals({adNormal[3], adNormal[4], adNormal[5]});
-    if (const int iStatus = ck_AddErrorItems(kName, kSrc, zAttr.Get(), zItems, 6); iStatus != 0) return iStatus;
-    zAttr.Keep(ppzAttr);
-    return 0;
+    return ck_SetErrorElementItems(kName, kSrc, kCkFacesG1Con, pzEdge, zItems, ppzAttr);
   }
   KXU_CATCH_STATUS(ck_SetErrorFacesG1Con_cpp::kName, ck_SetErrorFacesG1Con_cpp::kSrc)
 }

@@ -13,18 +13,7 @@ constexpr const char* kName = "ck_SetErrorShellsDuplicate";
 int ck_SetErrorShellsDuplicate(_AX_SHELL* pzShell1, _AX_SHELL* pzShell2, _AX_ATTRIBUTE** ppzAttr) {
   using namespace ck_SetErrorShellsDuplicate_cpp;
   try {
-    void* const apPair[2] = {pzShell1, pzShell2};
-    _AX_BODY* pzBody = nullptr;
-    if (const int iStatus = ck_GetErrorCommonBody(kName, kSrc, apPair, 1, 2, &pzBody); iStatus != 0) return iStatus;
-    CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkShellsDuplicate, 3, zAttr.Ref());
-        iStatus != 0)
-      return iStatus;
-    for (void* pElement : apPair)
-      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pElement, 4); iStatus != 0)
-        return iStatus;
-    zAttr.Keep(ppzAttr);
-    return 0;
+    return ck_SetErrorElementPair(kName, kSrc, kCkShellsDuplicate, pzShell1, pzShell2, ppzAttr);
   }
   KXU_CATCH_STATUS(ck_SetErrorShellsDuplicate_cpp::kName, ck_SetErrorShellsDuplicate_cpp::kSrc)
 }

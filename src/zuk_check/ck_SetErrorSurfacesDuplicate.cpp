@@ -13,18 +13,7 @@ constexpr const char* kName = "ck_SetErrorSurfacesDuplicate";
 int ck_SetErrorSurfacesDuplicate(_AX_TSUR* pzTSur1, _AX_TSUR* pzTSur2, _AX_ATTRIBUTE** ppzAttr) {
   using namespace ck_SetErrorSurfacesDuplicate_cpp;
   try {
-    void* const apPair[2] = {pzTSur1, pzTSur2};
-    _AX_BODY* pzBody = nullptr;
-    if (const int iStatus = ck_GetErrorCommonBody(kName, kSrc, apPair, 1, 2, &pzBody); iStatus != 0) return iStatus;
-    CkNewErrorAttribute zAttr;
-    if (const int iStatus = ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkSurfacesDuplicate, 3, zAttr.Ref());
-        iStatus != 0)
-      return iStatus;
-    for (void* pElement : apPair)
-      if (const int iStatus = ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pElement, 4); iStatus != 0)
-        return iStatus;
-    zAttr.Keep(ppzAttr);
-    return 0;
+    return ck_SetErrorElementPair(kName, kSrc, kCkSurfacesDuplicate, pzTSur1, pzTSur2, ppzAttr);
   }
   KXU_CATCH_STATUS(ck_SetErrorSurfacesDuplicate_cpp::kName, ck_SetErrorSurfacesDuplicate_cpp::kSrc)
 }

@@ -2,7 +2,7 @@
 #include "zuk_check/ck_SetErrorUvCurveGap.h"
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_access/ax_GetUvcTopology.h"
+#include "zuk_check/ck_CurvePairError.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
 #include "zuk_element/ax_GetElementBody.h"
 #include "zuk_utility/ax_ErrorUtil.h"
@@ -28,25 +28,8 @@ int ck_SetErrorUvCurveGap(_AX_UVCRV* const apzUvc[2], double dT, const double aa
     }
     CkNewErrorAttribute zAttr;
     if (ck_CreateErrorAttributeInBody(kName, kSrc, pzBody, kCkUvCurveGap, 2, zAttr.Ref()) != 0) return 2;
-    _AX_EDGE* apzEdge[2] = {nullptr, nullptr};
-    _AX_FACE* apzFace[2] = {nullptr, nullptr};
-    for (int i = 0; i < 2; ++i) {
-      if (const int iStatus = ax_GetUvcEdge(apzUvc[i], &apzEdge[i]); iStatus != 0 || apzEdge[i] == nullptr) {
-        ax_ReportError(kName, iStatus, "ax_GetUvcEdge", kSrc, __LINE__);
-        return 11;
-      }
-      if (const int iStatus = ax_GetUvcFace(apzUvc[i], &apzFace[i]); iStatus != 0 || apzFace[i] == nullptr) {
-        ax_ReportError(kName, iStatus, "ax_GetUvcFace", kSrc, __LINE__);
-        return 12;
-      }
-    }
-    if (apzEdge[0] != apzEdge[1]) {
-      ax_ReportError(kName, 13, "Invalid input element", kSrc, __LINE__);
-      return 13;
-    }
-    if (ck_AttachErrorElement(kName, kSrc, zAttr.Get(), apzEdge[0], 21) != 0) return 21;
-    for (_AX_FACE* pzFace : apzFace)
-      if (ck_AttachErrorElement(kName, kSrc, zAttr.Get(), pzFace, 22) != 0) return 22;
+    if (const int iCode = ck_AttachCurvePairEdgeAndFaces(kName, kSrc, zAttr.Get(), apzUvc); iCode != 0)
+      return iCode;
     CkErrorItems zItems;
     zItems.AddReals({dT});
     zItems.AddReals({aadUv[0][0], aadUv[0][1]});

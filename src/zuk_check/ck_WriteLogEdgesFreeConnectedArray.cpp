@@ -2,38 +2,24 @@
 #include "zuk_check/ck_WriteLogEdgesFreeConnectedArray.h"
 
 #include "kfc_utility/KxuException.h"
-#include "zuk_check/ck_ErrorAttributeCommon.h"
+#include "zuk_check/ck_ErrorItemSteps.h"
 #include "zuk_check/ck_GetErrorInfoEdgesFreeConnectedArray.h"
-#include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ck_WriteLogEdgesFreeConnectedArray_cpp {
 constexpr const char* kSrc = "src/zuk_check/ck_WriteLogEdgesFreeConnectedArray";
 constexpr const char* kName = "ck_WriteLogEdgesFreeConnectedArray";
+// The getter, its failure and id codes, then the head line and an id's line.
+constexpr CkGroupLogForm kForm = {
+    ck_GetErrorInfoEdgesFreeConnectedArray, "ck_GetErrorInfoEdgesFreeConnectedArray", 11, 21,
+    8101, 0, ",,%ld",
+    8102, 0, ",%ld", true};
 }  // namespace ck_WriteLogEdgesFreeConnectedArray_cpp
 
 int ck_WriteLogEdgesFreeConnectedArray(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
   using namespace ck_WriteLogEdgesFreeConnectedArray_cpp;
   try {
-    if (pzFile == nullptr) {
-      ax_ReportError(kName, 1, "NULL file pointer", kSrc, __LINE__);
-      return 1;
-    }
-    int nElement = 0;
-    KutAutoPtr<void*> zElements;
-    if (const int iStatus = ck_GetErrorInfoEdgesFreeConnectedArray(pzAttr, &nElement, &zElements.Ref()); iStatus != 0) {
-      ax_ReportError(kName, iStatus, "ck_GetErrorInfoEdgesFreeConnectedArray", kSrc, __LINE__);
-      return 11;
-    }
-    ck_WriteLogLine(pzFile, 8101, 0, ",,%ld", static_cast<long>(nElement));
-    for (int i = 0; i < nElement; ++i) {
-      long lId = 0;
-      if (const int iStatus = ck_GetLogElementId(kName, kSrc, zElements.Get()[i], 21, &lId); iStatus != 0)
-        return iStatus;
-      ck_WriteLogLine(pzFile, 8102, 0, ",%ld", lId);
-    }
-    kfx_fprintf(pzFile, "\n");
-    return 0;
+    return ck_WriteLogElementGroup(kName, kSrc, pzAttr, pzFile, kForm);
   }
   KXU_CATCH_STATUS(ck_WriteLogEdgesFreeConnectedArray_cpp::kName, ck_WriteLogEdgesFreeConnectedArray_cpp::kSrc)
 }

@@ -1,5 +1,6 @@
 // Test helper for the check-error categories: the shared fixture, plus the log
-// text under a given write-identification flag and edges with knotted curves.
+// text under a given write-identification flag (or the same under each) and
+// edges with knotted curves.
 #pragma once
 
 #include <string>
@@ -20,6 +21,16 @@ class CheckErrorModes : public CheckErrorFixture {
     std::string str = Log(pfWrite, pzAttr, piStatus);
     ch_SetFlagWriteIdentification(0);
     return str;
+  }
+  /// The writer writes strLog, with status 0, under each flag value.
+  template <class Writer>
+  void ExpectAllModes(Writer pfWrite, _AX_ATTRIBUTE* pzAttr, const std::string& strLog) {
+    for (int iMode = 0; iMode <= 2; ++iMode) {
+      SCOPED_TRACE(iMode);
+      int iStatus = -1;
+      EXPECT_EQ(LogIn(iMode, pfWrite, pzAttr, &iStatus), strLog);
+      EXPECT_EQ(iStatus, 0);
+    }
   }
   /// Replaces the edge's curve by one of order iOrder with the knots given
   /// (control points along the x axis).

@@ -20,18 +20,7 @@
 
 namespace ck_CountErrors_test {
 
-class CountErrors : public test::CheckErrorModes {
- protected:
-  template <class Writer>
-  void ExpectAllModes(Writer pfWrite, _AX_ATTRIBUTE* pzAttr, const std::string& strLog) {
-    for (int iMode = 0; iMode <= 2; ++iMode) {
-      SCOPED_TRACE(iMode);
-      int iStatus = -1;
-      EXPECT_EQ(LogIn(iMode, pfWrite, pzAttr, &iStatus), strLog);
-      EXPECT_EQ(iStatus, 0);
-    }
-  }
-};
+using CountErrors = test::CheckErrorModes;
 
 TEST_F(CountErrors, LoopSegments) {
   _AX_ATTRIBUTE* pzAttr = nullptr;

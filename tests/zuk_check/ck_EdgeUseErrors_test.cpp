@@ -28,15 +28,6 @@ class EdgeUseErrors : public test::CheckErrorModes {
   _AX_FACE* Face() const { return static_cast<_AX_FACE*>(H(sq.pzFace)); }
   _AX_UVCRV* Uvc(int i) const { return static_cast<_AX_UVCRV*>(H(sq.aUvcs[i])); }
   _AX_EDGE* Edge(int i) const { return static_cast<_AX_EDGE*>(H(sq.aEdges[i])); }
-  template <class Writer>
-  void ExpectAllModes(Writer pfWrite, _AX_ATTRIBUTE* pzAttr, const std::string& strLog) {
-    for (int iMode = 0; iMode <= 2; ++iMode) {
-      SCOPED_TRACE(iMode);
-      int iStatus = -1;
-      EXPECT_EQ(LogIn(iMode, pfWrite, pzAttr, &iStatus), strLog);
-      EXPECT_EQ(iStatus, 0);
-    }
-  }
 };
 
 TEST_F(EdgeUseErrors, FacesWithCurves) {

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
+#include <vector>
 
-#include "support/BrepWorld.h"
-#include "support/ScratchDir.h"
-#include "zuk_check/ch_CheckOptionFlags.h"
+#include "CheckErrorTestSupport.h"
 #include "zuk_check/ck_GetErrorInfoSurfacePatchG0.h"
 #include "zuk_check/ck_GetErrorInfoSurfacePatchG2.h"
 #include "zuk_check/ck_GetErrorInfoSurfaceSmall.h"
@@ -17,45 +15,12 @@
 #include "zuk_check/ck_WriteLogSurfacePatchG0.h"
 #include "zuk_check/ck_WriteLogSurfacePatchG2.h"
 #include "zuk_check/ck_WriteLogSurfaceSmall.h"
-#include "zuk_element/ax_AttachAttribute.h"
-#include "zuk_element/ax_CreateAttribute.h"
-#include "zuk_element/ax_GetAllAttribute.h"
-#include "zuk_support/ax_MessageFormat.h"
 #include "zuk_utility/ax_free.h"
 
 namespace ck_SurfacePatchErrors_test {
 
-using test::BrepWorld;
-
-class SurfaceErrors : public ::testing::Test {
+class SurfaceErrors : public test::CheckErrorFixture {
  protected:
-  void SetUp() override {
-    ax_CloseMessageFormatFile();
-    iSavedFlag = ch_GetFlagWriteIdentification();
-    ASSERT_EQ(ch_SetFlagWriteIdentification(0), 0);
-    w.zWorld.pzModel->adTolerance[0] = 0.01;
-  }
-  void TearDown() override {
-    ax_CloseMessageFormatFile();
-    ch_SetFlagWriteIdentification(iSavedFlag);
-  }
-  void OpenFormats(const std::string& strContent) {
-    const std::string strPath = dir / "ZukCheck.msg";
-    std::ofstream(strPath, std::ios::binary) << strContent;
-    ASSERT_EQ(ax_OpenMessageFormatFile(strPath.c_str()), 0);
-  }
-  /// What the writer wrote, and its status in *piStatus.
-  template <class Writer>
-  static std::string Log(Writer pfWrite, _AX_ATTRIBUTE* pzAttr, int* piStatus) {
-    std::FILE* const pzFile = std::tmpfile();
-    EXPECT_NE(pzFile, nullptr);
-    *piStatus = pfWrite(pzAttr, pzFile);
-    std::rewind(pzFile);
-    std::string str;
-    for (int c = std::fgetc(pzFile); c != EOF; c = std::fgetc(pzFile)) str += static_cast<char>(c);
-    std::fclose(pzFile);
-    return str;
-  }
   /// A SurfacePatchG2 attribute stored as the check stores it.
   _AX_ATTRIBUTE* G2Error(const std::vector<long>& vecDirections) {
     _AX_ATTRIBUTE* pzAttr = nullptr;
@@ -74,11 +39,6 @@ class SurfaceErrors : public ::testing::Test {
   }
   _AX_TSUR* TSur() const { return sq.pzTSur.GetHeader(); }
   long TSurId() const { return sq.pzTSur.GetHeader()->GetElementId(); }
-
-  BrepWorld w;
-  BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
-  test::ScratchDir dir;
-  int iSavedFlag = 0;
 };
 
 TEST_F(SurfaceErrors, PatchG0StoredAndReadBack) {
