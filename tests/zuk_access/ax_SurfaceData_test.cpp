@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AccessTestSupport.h"
 #include "geometry_core/ac_SurfaceAccessor.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_Surface.h"
@@ -27,13 +28,7 @@ namespace ax_SurfaceData_test {
 using test::BrepWorld;
 using H = kfc::KxmObjectHeader*;
 
-bool HasMessage(const std::vector<std::string>& vecLines, const std::string& strName, const std::string& strMessage) {
-  for (const std::string& s : vecLines)
-    if (s.rfind(strName + "|", 0) == 0 && s.size() > strMessage.size() &&
-        s.compare(s.size() - strMessage.size() - 1, std::string::npos, "|" + strMessage) == 0)
-      return true;
-  return false;
-}
+using access_test::HasMessage;
 
 std::vector<void*> g_vecCalled;
 void RecordCall(void* pElement, void*) { g_vecCalled.push_back(pElement); }
