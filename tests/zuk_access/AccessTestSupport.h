@@ -10,6 +10,8 @@
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
+#include "zuk_access/ax_GetModel.h"
+#include "zuk_access/ax_ModelRecord.h"
 
 namespace access_test {
 
@@ -30,6 +32,26 @@ class LoggedSquare : public LoggedErrors {
  protected:
   test::BrepWorld w;
   test::BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+};
+
+/// The elements the modify callbacks were run on, in order.
+inline std::vector<void*> g_vecCalled;
+inline void RecordCall(void* pElement, void*) { g_vecCalled.push_back(pElement); }
+
+/// The unit square with the calls recorded afresh for each test and the
+/// model's modify callbacks of kind Kind removed after it.
+template <int Kind>
+class ModifyCallbackSquare : public LoggedSquare {
+ protected:
+  void SetUp() override {
+    LoggedSquare::SetUp();
+    g_vecCalled.clear();
+  }
+  void TearDown() override {
+    ax_GetModel()->pzModifyCallBackLists[Kind].clear();
+    LoggedSquare::TearDown();
+  }
+  static constexpr int kKind = Kind;
 };
 
 /// An entry of the name with the message, whatever its code (a serial number

@@ -24,27 +24,15 @@ using H = kfc::KxmObjectHeader*;
 
 using access_test::HasMessage;
 
-std::vector<void*> g_vecCalled;
-void RecordCall(void* pElement, void*) { g_vecCalled.push_back(pElement); }
+using access_test::g_vecCalled;
+using access_test::RecordCall;
 
-class CurveSetters : public ::testing::Test {
+class CurveSetters : public access_test::ModifyCallbackSquare<2> {
  protected:
-  void SetUp() override {
-    erSetLogMode(1);
-    g_vecCalled.clear();
-  }
-  void TearDown() override {
-    ax_GetModel()->pzModifyCallBackLists[kCurveKind].clear();
-    erClear();
-    erSetLogMode(0);
-  }
   H Curve() const { return BrepWorld::Handle(sq.aEdges[0]->GetCurve()); }
   kfc::KxmBrepCurve& Element() const { return *sq.aEdges[0]->GetCurve(); }
 
-  static constexpr int kCurveKind = 2;
-  test::ScopedErrorRecord zErrors;
-  BrepWorld w;
-  BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+  static constexpr int kCurveKind = kKind;
 };
 
 TEST_F(CurveSetters, IncrementRunsTheCurveCallbacksThroughItsEdge) {

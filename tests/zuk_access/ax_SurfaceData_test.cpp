@@ -30,20 +30,14 @@ using H = kfc::KxmObjectHeader*;
 
 using access_test::HasMessage;
 
-std::vector<void*> g_vecCalled;
-void RecordCall(void* pElement, void*) { g_vecCalled.push_back(pElement); }
+using access_test::g_vecCalled;
+using access_test::RecordCall;
 
-class SurfaceData : public ::testing::Test {
+class SurfaceData : public access_test::ModifyCallbackSquare<5> {
  protected:
   void SetUp() override {
-    erSetLogMode(1);
-    g_vecCalled.clear();
+    ModifyCallbackSquare::SetUp();
     sq.pzTSur->GetSurface()->ModifySurface().Attach(test::UnitPlaneSurface());
-  }
-  void TearDown() override {
-    ax_GetModel()->pzModifyCallBackLists[kSurfaceKind].clear();
-    erClear();
-    erSetLogMode(0);
   }
   H Surface() const { return BrepWorld::Handle(sq.pzTSur->GetSurface()); }
   H Face() const { return BrepWorld::Handle(sq.pzFace); }
@@ -58,10 +52,7 @@ class SurfaceData : public ::testing::Test {
     return iValue;
   }
 
-  static constexpr int kSurfaceKind = 5;
-  test::ScopedErrorRecord zErrors;
-  BrepWorld w;
-  BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+  static constexpr int kSurfaceKind = kKind;
 };
 
 TEST_F(SurfaceData, CountersAndDummySlots) {
