@@ -11,3 +11,13 @@
 /// element, "Unknown Type", a failed lookup named by its callee, "eTypeCheck ==
 /// eTypeZuk", or "ax_CheckIndexTable" (the dispatch stops there).
 int ax_ExecElementModifyCallBack(void* pElement, int iKind);
+
+/// One modification of an element: both its modification numbers raised, then
+/// the callbacks of the kind run on pElement. A failing host callback does not
+/// undo the count.
+template <class Element>
+void ax_CountModification(Element& zElement, void* pElement, int iKind) {
+  zElement.SetModifyNumber(zElement.GetModifyNumber() + 1);
+  zElement.SetAllModifyNumber(zElement.GetAllModifyNumber() + 1);
+  (void)ax_ExecElementModifyCallBack(pElement, iKind);
+}

@@ -61,6 +61,31 @@ uint64_t st_WalkLength(int32_t nCount, uint64_t nLimit) {
   return nCount > 0 ? std::min<uint64_t>(static_cast<uint64_t>(nCount), nLimit) : 0;
 }
 bool st_Exceeds(int32_t nCount, uint64_t nLimit) { return nCount > 0 && static_cast<uint64_t>(nCount) > nLimit; }
+
+// The frame of each public free: the missing volume refused with code 1, the
+// set reached once, and any throw turned into a status.
+template <class Body>
+int st_OnSet(const char* acName, kfc::KxmPolygonVolume* pzMesh, Body fBody) {
+  try {
+    if (pzMesh == nullptr) return Push(acName, 1, kNullPointer);
+    return fBody(ax_GetMeshNSetOf(pzMesh));
+  }
+  KXU_CATCH_STATUS(acName, kSrc)
+}
+
+// The walk that frees entry by entry the nCount records of an array holding
+// nLimit: code 11 for a missing array or a count past it, 12 naming acCallee
+// when one entry fails.
+template <class FreeOne>
+int st_FreeEach(const char* acName, int32_t nCount, const void* pArray, uint64_t nLimit, const char* acCallee,
+                const char* acExcess, FreeOne fFreeOne) {
+  if (nCount > 0 && pArray == nullptr) return Push(acName, 11, kNullPointer);
+  const uint64_t nWalk = st_WalkLength(nCount, nLimit);
+  for (uint64_t i = 0; i < nWalk; ++i)
+    if (fFreeOne(static_cast<int32_t>(i)) != 0) return Push(acName, 12, acCallee);
+  if (st_Exceeds(nCount, nLimit)) return Push(acName, 11, acExcess);
+  return 0;
+}
 }  // namespace ax_FreeMeshData_cpp
 
 int ax_FreeMeshData(_AX_MESH** ppzMesh) {
@@ -76,74 +101,49 @@ int ax_FreeMeshData(_AX_MESH** ppzMesh) {
 
 int ax_FreeMeshNPoint(kfc::KxmPolygonVolume* pzMesh) {
   using namespace ax_FreeMeshData_cpp;
-  constexpr const char* kName = "ax_FreeMeshNPoint";
-  try {
-    if (pzMesh == nullptr) return Push(kName, 1, kNullPointer);
-    KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
+  return st_OnSet("ax_FreeMeshNPoint", pzMesh, [](KxmMeshNPolygonSet& zSet) {
     zSet.ClearVertexData();
     zSet.ClearNormalVectorData();
     zSet.ClearUVData();
     zSet.SetVertexCount(0);
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_FreeMeshNPolygon(kfc::KxmPolygonVolume* pzMesh) {
   using namespace ax_FreeMeshData_cpp;
-  constexpr const char* kName = "ax_FreeMeshNPolygon";
-  try {
-    if (pzMesh == nullptr) return Push(kName, 1, kNullPointer);
-    ax_GetMeshNSetOf(pzMesh).ClearPolygonData();
+  return st_OnSet("ax_FreeMeshNPolygon", pzMesh, [](KxmMeshNPolygonSet& zSet) {
+    zSet.ClearPolygonData();
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_FreeMeshNLoopInOnePolygon(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon) {
   using namespace ax_FreeMeshData_cpp;
-  constexpr const char* kName = "ax_FreeMeshNLoopInOnePolygon";
-  try {
-    if (pzMesh == nullptr) return Push(kName, 1, kNullPointer);
-    return st_FreeLoopInOnePolygon(ax_GetMeshNSetOf(pzMesh), iPolygon);
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  return st_OnSet("ax_FreeMeshNLoopInOnePolygon", pzMesh,
+                  [&](KxmMeshNPolygonSet& zSet) { return st_FreeLoopInOnePolygon(zSet, iPolygon); });
 }
 
 int ax_FreeMeshNLoopAll(kfc::KxmPolygonVolume* pzMesh) {
   using namespace ax_FreeMeshData_cpp;
   constexpr const char* kName = "ax_FreeMeshNLoopAll";
-  try {
-    if (pzMesh == nullptr) return Push(kName, 1, kNullPointer);
-    KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
-    const int32_t nPolygon = zSet.GetPolygonCount();
-    if (nPolygon > 0 && zSet.GetPolygonArray() == nullptr) return Push(kName, 11, kNullPointer);
-    const uint64_t nWalk = st_WalkLength(nPolygon, zSet.GetPolygonLimit());
-    for (uint64_t p = 0; p < nWalk; ++p)
-      if (st_FreeLoopInOnePolygon(zSet, static_cast<int32_t>(p)) != 0)
-        return Push(kName, 12, "ax_FreeMeshNLoopInOnePolygon");
-    if (st_Exceeds(nPolygon, zSet.GetPolygonLimit())) return Push(kName, 11, "Polygon count exceeds polygon data");
-    return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  return st_OnSet(kName, pzMesh, [&](KxmMeshNPolygonSet& zSet) {
+    return st_FreeEach(kName, zSet.GetPolygonCount(), zSet.GetPolygonArray(), zSet.GetPolygonLimit(),
+                       "ax_FreeMeshNLoopInOnePolygon", "Polygon count exceeds polygon data",
+                       [&](int32_t p) { return st_FreeLoopInOnePolygon(zSet, p); });
+  });
 }
 
 int ax_FreeMeshNVertexInOneLoop(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, int32_t iLoop) {
   using namespace ax_FreeMeshData_cpp;
-  constexpr const char* kName = "ax_FreeMeshNVertexInOneLoop";
-  try {
-    if (pzMesh == nullptr) return Push(kName, 1, kNullPointer);
-    return st_FreeVertexInOneLoop(ax_GetMeshNSetOf(pzMesh), iPolygon, iLoop);
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  return st_OnSet("ax_FreeMeshNVertexInOneLoop", pzMesh,
+                  [&](KxmMeshNPolygonSet& zSet) { return st_FreeVertexInOneLoop(zSet, iPolygon, iLoop); });
 }
 
 int ax_FreeMeshNVertexAll(kfc::KxmPolygonVolume* pzMesh) {
   using namespace ax_FreeMeshData_cpp;
   constexpr const char* kName = "ax_FreeMeshNVertexAll";
-  try {
-    if (pzMesh == nullptr) return Push(kName, 1, kNullPointer);
-    KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
+  return st_OnSet(kName, pzMesh, [&](KxmMeshNPolygonSet& zSet) {
     const int32_t nPolygon = zSet.GetPolygonCount();
     if (nPolygon > 0 && zSet.GetPolygonArray() == nullptr) return Push(kName, 12, kNullPointer);
     int iExcess = 0;
@@ -160,47 +160,31 @@ int ax_FreeMeshNVertexAll(kfc::KxmPolygonVolume* pzMesh) {
     if (st_Exceeds(nPolygon, zSet.GetPolygonLimit())) return Push(kName, 12, "Polygon count exceeds polygon data");
     if (iExcess != 0) return Push(kName, iExcess, "Loop count exceeds loop data");
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_FreeMeshNFace(kfc::KxmPolygonVolume* pzMesh) {
   using namespace ax_FreeMeshData_cpp;
-  constexpr const char* kName = "ax_FreeMeshNFace";
-  try {
-    if (pzMesh == nullptr) return Push(kName, 1, kNullPointer);
-    ax_GetMeshNSetOf(pzMesh).ClearFaceData();
+  return st_OnSet("ax_FreeMeshNFace", pzMesh, [](KxmMeshNPolygonSet& zSet) {
+    zSet.ClearFaceData();
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_FreeMeshNPolygonInOneFace(kfc::KxmPolygonVolume* pzMesh, int32_t iFace) {
   using namespace ax_FreeMeshData_cpp;
-  constexpr const char* kName = "ax_FreeMeshNPolygonInOneFace";
-  try {
-    if (pzMesh == nullptr) return Push(kName, 1, kNullPointer);
-    return st_FreePolygonInOneFace(ax_GetMeshNSetOf(pzMesh), iFace);
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  return st_OnSet("ax_FreeMeshNPolygonInOneFace", pzMesh,
+                  [&](KxmMeshNPolygonSet& zSet) { return st_FreePolygonInOneFace(zSet, iFace); });
 }
 
 int ax_FreeMeshNFacePolygonAll(kfc::KxmPolygonVolume* pzMesh) {
   using namespace ax_FreeMeshData_cpp;
   constexpr const char* kName = "ax_FreeMeshNFacePolygonAll";
-  try {
-    if (pzMesh == nullptr) return Push(kName, 1, kNullPointer);
-    KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
-    const int32_t nFace = zSet.GetFaceCount();
-    if (nFace > 0 && zSet.GetFaceArray() == nullptr) return Push(kName, 11, kNullPointer);
-    const uint64_t nWalk = st_WalkLength(nFace, zSet.GetFaceLimit());
-    for (uint64_t f = 0; f < nWalk; ++f)
-      if (st_FreePolygonInOneFace(zSet, static_cast<int32_t>(f)) != 0)
-        return Push(kName, 12, "ax_FreeMeshNPolygonInOneFace");
-    if (st_Exceeds(nFace, zSet.GetFaceLimit())) return Push(kName, 11, "Face count exceeds face data");
-    return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  return st_OnSet(kName, pzMesh, [&](KxmMeshNPolygonSet& zSet) {
+    return st_FreeEach(kName, zSet.GetFaceCount(), zSet.GetFaceArray(), zSet.GetFaceLimit(),
+                       "ax_FreeMeshNPolygonInOneFace", "Face count exceeds face data",
+                       [&](int32_t f) { return st_FreePolygonInOneFace(zSet, f); });
+  });
 }
 
 int ax_FreeMeshNData(kfc::KxmPolygonVolume** ppzMesh) {

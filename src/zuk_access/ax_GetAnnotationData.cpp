@@ -9,6 +9,7 @@
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetAttributeData.h"
+#include "zuk_access/ax_GroupMembers.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_HandleDoForAllResult.h"
@@ -130,15 +131,6 @@ int st_SearchElement(void* pAtu, void* pUserData) {
   return 0;
 }
 
-template <class T>
-void st_HandOver(T** ppOut, T*& pHeld) {
-  if (ppOut != nullptr) {
-    *ppOut = pHeld;
-    pHeld = nullptr;
-  }
-  ax_free(&pHeld);
-}
-
 int st_CollectAssociates(const char* acName, _AX_ATTRIBUTE* pzAttr, bool bFrame, int32_t* pnElement,
                          uint8_t** paeType, void*** papElement) {
   if (pnElement == nullptr) return Fail(acName, 1, kNullPointer, __LINE__);
@@ -167,8 +159,8 @@ int st_CollectAssociates(const char* acName, _AX_ATTRIBUTE* pzAttr, bool bFrame,
     return FailAs(acName, iStatus, 5, "ax_DoForAllWithData", __LINE__);
   }
   *pnElement = zFound.n;
-  st_HandOver(paeType, zFound.aeType);
-  st_HandOver(papElement, zFound.apElement);
+  ax_HandOverOrFree(paeType, zFound.aeType);
+  ax_HandOverOrFree(papElement, zFound.apElement);
   return 0;
 }
 

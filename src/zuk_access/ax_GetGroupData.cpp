@@ -5,6 +5,7 @@
 
 #include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetAttributeData.h"
+#include "zuk_access/ax_GroupMembers.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_HandleDoForAllResult.h"
@@ -24,38 +25,8 @@ int Fail(const char* acName, int iCode, const char* acMessage, int iLine) {
   return iCode;
 }
 
-struct Members {
-  int n = 0;
-  int nCapacity = 0;
-  uint8_t* aeType = nullptr;
-  void** apElement = nullptr;
-};
-
 int st_SearchElement(void* pAtu, void* pUserData) {
-  constexpr const char* kName = "st_SearchElement";
-  Members& zFound = *static_cast<Members*>(pUserData);
-  void* pElement = nullptr;
-  if (ax_GetAtuElement(pAtu, &pElement) != 0) return Fail(kName, 1, "ax_GetAtuElement", __LINE__);
-  uint8_t eType = 0;
-  if (ax_GetElementType(pElement, &eType) != 0) return Fail(kName, 2, "ax_GetElementType", __LINE__);
-  switch (eType) {
-    case AX_VERTEX_TYPE: case AX_EDGE_TYPE: case AX_TSUR_TYPE: case AX_FACE_TYPE: case AX_VOLUME_TYPE:
-    case AX_ATTRIBUTE_TYPE: break;
-    default: return Fail(kName, 3, "Invalid element type for group member", __LINE__);
-  }
-  if (zFound.n >= zFound.nCapacity) return Fail(kName, 3, "Invalid element type for group member", __LINE__);
-  zFound.aeType[zFound.n] = eType;
-  zFound.apElement[zFound.n++] = pElement;
-  return 0;
-}
-
-template <class T>
-void st_HandOver(T** ppOut, T*& pHeld) {
-  if (ppOut != nullptr) {
-    *ppOut = pHeld;
-    pHeld = nullptr;
-  }
-  ax_free(&pHeld);
+  return ax_AddGroupMember(pAtu, *static_cast<AxGroupMembers*>(pUserData), "st_SearchElement", kSrc);
 }
 }  // namespace ax_GetGroupData_cpp
 
@@ -92,7 +63,7 @@ int ax_gtgrdt(_AX_ATTRIBUTE* pzGroup, char* acName, int* pnMember, uint8_t** pae
     if (papMember != nullptr) *papMember = nullptr;
     return 0;
   }
-  Members zFound;
+  AxGroupMembers zFound;
   zFound.nCapacity = nUse;
   if (ax_calloc(static_cast<std::size_t>(nUse), 1, &zFound.aeType) != 0) return Fail(kName, 3, "ax_calloc", __LINE__);
   if (ax_calloc(static_cast<std::size_t>(nUse), sizeof(void*), &zFound.apElement) != 0) {
@@ -108,7 +79,7 @@ int ax_gtgrdt(_AX_ATTRIBUTE* pzGroup, char* acName, int* pnMember, uint8_t** pae
     return 5;
   }
   *pnMember = zFound.n;
-  st_HandOver(paeType, zFound.aeType);
-  st_HandOver(papMember, zFound.apElement);
+  ax_HandOverOrFree(paeType, zFound.aeType);
+  ax_HandOverOrFree(papMember, zFound.apElement);
   return 0;
 }

@@ -187,84 +187,71 @@ int st_FlattenPolygons(const KxmMeshNPolygonSet& zSet, int32_t* pnPolygon, int32
 int ax_GetMeshNTol(kfc::KxmPolygonVolume* pzMesh, double adTol[2]) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNTol";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     if (adTol == nullptr) return Fail(kName, 2, kNullOutput, __LINE__);
     const double* const adHeld = ax_GetMeshNSetOf(pzMesh).GetTolerance();
     adTol[0] = adHeld[0];
     adTol[1] = adHeld[1];
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNNumPnt(kfc::KxmPolygonVolume* pzMesh, int32_t* pnPoint) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNNumPnt";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     if (pnPoint == nullptr) return Fail(kName, 2, kNullOutput, __LINE__);
     *pnPoint = ax_GetMeshNSetOf(pzMesh).GetVertexCount();
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNPointArray(kfc::KxmPolygonVolume* pzMesh, double** ppdPoint, double** ppdNormal, double** ppdUV) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNPointArray";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     const KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     // The point records are plain runs of three (or two) doubles.
     if (ppdPoint != nullptr) *ppdPoint = reinterpret_cast<double*>(zSet.GetVertexArray());
     if (ppdNormal != nullptr) *ppdNormal = reinterpret_cast<double*>(zSet.GetNormalVectorArray());
     if (ppdUV != nullptr) *ppdUV = reinterpret_cast<double*>(zSet.GetUVArray());
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNPoint(kfc::KxmPolygonVolume* pzMesh, int32_t iPoint, double adPoint[3], double adNormal[3],
                      double adUV[2]) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNPoint";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     return st_GetPoint(ax_GetMeshNSetOf(pzMesh), iPoint, adPoint, adNormal, adUV);
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNNumPoly(kfc::KxmPolygonVolume* pzMesh, int32_t* pnPolygon) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNNumPoly";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     if (pnPolygon == nullptr) return Fail(kName, 2, kNullOutput, __LINE__);
     *pnPolygon = ax_GetMeshNSetOf(pzMesh).GetPolygonCount();
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNPolygon(kfc::KxmPolygonVolume* pzMesh, _AX_MESHN_POLYGON** ppzPolygon) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNPolygon";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     if (ppzPolygon == nullptr) return Fail(kName, 2, kNullOutput, __LINE__);
     *ppzPolygon = ax_GetMeshNSetOf(pzMesh).GetPolygonArray();
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNPolyAttr(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, int32_t iAttr, int32_t* piValue) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNPolyAttr";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     const KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (piValue == nullptr) return Fail(kName, 2, kNullOutput, __LINE__);
     const _AX_MESHN_POLYGON* pzPolygon = nullptr;
@@ -272,60 +259,52 @@ int ax_GetMeshNPolyAttr(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, int32_t
     if (static_cast<uint32_t>(iAttr) > 7) return Fail(kName, 5, "Invalid Attribute index", __LINE__);
     *piValue = pzPolygon->aiAttr[iAttr];
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNNumLoop(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, int32_t* pnLoop) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNNumLoop";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     const KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (pnLoop == nullptr) return Fail(kName, 2, kNullOutput, __LINE__);
     const _AX_MESHN_POLYGON* pzPolygon = nullptr;
     if (const int iStatus = st_FindPolygon(zSet, iPolygon, kName, 3, &pzPolygon); iStatus != 0) return iStatus;
     *pnLoop = pzPolygon->nLoop;
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNLoop(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, _AX_MESHN_LOOP** ppzLoop) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNLoop";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     const KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (ppzLoop == nullptr) return Fail(kName, 2, kNullOutput, __LINE__);
     const _AX_MESHN_POLYGON* pzPolygon = nullptr;
     if (const int iStatus = st_FindPolygon(zSet, iPolygon, kName, 3, &pzPolygon); iStatus != 0) return iStatus;
     *ppzLoop = pzPolygon->pzLoop;
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNPolyVertex(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, int32_t iLoop, int32_t* pnVertex,
                           int32_t** ppiVertex) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNPolyVertex";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     const _AX_MESHN_LOOP* pzLoop = nullptr;
     if (const int iStatus = st_FindLoop(ax_GetMeshNSetOf(pzMesh), iPolygon, iLoop, kName, &pzLoop); iStatus != 0)
       return iStatus;
     return st_CountAndCopy(kName, pzLoop->nVertex, pzLoop->piVertexIndex, "No vertex data exists", pnVertex, ppiVertex);
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNVertex(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, int32_t iLoop, int32_t iVertex,
                       int32_t* piIndex, double adPoint[3], double adNormal[3], double adUV[2]) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNVertex";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     const KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     const _AX_MESHN_LOOP* pzLoop = nullptr;
     if (const int iStatus = st_FindLoop(zSet, iPolygon, iLoop, kName, &pzLoop); iStatus != 0) return iStatus;
@@ -338,49 +317,42 @@ int ax_GetMeshNVertex(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, int32_t i
     if (st_GetPoint(zSet, iPointIndex, adPoint, adNormal, adUV) != 0)
       return Fail(kName, 11, "ax_GetMeshNPoint", __LINE__);
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNNumFace(kfc::KxmPolygonVolume* pzMesh, int32_t* pnFace) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNNumFace";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     const KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (pnFace == nullptr) return Fail(kName, 2, kNullOutput, __LINE__);
     *pnFace = zSet.GetFaceCount();
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNFace(kfc::KxmPolygonVolume* pzMesh, _AX_MESHN_FACE** ppzFace) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNFace";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     const KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (ppzFace == nullptr) return Fail(kName, 2, kNullOutput, __LINE__);
     *ppzFace = zSet.GetFaceArray();
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNFacePolygon(kfc::KxmPolygonVolume* pzMesh, int32_t iFace, int32_t* pnPolygon, int32_t** ppiPolygon) {
   using namespace ax_GetMeshData_cpp;
   constexpr const char* kName = "ax_GetMeshNFacePolygon";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     const KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (zSet.GetFaceArray() == nullptr) return Fail(kName, 2, "No face data exists", __LINE__);
     if (!st_InRange(iFace, zSet.GetFaceLimit())) return Fail(kName, 3, "Invalid Face index", __LINE__);
     const _AX_MESHN_FACE& zFace = zSet.GetFaceArray()[iFace];
     return st_CountAndCopy(kName, zFace.nPolygon, zFace.piPolygonIndex, "No polygon data exists", pnPolygon,
                            ppiPolygon);
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_GetMeshNPolygonArray(kfc::KxmPolygonVolume* pzMesh, int32_t* pnPolygon, int32_t* pnLoop, int32_t* pnVertex,

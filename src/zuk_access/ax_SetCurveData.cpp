@@ -104,10 +104,7 @@ int ax_IncrementCurveModification(_AX_CURVE* pzCurve) {
       ax_ReportError(kName, 1, kNullPointer, kSrc, __LINE__);
       return 1;
     }
-    pCurve->SetModifyNumber(pCurve->GetModifyNumber() + 1);
-    pCurve->SetAllModifyNumber(pCurve->GetAllModifyNumber() + 1);
-    // A failing host callback does not undo the count.
-    (void)ax_ExecElementModifyCallBack(pzCurve, kCurveModifyKind);
+    ax_CountModification(*pCurve, pzCurve, kCurveModifyKind);
     return 0;
   }
   KXU_CATCH_STATUS(kName, kSrc)

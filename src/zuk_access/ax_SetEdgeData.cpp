@@ -59,9 +59,7 @@ int ax_IncrementEdgeModification(_AX_EDGE* pzEdge) {
   try {
     kfc::KxmBrepEdge* const pEdge = EdgeOf(pzEdge);
     if (pEdge == nullptr) return Fail(kName, 1, kNullPointer, __LINE__);
-    pEdge->SetModifyNumber(pEdge->GetModifyNumber() + 1);
-    pEdge->SetAllModifyNumber(pEdge->GetAllModifyNumber() + 1);
-    (void)ax_ExecElementModifyCallBack(pzEdge, kEdgeModifyKind);
+    ax_CountModification(*pEdge, pzEdge, kEdgeModifyKind);
     return 0;
   }
   KXU_CATCH_STATUS(kName, kSrc)

@@ -31,31 +31,26 @@ int st_CheckPolygon(const KxmMeshNPolygonSet& zSet, int32_t iPolygon, const char
 int ax_SetMeshNTol(kfc::KxmPolygonVolume* pzMesh, const double adTol[2]) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNTol";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (adTol != nullptr) zSet.SetTolerance(adTol);
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_SetMeshNNumPnt(kfc::KxmPolygonVolume* pzMesh, int32_t nPoint) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNNumPnt";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     ax_GetMeshNSetOf(pzMesh).SetVertexCount(nPoint);
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_SetMeshNPointArray(kfc::KxmPolygonVolume* pzMesh, double* adPoint, double* adNormal, double* adUV) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNPointArray";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     if (adPoint == nullptr && adNormal == nullptr && adUV == nullptr) return Fail(kName, 2, kNullInput, __LINE__);
     KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     // Runs of three (two) doubles per point are the set's point records.
@@ -63,79 +58,67 @@ int ax_SetMeshNPointArray(kfc::KxmPolygonVolume* pzMesh, double* adPoint, double
     if (adNormal != nullptr) zSet.SetNormalVectorData(reinterpret_cast<kfc::_fw_vec*>(adNormal));
     if (adUV != nullptr) zSet.SetUVData(reinterpret_cast<kfc::_fw_vec2*>(adUV));
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_SetMeshNNumPoly(kfc::KxmPolygonVolume* pzMesh, int32_t nPolygon) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNNumPoly";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     ax_GetMeshNSetOf(pzMesh).SetPolygonCount(nPolygon);
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_SetMeshNPolygon(kfc::KxmPolygonVolume* pzMesh, _AX_MESHN_POLYGON* pzPolygon) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNPolygon";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     if (pzPolygon == nullptr) return Fail(kName, 2, kNullInput, __LINE__);
     ax_GetMeshNSetOf(pzMesh).SetPolygonData(pzPolygon);
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_SetMeshNPolyAttr(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, int32_t iAttr, int32_t iValue) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNPolyAttr";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (const int iStatus = st_CheckPolygon(zSet, iPolygon, kName); iStatus != 0) return iStatus;
     if (static_cast<uint32_t>(iAttr) > 7) return Fail(kName, 4, "Invalid Attribute index", __LINE__);
     zSet.SetPolygonAttrData(iPolygon, iAttr, iValue);
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_SetMeshNNumLoop(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, int32_t nLoop) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNNumLoop";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (const int iStatus = st_CheckPolygon(zSet, iPolygon, kName); iStatus != 0) return iStatus;
     zSet.GetPolygonArray()[iPolygon].nLoop = nLoop;
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_SetMeshNLoop(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, _AX_MESHN_LOOP* pzLoop) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNLoop";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (const int iStatus = st_CheckPolygon(zSet, iPolygon, kName); iStatus != 0) return iStatus;
     zSet.SetLoopData(iPolygon, pzLoop);
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_SetMeshNPolyVertex(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, int32_t iLoop, int32_t nVertex,
                           int32_t* piVertex) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNPolyVertex";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (const int iStatus = st_CheckPolygon(zSet, iPolygon, kName); iStatus != 0) return iStatus;
     _AX_MESHN_POLYGON& zPolygon = zSet.GetPolygonArray()[iPolygon];
@@ -145,46 +128,39 @@ int ax_SetMeshNPolyVertex(kfc::KxmPolygonVolume* pzMesh, int32_t iPolygon, int32
     zSet.SetVertexIndexArrayInLoop(iPolygon, iLoop, piVertex);
     zPolygon.pzLoop[iLoop].nVertex = nVertex;
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_SetMeshNNumFace(kfc::KxmPolygonVolume* pzMesh, int32_t nFace) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNNumFace";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     ax_GetMeshNSetOf(pzMesh).SetFaceCount(nFace);
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_SetMeshNFace(kfc::KxmPolygonVolume* pzMesh, _AX_MESHN_FACE* pzFace) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNFace";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     if (pzFace == nullptr) return Fail(kName, 2, kNullInput, __LINE__);
     ax_GetMeshNSetOf(pzMesh).SetFaceData(pzFace);
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 int ax_SetMeshNFacePolygon(kfc::KxmPolygonVolume* pzMesh, int32_t iFace, int32_t nPolygon, int32_t* piPolygon) {
   using namespace ax_SetMeshData_cpp;
   constexpr const char* kName = "ax_SetMeshNFacePolygon";
-  try {
-    if (pzMesh == nullptr) return Fail(kName, 1, kNullMesh, __LINE__);
+  return ax_MeshNCall(kName, kSrc, pzMesh, [&] {
     KxmMeshNPolygonSet& zSet = ax_GetMeshNSetOf(pzMesh);
     if (zSet.GetFaceArray() == nullptr) return Fail(kName, 2, "No face data exists", __LINE__);
     if (!st_InRange(iFace, zSet.GetFaceLimit())) return Fail(kName, 3, "Invalid Face index", __LINE__);
     zSet.SetPolygonIndexArrayInFace(iFace, piPolygon);
     zSet.GetFaceArray()[iFace].nPolygon = nPolygon;
     return 0;
-  }
-  KXU_CATCH_STATUS(kName, kSrc)
+  });
 }
 
 // ---- Triangle mesh record ----

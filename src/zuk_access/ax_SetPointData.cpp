@@ -88,9 +88,7 @@ int ax_IncrementPointModification(_AX_POINT* pzPoint) {
       ax_ReportError(kName, 1, kNullPointer, kSrc, __LINE__);
       return 1;
     }
-    pPoint->SetModifyNumber(pPoint->GetModifyNumber() + 1);
-    pPoint->SetAllModifyNumber(pPoint->GetAllModifyNumber() + 1);
-    (void)ax_ExecElementModifyCallBack(pzPoint, kPointModifyKind);
+    ax_CountModification(*pPoint, pzPoint, kPointModifyKind);
     return 0;
   }
   KXU_CATCH_STATUS(kName, kSrc)

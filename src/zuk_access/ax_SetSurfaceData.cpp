@@ -54,10 +54,7 @@ int ax_IncrementSurfModification(_AX_SURFACE* pzSurface) {
   using namespace ax_SetSurfaceData_cpp;
   try {
     kfc::KxmBrepSurface& zSurface = st_RequireSurface(pzSurface, __LINE__);
-    zSurface.SetModifyNumber(zSurface.GetModifyNumber() + 1);
-    zSurface.SetAllModifyNumber(zSurface.GetAllModifyNumber() + 1);
-    // A failing host callback does not undo the count.
-    (void)ax_ExecElementModifyCallBack(pzSurface, kSurfaceModifyKind);
+    ax_CountModification(zSurface, pzSurface, kSurfaceModifyKind);
     return 0;
   }
   KXU_CATCH_STATUS("ax_IncrementSurfModification", kSrc)

@@ -33,10 +33,7 @@ int ax_IncrementTSurModification(_AX_TSUR* pzTSur) {
   using namespace ax_SetTSurData_cpp;
   try {
     kfc::KxmBrepTSurface& zTSur = st_RequireTSur(pzTSur, __LINE__);
-    zTSur.SetModifyNumber(zTSur.GetModifyNumber() + 1);
-    zTSur.SetAllModifyNumber(zTSur.GetAllModifyNumber() + 1);
-    // A failing host callback does not undo the count.
-    (void)ax_ExecElementModifyCallBack(pzTSur, kTSurModifyKind);
+    ax_CountModification(zTSur, pzTSur, kTSurModifyKind);
     return 0;
   }
   KXU_CATCH_STATUS("ax_IncrementTSurModification", kSrc)

@@ -65,9 +65,7 @@ int ax_IncrementVertexModification(_AX_VERTEX* pzVertex) {
       ax_ReportError(kName, 1, kNullPointer, kSrc, __LINE__);
       return 1;
     }
-    pVertex->SetModifyNumber(pVertex->GetModifyNumber() + 1);
-    pVertex->SetAllModifyNumber(pVertex->GetAllModifyNumber() + 1);
-    (void)ax_ExecElementModifyCallBack(pzVertex, kVertexModifyKind);
+    ax_CountModification(*pVertex, pzVertex, kVertexModifyKind);
     return 0;
   }
   KXU_CATCH_STATUS(kName, kSrc)

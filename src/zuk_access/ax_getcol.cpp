@@ -1,24 +1,15 @@
 // The display colour id of an element of any kind, read from its holder.
 #include "zuk_access/ax_getcol.h"
 
+#include "zuk_access/ax_ColorHolder.h"
 #include "zuk_access/ax_GetDisplayData.h"
-#include "zuk_access/ax_GetEdgeTopology.h"
-#include "zuk_access/ax_GetFaceTopology.h"
 #include "zuk_access/ax_GetPointData.h"
-#include "zuk_access/ax_GetVertexData.h"
 #include "zuk_list/ax_ElementHandle.h"
-#include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
 namespace ax_getcol_cpp {
 constexpr const char* kSrc = "src/zuk_access/ax_getcol";
 constexpr const char* kName = "ax_getcol";
-// The display colour id's slot of each holder kind.
-constexpr int32_t kPointColorIndex = 4;
-constexpr int32_t kCurveColorIndex = 5;
-constexpr int32_t kSurfaceColorIndex = 5;
-constexpr int32_t kFaceColorIndex = 4;
-constexpr int32_t kVolumeColorIndex = 4;
 
 // One step of the composite: 0, or its code once reported with its name.
 int st_Step(int iStatus, const char* acCallee, int iLine) {
@@ -29,40 +20,23 @@ int st_Step(int iStatus, const char* acCallee, int iLine) {
 
 int ax_getcol(void* pElement, int32_t* piColorId) {
   using namespace ax_getcol_cpp;
-  uint8_t eType = AX_NO_ELEMENT_TYPE;
-  if (const int i = st_Step(ax_GetElementType(pElement, &eType), "ax_GetElementType", __LINE__); i != 0) return i;
-  switch (eType) {
-    case AX_VERTEX_TYPE: {
-      _AX_POINT* pzPoint = nullptr;
-      if (const int i = st_Step(ax_GetVertexPoint(static_cast<_AX_VERTEX*>(pElement), &pzPoint), "ax_GetVertexPoint",
-                                __LINE__);
-          i != 0)
-        return i;
-      return st_Step(ax_GetPointDispAttr(pzPoint, kPointColorIndex, piColorId), "ax_GetPointDispAttr", __LINE__);
-    }
-    case AX_EDGE_TYPE: {
-      _AX_CURVE* pzCurve = nullptr;
-      if (const int i = st_Step(ax_GetEdgeCurve(static_cast<_AX_EDGE*>(pElement), &pzCurve), "ax_GetEdgeCurve",
-                                __LINE__);
-          i != 0)
-        return i;
-      return st_Step(ax_GetCurveDispAttr(pzCurve, kCurveColorIndex, piColorId), "ax_GetCurveDispAttr", __LINE__);
-    }
-    case AX_TSUR_TYPE: {
-      _AX_SURFACE* pzSurface = nullptr;
-      if (const int i = st_Step(ax_GetTSurSurface(static_cast<_AX_TSUR*>(pElement), &pzSurface), "ax_GetTSurSurface",
-                                __LINE__);
-          i != 0)
-        return i;
-      return st_Step(ax_GetSurfDispAttr(pzSurface, kSurfaceColorIndex, piColorId), "ax_GetSurfDispAttr", __LINE__);
-    }
+  AxColorHolder zHolder;
+  if (const int i = ax_FindColorHolder(pElement, kName, kSrc, &zHolder); i != 0) return i;
+  switch (zHolder.eType) {
+    case AX_VERTEX_TYPE:
+      return st_Step(ax_GetPointDispAttr(static_cast<_AX_POINT*>(zHolder.pHolder), zHolder.iIndex, piColorId),
+                     "ax_GetPointDispAttr", __LINE__);
+    case AX_EDGE_TYPE:
+      return st_Step(ax_GetCurveDispAttr(static_cast<_AX_CURVE*>(zHolder.pHolder), zHolder.iIndex, piColorId),
+                     "ax_GetCurveDispAttr", __LINE__);
+    case AX_TSUR_TYPE:
+      return st_Step(ax_GetSurfDispAttr(static_cast<_AX_SURFACE*>(zHolder.pHolder), zHolder.iIndex, piColorId),
+                     "ax_GetSurfDispAttr", __LINE__);
     case AX_FACE_TYPE:
-      return st_Step(ax_GetFaceDispAttr(static_cast<_AX_FACE*>(pElement), kFaceColorIndex, piColorId),
+      return st_Step(ax_GetFaceDispAttr(static_cast<_AX_FACE*>(zHolder.pHolder), zHolder.iIndex, piColorId),
                      "ax_GetFaceDispAttr", __LINE__);
-    case AX_VOLUME_TYPE:
-      return st_Step(ax_GetVolDispAttr(static_cast<_AX_VOLUME*>(pElement), kVolumeColorIndex, piColorId),
+    default:  // the finder hands out no other kind than a volume
+      return st_Step(ax_GetVolDispAttr(static_cast<_AX_VOLUME*>(zHolder.pHolder), zHolder.iIndex, piColorId),
                      "ax_GetVolDispAttr", __LINE__);
-    default:
-      return st_Step(2, "Illegal elemenmt type", __LINE__);
   }
 }

@@ -7,6 +7,7 @@
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_ElementNeighbour.h"
 #include "zuk_access/ax_GetAttributeData.h"
+#include "zuk_access/ax_GroupMembers.h"
 #include "zuk_list/ax_ElementListCalls.h"
 #include "zuk_list/ax_GetAllElement.h"
 #include "zuk_list/ax_HandleDoForAllResult.h"
@@ -78,29 +79,7 @@ int st_SearchAsmInst(void* pAtu, void* pUserData) {
 
 // The members of a group (reported as "st_SearchAsmInst").
 int st_SearchGroupMember(void* pAtu, void* pUserData) {
-  constexpr const char* kName = "st_SearchAsmInst";
-  Collected& zFound = *static_cast<Collected*>(pUserData);
-  void* pElement = nullptr;
-  if (ax_GetAtuElement(pAtu, &pElement) != 0) return Fail(kName, 1, "ax_GetAtuElement", __LINE__);
-  uint8_t eType = 0;
-  if (ax_GetElementType(pElement, &eType) != 0) return Fail(kName, 2, "ax_GetElementType", __LINE__);
-  switch (eType) {
-    case 0: case 2: case 4: case 6: case 9: case 14: break;
-    default: return Fail(kName, 3, "Invalid element type for group member", __LINE__);
-  }
-  if (zFound.n >= zFound.nCapacity) return Fail(kName, 3, "Invalid element type for group member", __LINE__);
-  zFound.aeType[zFound.n] = eType;
-  zFound.apElement[zFound.n++] = pElement;
-  return 0;
-}
-
-template <class T>
-void st_HandOver(T** ppOut, T*& pHeld) {
-  if (ppOut != nullptr) {
-    *ppOut = pHeld;
-    pHeld = nullptr;
-  }
-  ax_free(&pHeld);
+  return ax_AddGroupMember(pAtu, *static_cast<AxGroupMembers*>(pUserData), "st_SearchAsmInst", kSrc);
 }
 
 int st_CollectInstances(const char* acName, _AX_ATTRIBUTE* pzAssembly, bool bAttributeSide, int32_t* pnOut,
@@ -123,7 +102,7 @@ int st_CollectInstances(const char* acName, _AX_ATTRIBUTE* pzAssembly, bool bAtt
   }
   *pnOut = zFound.n;
   if (zFound.n == 0) ax_free(&zFound.apElement);
-  st_HandOver(papOut, zFound.apElement);
+  ax_HandOverOrFree(papOut, zFound.apElement);
   return 0;
 }
 
@@ -159,7 +138,7 @@ int st_AttachedOfType(const char* acName, _AX_ATTRIBUTE* pzAttr, int iWanted, co
   }
   *pnOut = nKept;
   if (nKept == 0) ax_free(&apKept);
-  st_HandOver(papOut, apKept);
+  ax_HandOverOrFree(papOut, apKept);
   return 0;
 }
 
@@ -305,7 +284,7 @@ int axo_gtgrdt(_AX_ATTRIBUTE* pzGroup, char* acName, int32_t* pnMember, uint8_t*
     if (papMember != nullptr) *papMember = nullptr;
     return 0;
   }
-  Collected zFound;
+  AxGroupMembers zFound;
   zFound.nCapacity = nUse;
   if (ax_calloc(static_cast<std::size_t>(nUse), 1, &zFound.aeType) != 0) return Fail(kName, 3, "ax_calloc", __LINE__);
   if (ax_calloc(static_cast<std::size_t>(nUse), sizeof(void*), &zFound.apElement) != 0) {
@@ -318,7 +297,7 @@ int axo_gtgrdt(_AX_ATTRIBUTE* pzGroup, char* acName, int32_t* pnMember, uint8_t*
     return Fail(kName, 5, "ax_DoForAllWithData", __LINE__);
   }
   *pnMember = zFound.n;
-  st_HandOver(paeType, zFound.aeType);
-  st_HandOver(papMember, zFound.apElement);
+  ax_HandOverOrFree(paeType, zFound.aeType);
+  ax_HandOverOrFree(papMember, zFound.apElement);
   return 0;
 }

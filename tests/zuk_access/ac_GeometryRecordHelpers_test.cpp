@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "AccessTestSupport.h"
 #include "geometry_core/ac_CreateAnalytic.h"
 #include "geometry_core/nf_Analytic.h"
 #include "geometry_core/nw_Analytic.h"
@@ -52,15 +53,7 @@ TEST(ax_ConvertMaterialColorToYrf2ColorId, EncodesInBase101AndRefusesBadComponen
 }
 
 // Failures recorded on the error stack for the test.
-class ColorFailures : public ::testing::Test {
- protected:
-  void SetUp() override { erSetLogMode(1); }
-  void TearDown() override {
-    erClear();
-    erSetLogMode(0);
-  }
-  test::ScopedErrorRecord zErrors;
-};
+class ColorFailures : public access_test::LoggedErrors {};
 
 TEST_F(ColorFailures, NullOutputAndColourWithoutRgb) {
   EXPECT_EQ(ax_ConvertMaterialColorToYrf2ColorId(Rgb(0, 0, 0), nullptr), 1);

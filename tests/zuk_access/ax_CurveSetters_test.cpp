@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AccessTestSupport.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
@@ -21,35 +22,17 @@ namespace ax_CurveSetters_test {
 using test::BrepWorld;
 using H = kfc::KxmObjectHeader*;
 
-bool HasMessage(const std::vector<std::string>& vecLines, const std::string& strName, const std::string& strMessage) {
-  for (const std::string& s : vecLines)
-    if (s.rfind(strName + "|", 0) == 0 && s.size() > strMessage.size() &&
-        s.compare(s.size() - strMessage.size() - 1, std::string::npos, "|" + strMessage) == 0)
-      return true;
-  return false;
-}
+using access_test::HasMessage;
 
-std::vector<void*> g_vecCalled;
-void RecordCall(void* pElement, void*) { g_vecCalled.push_back(pElement); }
+using access_test::g_vecCalled;
+using access_test::RecordCall;
 
-class CurveSetters : public ::testing::Test {
+class CurveSetters : public access_test::ModifyCallbackSquare<2> {
  protected:
-  void SetUp() override {
-    erSetLogMode(1);
-    g_vecCalled.clear();
-  }
-  void TearDown() override {
-    ax_GetModel()->pzModifyCallBackLists[kCurveKind].clear();
-    erClear();
-    erSetLogMode(0);
-  }
   H Curve() const { return BrepWorld::Handle(sq.aEdges[0]->GetCurve()); }
   kfc::KxmBrepCurve& Element() const { return *sq.aEdges[0]->GetCurve(); }
 
-  static constexpr int kCurveKind = 2;
-  test::ScopedErrorRecord zErrors;
-  BrepWorld w;
-  BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+  static constexpr int kCurveKind = kKind;
 };
 
 TEST_F(CurveSetters, IncrementRunsTheCurveCallbacksThroughItsEdge) {

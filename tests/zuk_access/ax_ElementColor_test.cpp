@@ -2,6 +2,7 @@
 // colour, and kinds without one are refused.
 #include <gtest/gtest.h>
 
+#include "AccessTestSupport.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
@@ -12,17 +13,7 @@ namespace ax_ElementColor_test {
 
 using test::BrepWorld;
 
-class ElementColor : public ::testing::Test {
- protected:
-  void SetUp() override { erSetLogMode(1); }
-  void TearDown() override {
-    erClear();
-    erSetLogMode(0);
-  }
-  test::ScopedErrorRecord zErrors;
-  BrepWorld w;
-  BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
-};
+class ElementColor : public access_test::LoggedSquare {};
 
 TEST_F(ElementColor, EachKindKeepsItsColourOnItsHolder) {
   constexpr int32_t kGrey = 515250;

@@ -1,5 +1,6 @@
 // The navigation entry points over the B-rep lists, on a square face (with a
 // second face on its TSur and a spare vertex on one corner).
+#include "AccessTestSupport.h"
 #include "zuk_access/ax_ListNavigation.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,8 @@ H Of(const kfc::KxmSmartPtr<T>& p) {
   return BrepWorld::Handle(p);
 }
 
-class SquareFaceLists : public ::testing::Test {
+class SquareFaceLists : public access_test::LoggedErrors {
  protected:
-  void SetUp() override { erSetLogMode(1); }
-  void TearDown() override {
-    erClear();
-    erSetLogMode(0);
-  }
-  test::ScopedErrorRecord zErrors;
   BrepWorld w;
   BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}});
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AccessTestSupport.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
@@ -33,15 +34,7 @@ H Of(const kfc::KxmSmartPtr<T>& p) {
   return BrepWorld::Handle(p);
 }
 
-/// An entry of the name with the message, whatever its code (a serial number
-/// for exceptions).
-bool HasMessage(const std::vector<std::string>& vecLines, const std::string& strName, const std::string& strMessage) {
-  for (const std::string& s : vecLines)
-    if (s.rfind(strName + "|", 0) == 0 && s.size() > strMessage.size() &&
-        s.compare(s.size() - strMessage.size() - 1, std::string::npos, "|" + strMessage) == 0)
-      return true;
-  return false;
-}
+using access_test::HasMessage;
 
 std::vector<std::string> g_vecShown;
 void CaptureShown(int iKind, int iLevel, const char* acText) {

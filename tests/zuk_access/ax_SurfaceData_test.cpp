@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AccessTestSupport.h"
 #include "geometry_core/ac_SurfaceAccessor.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "geometry_core/nf_Surface.h"
@@ -27,28 +28,16 @@ namespace ax_SurfaceData_test {
 using test::BrepWorld;
 using H = kfc::KxmObjectHeader*;
 
-bool HasMessage(const std::vector<std::string>& vecLines, const std::string& strName, const std::string& strMessage) {
-  for (const std::string& s : vecLines)
-    if (s.rfind(strName + "|", 0) == 0 && s.size() > strMessage.size() &&
-        s.compare(s.size() - strMessage.size() - 1, std::string::npos, "|" + strMessage) == 0)
-      return true;
-  return false;
-}
+using access_test::HasMessage;
 
-std::vector<void*> g_vecCalled;
-void RecordCall(void* pElement, void*) { g_vecCalled.push_back(pElement); }
+using access_test::g_vecCalled;
+using access_test::RecordCall;
 
-class SurfaceData : public ::testing::Test {
+class SurfaceData : public access_test::ModifyCallbackSquare<5> {
  protected:
   void SetUp() override {
-    erSetLogMode(1);
-    g_vecCalled.clear();
+    ModifyCallbackSquare::SetUp();
     sq.pzTSur->GetSurface()->ModifySurface().Attach(test::UnitPlaneSurface());
-  }
-  void TearDown() override {
-    ax_GetModel()->pzModifyCallBackLists[kSurfaceKind].clear();
-    erClear();
-    erSetLogMode(0);
   }
   H Surface() const { return BrepWorld::Handle(sq.pzTSur->GetSurface()); }
   H Face() const { return BrepWorld::Handle(sq.pzFace); }
@@ -63,10 +52,7 @@ class SurfaceData : public ::testing::Test {
     return iValue;
   }
 
-  static constexpr int kSurfaceKind = 5;
-  test::ScopedErrorRecord zErrors;
-  BrepWorld w;
-  BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+  static constexpr int kSurfaceKind = kKind;
 };
 
 TEST_F(SurfaceData, CountersAndDummySlots) {

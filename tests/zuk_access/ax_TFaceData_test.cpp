@@ -2,6 +2,7 @@
 // their refusals of null and foreign handles.
 #include <gtest/gtest.h>
 
+#include "AccessTestSupport.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
@@ -13,23 +14,16 @@ namespace ax_TFaceData_test {
 
 using test::BrepWorld;
 
-class TFaceData : public ::testing::Test {
+class TFaceData : public access_test::LoggedSquare {
  protected:
   void SetUp() override {
-    erSetLogMode(1);
+    LoggedSquare::SetUp();
     void* p = nullptr;
     ASSERT_EQ(ax_GetFirstElement(BrepWorld::Handle(sq.pzFace), 5, &p), 0);
     t = static_cast<_AX_TFACE*>(p);
     ASSERT_NE(t, nullptr);
   }
-  void TearDown() override {
-    erClear();
-    erSetLogMode(0);
-  }
 
-  test::ScopedErrorRecord zErrors;
-  BrepWorld w;
-  BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
   _AX_TFACE* t = nullptr;
 };
 

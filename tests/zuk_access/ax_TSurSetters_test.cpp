@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "AccessTestSupport.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
@@ -20,27 +21,15 @@ namespace ax_TSurSetters_test {
 using test::BrepWorld;
 using H = kfc::KxmObjectHeader*;
 
-std::vector<void*> g_vecCalled;
-void RecordCall(void* pElement, void*) { g_vecCalled.push_back(pElement); }
+using access_test::g_vecCalled;
+using access_test::RecordCall;
 
-class TSurSetters : public ::testing::Test {
+class TSurSetters : public access_test::ModifyCallbackSquare<4> {
  protected:
-  void SetUp() override {
-    erSetLogMode(1);
-    g_vecCalled.clear();
-  }
-  void TearDown() override {
-    ax_GetModel()->pzModifyCallBackLists[kTSurKind].clear();
-    erClear();
-    erSetLogMode(0);
-  }
   H TSur() const { return BrepWorld::Handle(sq.pzTSur); }
   kfc::KxmBrepSurface& Surface() const { return *sq.pzTSur->GetSurface(); }
 
-  static constexpr int kTSurKind = 4;
-  test::ScopedErrorRecord zErrors;
-  BrepWorld w;
-  BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+  static constexpr int kTSurKind = kKind;
 };
 
 TEST_F(TSurSetters, CountersRunTheCallbacksAndResetTheSurfaceToo) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AccessTestSupport.h"
 #include "geometry_core/er_ErrorStack.h"
 #include "support/BrepWorld.h"
 #include "support/ErTestSupport.h"
@@ -28,17 +29,7 @@ H Of(const kfc::KxmSmartPtr<T>& p) {
   return BrepWorld::Handle(p);
 }
 
-class SquareFace : public ::testing::Test {
- protected:
-  void SetUp() override { erSetLogMode(1); }
-  void TearDown() override {
-    erClear();
-    erSetLogMode(0);
-  }
-  test::ScopedErrorRecord zErrors;
-  BrepWorld w;
-  BrepWorld::Square sq = w.MakeSquare({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
-};
+class SquareFace : public access_test::LoggedSquare {};
 
 TEST_F(SquareFace, EdgesLeadToTheirCurvesVertexUsesAndVerticesAndBack) {
   for (int k = 0; k < 4; ++k) {
