@@ -1,36 +1,83 @@
 // The process's storage object and the two ways of keeping per-thread records.
 #include "geometry_core/nh_ThreadPrivateStorage.h"
 
+#include <mutex>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/pf_Thread.h"
 
 namespace nh_ThreadPrivateStorage_cpp {
 
+// Every record handed to a thread, with the storage that made it. Freeing the
+// slot runs no destructor for the other threads (worker pools outlive it), so
+// their records are freed from here; whoever removes a record frees it.
+struct RecordRegistry {
+  std::mutex zLock;
+  std::unordered_map<NhThreadPrivate*, const void*> mapOwner;
+};
+
+// Never destroyed: threads may end after static destruction has begun.
+RecordRegistry& st_Registry() {
+  static RecordRegistry* const pzRegistry = new RecordRegistry();
+  return *pzRegistry;
+}
+
 // Runs when a thread ends and when the slot is freed.
 void st_FreeRecord(void* pValue) {
   NhThreadPrivate* pzRecord = static_cast<NhThreadPrivate*>(pValue);
+  RecordRegistry& zRegistry = st_Registry();
+  {
+    const std::lock_guard<std::mutex> zGuard(zRegistry.zLock);
+    if (zRegistry.mapOwner.erase(pzRecord) == 0) return;  // freed by its storage
+  }
   nhFreeThreadPrivate(&pzRecord);
 }
 
 class NhMultiThreadingImpl final : public NhThreadPrivateStorageImpl {
  public:
-  ~NhMultiThreadingImpl() override { pfThreadSlotFree(&m_zSlot); }
+  ~NhMultiThreadingImpl() override { Finalize(); }
 
   void Initialize() override {
     if (m_zSlot.bAllocated == 0) pfThreadSlotAlloc(st_FreeRecord, &m_zSlot);
   }
 
   // The main thread's record would otherwise outlive the slot: POSIX runs no
-  // destructor for the thread that calls exit().
-  void Finalize() override { pfThreadSlotFree(&m_zSlot); }
+  // destructor for the thread that calls exit(), nor for other live threads.
+  void Finalize() override {
+    pfThreadSlotFree(&m_zSlot);
+    std::vector<NhThreadPrivate*> vecOwn;
+    RecordRegistry& zRegistry = st_Registry();
+    {
+      const std::lock_guard<std::mutex> zGuard(zRegistry.zLock);
+      for (auto it = zRegistry.mapOwner.begin(); it != zRegistry.mapOwner.end();) {
+        if (it->second == this) {
+          vecOwn.push_back(it->first);
+          it = zRegistry.mapOwner.erase(it);
+        } else {
+          ++it;
+        }
+      }
+    }
+    for (NhThreadPrivate* pzRecord : vecOwn) nhFreeThreadPrivate(&pzRecord);
+  }
 
   NhThreadPrivate* GetThreadPrivate() override {
     if (void* const pValue = pfThreadSlotGet(&m_zSlot); pValue != nullptr)
       return static_cast<NhThreadPrivate*>(pValue);
     NhThreadPrivate* pzRecord = nhDupThreadPrivate(nullptr);
-    // A failed allocation stores null as well, so the next access tries again.
-    if (pfThreadSlotSet(&m_zSlot, pzRecord) != 0) nhFreeThreadPrivate(&pzRecord);
+    if (pzRecord == nullptr) return nullptr;
+    {
+      RecordRegistry& zRegistry = st_Registry();
+      const std::lock_guard<std::mutex> zGuard(zRegistry.zLock);
+      zRegistry.mapOwner.emplace(pzRecord, this);
+    }
+    // A failed store leaves the slot empty, so the next access tries again.
+    if (pfThreadSlotSet(&m_zSlot, pzRecord) != 0) {
+      st_FreeRecord(pzRecord);
+      return nullptr;
+    }
     return pzRecord;
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <omp.h>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <numbers>
@@ -341,6 +342,31 @@ TEST(nh_ThreadPrivateStorage, MultiThreadingFinalizeFreesTheCallersRecord) {
   EXPECT_EQ(r->iOwnerThreadId, -1);
   ASSERT_NE(nhAllocThreadLocalBufferMemory(&r->zSurfBuffer, 10), nullptr);
   // Leaving the scope finalises: the sanitizer build reports the record if it leaks.
+}
+
+// A worker pool outlives the slot: freeing it runs no destructor for the other
+// live threads, so their records must go with the storage (the sanitizer build
+// reports the worker's record if it leaks, or a use after it is freed).
+TEST(nh_ThreadPrivateStorage, MultiThreadingFinalizeFreesLiveWorkersRecords) {
+  NhThreadPrivateStorage storage;
+  storage.SetImpl(nhNewMultiThreadingImpl());
+  storage.GetImpl()->Initialize();
+  std::atomic<int> iStep{0};
+  NhThreadPrivate* pzWorkerRecord = nullptr;
+  NhThreadPrivate* pzAfterReset = nullptr;
+  std::thread zWorker([&] {
+    pzWorkerRecord = storage.GetThreadPrivate();
+    ASSERT_NE(nhAllocThreadLocalBufferMemory(&pzWorkerRecord->zCurveBuffer, 10), nullptr);
+    iStep = 1;
+    while (iStep.load() != 2) std::this_thread::yield();
+    pzAfterReset = storage.GetThreadPrivate();
+  });
+  while (iStep.load() != 1) std::this_thread::yield();
+  EXPECT_NE(pzWorkerRecord, nullptr);
+  storage.Reset();
+  iStep = 2;
+  zWorker.join();
+  EXPECT_EQ(pzAfterReset, nullptr) << "no implementation, no record";
 }
 
 TEST(nh_ThreadPrivate, ModifyCallBackIsCalledWithTheTracker) {
