@@ -324,27 +324,11 @@ int ck_WriteElementLineByMode(const char* acName, const char* acSrc, std::FILE* 
 
 int ck_GetErrorRelatedElement(const char* acName, const char* acSrc, _AX_ATTRIBUTE* pzAttr, int iCategory,
                               uint8_t eElementType, void** ppElement) {
-  int iType = 0;
-  if (const int iStatus = ax_GetAttrType(pzAttr, &iType); iStatus != 0) {
-    ax_ReportError(acName, iStatus, "ax_GetAttrType", acSrc, __LINE__);
-    return 11;
-  }
-  if (iType != iCategory) {
-    ax_ReportError(acName, 12, "Illegal attribute type!", acSrc, __LINE__);
-    return 12;
-  }
-  int nElement = 0;
-  KutAutoPtr<void*> zElements;
-  if (const int iStatus = ax_GetAttrAllElements(pzAttr, &nElement, &zElements.Ref()); iStatus != 0) {
-    ax_ReportError(acName, iStatus, "ax_GetAttrAllElements", acSrc, __LINE__);
-    return 21;
-  }
-  if (nElement != 1 || zElements.Get() == nullptr) {
-    ax_ReportError(acName, 22, "Illegal related element!", acSrc, __LINE__);
-    return 22;
-  }
+  std::vector<void*> vecElement;
+  if (const int iStatus = ck_GetErrorElements(acName, acSrc, pzAttr, iCategory, 1, 1, &vecElement); iStatus != 0)
+    return iStatus;
   uint8_t eType = AX_NO_ELEMENT_TYPE;
-  if (const int iStatus = ax_GetElementType(zElements.Get()[0], &eType); iStatus != 0) {
+  if (const int iStatus = ax_GetElementType(vecElement[0], &eType); iStatus != 0) {
     ax_ReportError(acName, iStatus, "ax_GetElementType", acSrc, __LINE__);
     return 23;
   }
@@ -352,7 +336,7 @@ int ck_GetErrorRelatedElement(const char* acName, const char* acSrc, _AX_ATTRIBU
     ax_ReportError(acName, 24, "Illegal related element!", acSrc, __LINE__);
     return 24;
   }
-  *ppElement = zElements.Get()[0];
+  *ppElement = vecElement[0];
   return 0;
 }
 
