@@ -25,7 +25,7 @@
 #include "geometry_core/nw_WholeCurve.h"
 #include "geometry_core/uv_BoundaryCurve.h"
 #include "geometry_core/uv_CalcCrvLen.h"
-#include "geometry_core/uv_CurvePieces.h"
+#include "geometry_core/uv_CurveSplitJoin.h"
 #include "geometry_core/uv_CurveSettings.h"
 #include "geometry_core/uv_Shared.h"
 #include "geometry_core/uv_UvCurve.h"

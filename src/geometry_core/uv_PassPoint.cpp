@@ -18,7 +18,7 @@
 #include "geometry_core/nw_CurveEval.h"
 #include "geometry_core/nw_RecordFlag.h"
 #include "geometry_core/uv_CheckSeam.h"
-#include "geometry_core/uv_CurvePieces.h"
+#include "geometry_core/uv_CurveSplitJoin.h"
 #include "geometry_core/uv_PoleSeam.h"
 #include "geometry_core/uv_Shared.h"
 

@@ -17,7 +17,7 @@
 #include "geometry_core/nw_CurveCoord.h"
 #include "geometry_core/nw_CurveEval.h"
 #include "geometry_core/nw_KnotRaise.h"
-#include "geometry_core/uv_CurvePieces.h"
+#include "geometry_core/uv_CurveSplitJoin.h"
 #include "geometry_core/uv_CurveSettings.h"
 #include "geometry_core/uv_Shared.h"
 

@@ -1,4 +1,4 @@
-#include "geometry_core/uv_CurvePieces.h"
+#include "geometry_core/uv_CurveSplitJoin.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "geometry_core/nw_ControlPoint.h"
 #include "support/ErTestSupport.h"
 
-namespace uv_CurvePieces_test {
+namespace uv_CurveSplitJoin_test {
 
 /// A planar line from (u0, v0) to (u1, v1) over [0, 1].
 test::CurvePtr UvLine(double u0, double v0, double u1, double v1) {
@@ -179,4 +179,4 @@ TEST(uvUVAlin, MovesSeamPiecesOntoTheChosenSide) {
   }
 }
 
-}  // namespace uv_CurvePieces_test
+}  // namespace uv_CurveSplitJoin_test

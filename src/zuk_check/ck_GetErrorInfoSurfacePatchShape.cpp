@@ -1,5 +1,5 @@
 // Reading back the patch-structure check-error attributes of trimmed surfaces.
-#include "zuk_check/ck_GetErrorInfoSurfaceAspect.h"
+#include "zuk_check/ck_GetErrorInfoSurfacePatchShape.h"
 
 #include <cstddef>
 
@@ -7,14 +7,14 @@
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
 #include "zuk_check/ck_ErrorItemSteps.h"
-#include "zuk_check/ck_SetErrorSurfaceAspect.h"
+#include "zuk_check/ck_SetErrorSurfacePatchShape.h"
 #include "zuk_env/ax_GetTol.h"
 #include "zuk_geometry/gm_GetNbfKnots.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
-namespace ck_GetErrorInfoSurfaceAspect_cpp {
-constexpr const char* kSrc = "src/zuk_check/ck_GetErrorInfoSurfaceAspect";
+namespace ck_GetErrorInfoSurfacePatchShape_cpp {
+constexpr const char* kSrc = "src/zuk_check/ck_GetErrorInfoSurfacePatchShape";
 
 /// The one trimmed surface of the attribute; 1 for a null output.
 int st_GetTSur(const char* acName, _AX_ATTRIBUTE* pzAttr, int iCategory, _AX_TSUR** ppzTSur) {
@@ -26,10 +26,10 @@ int st_GetTSur(const char* acName, _AX_ATTRIBUTE* pzAttr, int iCategory, _AX_TSU
   *ppzTSur = static_cast<_AX_TSUR*>(pTSur);
   return 0;
 }
-}  // namespace ck_GetErrorInfoSurfaceAspect_cpp
+}  // namespace ck_GetErrorInfoSurfacePatchShape_cpp
 
 int ck_GetErrorInfoSurfaceMaxNumPatch(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, int* pnU, int* pnV, int* pnTotal) {
-  using namespace ck_GetErrorInfoSurfaceAspect_cpp;
+  using namespace ck_GetErrorInfoSurfacePatchShape_cpp;
   constexpr const char* kName = "ck_GetErrorInfoSurfaceMaxNumPatch";
   try {
     if (ppzTSur == nullptr) {
@@ -62,12 +62,12 @@ int ck_GetErrorInfoSurfaceMaxNumPatch(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur,
     if (pnTotal != nullptr) *pnTotal = nU * nV;
     return 0;
   }
-  KXU_CATCH_STATUS(kName, ck_GetErrorInfoSurfaceAspect_cpp::kSrc)
+  KXU_CATCH_STATUS(kName, ck_GetErrorInfoSurfacePatchShape_cpp::kSrc)
 }
 
 int ck_GetErrorInfoSurfaceBadAspectPatch(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, int* pnPatch, int** paiUKnot,
                                          int** paiVKnot, int** paiDirection, double** padRatio) {
-  using namespace ck_GetErrorInfoSurfaceAspect_cpp;
+  using namespace ck_GetErrorInfoSurfacePatchShape_cpp;
   constexpr const char* kName = "ck_GetErrorInfoSurfaceBadAspectPatch";
   try {
     if (const int iCode = st_GetTSur(kName, pzAttr, kCkSurfaceBadAspectPatch, ppzTSur); iCode != 0) return iCode;
@@ -112,11 +112,11 @@ int ck_GetErrorInfoSurfaceBadAspectPatch(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTS
     if (padRatio != nullptr) *padRatio = zRatio.Release();
     return 0;
   }
-  KXU_CATCH_STATUS(kName, ck_GetErrorInfoSurfaceAspect_cpp::kSrc)
+  KXU_CATCH_STATUS(kName, ck_GetErrorInfoSurfacePatchShape_cpp::kSrc)
 }
 
 int ck_GetErrorInfoSurfaceBadAspect(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, int* piDirection, double* pdRatio) {
-  using namespace ck_GetErrorInfoSurfaceAspect_cpp;
+  using namespace ck_GetErrorInfoSurfacePatchShape_cpp;
   constexpr const char* kName = "ck_GetErrorInfoSurfaceBadAspect";
   try {
     if (const int iCode = st_GetTSur(kName, pzAttr, kCkSurfaceBadAspect, ppzTSur); iCode != 0) return iCode;
@@ -135,5 +135,5 @@ int ck_GetErrorInfoSurfaceBadAspect(_AX_ATTRIBUTE* pzAttr, _AX_TSUR** ppzTSur, i
     if (pdRatio != nullptr) *pdRatio = dRatio;
     return 0;
   }
-  KXU_CATCH_STATUS(kName, ck_GetErrorInfoSurfaceAspect_cpp::kSrc)
+  KXU_CATCH_STATUS(kName, ck_GetErrorInfoSurfacePatchShape_cpp::kSrc)
 }

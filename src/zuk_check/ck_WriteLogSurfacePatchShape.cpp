@@ -1,5 +1,5 @@
 // The check-log lines of the patch-structure categories of trimmed surfaces.
-#include "zuk_check/ck_WriteLogSurfaceAspect.h"
+#include "zuk_check/ck_WriteLogSurfacePatchShape.h"
 
 #include <cstdint>
 
@@ -8,13 +8,13 @@
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_access/ax_GetTSurData.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
-#include "zuk_check/ck_GetErrorInfoSurfaceAspect.h"
+#include "zuk_check/ck_GetErrorInfoSurfacePatchShape.h"
 #include "zuk_env/ax_GetTol.h"
 #include "zuk_support/KutAutoPtr.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
-namespace ck_WriteLogSurfaceAspect_cpp {
-constexpr const char* kSrc = "src/zuk_check/ck_WriteLogSurfaceAspect";
+namespace ck_WriteLogSurfacePatchShape_cpp {
+constexpr const char* kSrc = "src/zuk_check/ck_WriteLogSurfacePatchShape";
 
 int st_GetTol(const char* acName, double adTol[3]) {
   if (const int iStatus = ax_GetTol(adTol); iStatus != 0) {
@@ -31,10 +31,10 @@ struct Format {
   }
   char ac[kAxMessageFormatSize] = {};
 };
-}  // namespace ck_WriteLogSurfaceAspect_cpp
+}  // namespace ck_WriteLogSurfacePatchShape_cpp
 
 int ck_WriteLogSurfaceMaxNumPatch(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
-  using namespace ck_WriteLogSurfaceAspect_cpp;
+  using namespace ck_WriteLogSurfacePatchShape_cpp;
   constexpr const char* kName = "ck_WriteLogSurfaceMaxNumPatch";
   try {
     if (pzFile == nullptr) {
@@ -53,11 +53,11 @@ int ck_WriteLogSurfaceMaxNumPatch(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
                     static_cast<long>(nU), static_cast<long>(nV));
     return 0;
   }
-  KXU_CATCH_STATUS(kName, ck_WriteLogSurfaceAspect_cpp::kSrc)
+  KXU_CATCH_STATUS(kName, ck_WriteLogSurfacePatchShape_cpp::kSrc)
 }
 
 int ck_WriteLogSurfaceBadAspectPatch(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
-  using namespace ck_WriteLogSurfaceAspect_cpp;
+  using namespace ck_WriteLogSurfacePatchShape_cpp;
   constexpr const char* kName = "ck_WriteLogSurfaceBadAspectPatch";
   try {
     if (pzFile == nullptr) {
@@ -114,11 +114,11 @@ int ck_WriteLogSurfaceBadAspectPatch(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     }
     return 0;
   }
-  KXU_CATCH_STATUS(kName, ck_WriteLogSurfaceAspect_cpp::kSrc)
+  KXU_CATCH_STATUS(kName, ck_WriteLogSurfacePatchShape_cpp::kSrc)
 }
 
 int ck_WriteLogSurfaceBadAspect(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
-  using namespace ck_WriteLogSurfaceAspect_cpp;
+  using namespace ck_WriteLogSurfacePatchShape_cpp;
   constexpr const char* kName = "ck_WriteLogSurfaceBadAspect";
   try {
     if (pzFile == nullptr) {
@@ -153,5 +153,5 @@ int ck_WriteLogSurfaceBadAspect(_AX_ATTRIBUTE* pzAttr, std::FILE* pzFile) {
     }
     return 0;
   }
-  KXU_CATCH_STATUS(kName, ck_WriteLogSurfaceAspect_cpp::kSrc)
+  KXU_CATCH_STATUS(kName, ck_WriteLogSurfacePatchShape_cpp::kSrc)
 }

@@ -1,17 +1,17 @@
 // Recording the patch-structure check errors of trimmed surfaces.
-#include "zuk_check/ck_SetErrorSurfaceAspect.h"
+#include "zuk_check/ck_SetErrorSurfacePatchShape.h"
 
 #include "kfc_utility/KxuException.h"
 #include "kfc_utility/KxuStandardCFuncs.h"
 #include "zuk_check/ck_ErrorAttributeCommon.h"
 #include "zuk_utility/ax_ErrorUtil.h"
 
-namespace ck_SetErrorSurfaceAspect_cpp {
-constexpr const char* kSrc = "src/zuk_check/ck_SetErrorSurfaceAspect";
-}  // namespace ck_SetErrorSurfaceAspect_cpp
+namespace ck_SetErrorSurfacePatchShape_cpp {
+constexpr const char* kSrc = "src/zuk_check/ck_SetErrorSurfacePatchShape";
+}  // namespace ck_SetErrorSurfacePatchShape_cpp
 
 int ck_SetErrorSurfaceMaxNumPatch(_AX_TSUR* pzTSur, _AX_ATTRIBUTE** ppzAttr) {
-  using namespace ck_SetErrorSurfaceAspect_cpp;
+  using namespace ck_SetErrorSurfacePatchShape_cpp;
   constexpr const char* kName = "ck_SetErrorSurfaceMaxNumPatch";
   try {
     return ck_SetErrorOnElement(kName, kSrc, pzTSur, kCkSurfaceMaxNumPatch, ppzAttr);
@@ -21,7 +21,7 @@ int ck_SetErrorSurfaceMaxNumPatch(_AX_TSUR* pzTSur, _AX_ATTRIBUTE** ppzAttr) {
 
 int ck_SetErrorSurfaceBadAspectPatch(_AX_TSUR* pzTSur, int nPatch, const int* aiUKnot, const int* aiVKnot,
                                      const int* aiDirection, const double* adRatio, _AX_ATTRIBUTE** ppzAttr) {
-  using namespace ck_SetErrorSurfaceAspect_cpp;
+  using namespace ck_SetErrorSurfacePatchShape_cpp;
   constexpr const char* kName = "ck_SetErrorSurfaceBadAspectPatch";
   try {
     if (nPatch > 0 && (aiUKnot == nullptr || aiVKnot == nullptr || aiDirection == nullptr || adRatio == nullptr)) {
@@ -47,7 +47,7 @@ int ck_SetErrorSurfaceBadAspectPatch(_AX_TSUR* pzTSur, int nPatch, const int* ai
 }
 
 int ck_SetErrorSurfaceBadAspect(_AX_TSUR* pzTSur, int iDirection, double dRatio, _AX_ATTRIBUTE** ppzAttr) {
-  using namespace ck_SetErrorSurfaceAspect_cpp;
+  using namespace ck_SetErrorSurfacePatchShape_cpp;
   constexpr const char* kName = "ck_SetErrorSurfaceBadAspect";
   try {
     CkNewErrorAttribute zAttr;

@@ -1,4 +1,4 @@
-#include "geometry_core/uv_CurvePieces.h"
+#include "geometry_core/uv_CurveSplitJoin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@
 #include "geometry_core/uv_CurveJoin.h"
 #include "geometry_core/uv_CurveSettings.h"
 
-namespace uv_CurvePieces_cpp {
+namespace uv_CurveSplitJoin_cpp {
 
 // Parameter curves live in [0, 1]²: consecutive pieces whose ends lie further
 // apart than this in u or v sit on the two copies of a seam.
@@ -203,7 +203,7 @@ void SetCoordinate(NW_CURVE* c, int dir, double value) {
   }
 }
 
-}  // namespace uv_CurvePieces_cpp
+}  // namespace uv_CurveSplitJoin_cpp
 
 int uvBkKnot(const NW_CURVE* curve, int32_t* count, double** values) {
   constexpr const char* kName = "uvBkKnot";
@@ -287,7 +287,7 @@ int uvAdjustParamBySurfParamRange(const NF_SURFACE* surface, double* u, double* 
 
 int uvIsLinearUVCrv(const double tols[3], const NF_SURFACE* surface, const NW_CURVE* curve, int32_t* isLinear,
                     double start[3], double end[3]) {
-  using namespace uv_CurvePieces_cpp;
+  using namespace uv_CurveSplitJoin_cpp;
   constexpr const char* kName = "uvIsLinearUVCrv";
   if (tols == nullptr || curve == nullptr || isLinear == nullptr) {
     return erPushCode(kName, 1, "illegal inputs ( pbIsLinear == NULLL ).");
@@ -376,7 +376,7 @@ void st_ReplaceByLinearUVCrv(const double tols[3], const NF_SURFACE* surface, NW
 }
 
 int uvUVAlignPartTouch(int32_t n, const NW_CURVE* const* curves, int32_t* seamFlags) {
-  using namespace uv_CurvePieces_cpp;
+  using namespace uv_CurveSplitJoin_cpp;
   constexpr const char* kName = "uvUVAlignPartTouch";
   if (n < 1) return erPushCode(kName, 10, "curve array size zero");
   if (seamFlags == nullptr || curves == nullptr) return erPushCode(kName, 20, "no input seam flag array");
@@ -404,7 +404,7 @@ int uvUVAlignPartTouch(int32_t n, const NW_CURVE* const* curves, int32_t* seamFl
 }
 
 int uvUVAlin(int32_t n, NW_CURVE* const* curves, const int32_t* seamFlags, const NF_SURFACE* surface) {
-  using namespace uv_CurvePieces_cpp;
+  using namespace uv_CurveSplitJoin_cpp;
   constexpr const char* kName = "uvUVAlin";
   if (n < 1) return erPushCode(kName, 1, "curve array size zero ??");
   if (curves == nullptr) return erPushCode(kName, 2, "No input uv curves ?");

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "CategoryErrorFixture.h"
-#include "zuk_check/ck_GetErrorInfoSurfaceAspect.h"
-#include "zuk_check/ck_SetErrorSurfaceAspect.h"
-#include "zuk_check/ck_WriteLogSurfaceAspect.h"
+#include "zuk_check/ck_GetErrorInfoSurfacePatchShape.h"
+#include "zuk_check/ck_SetErrorSurfacePatchShape.h"
+#include "zuk_check/ck_WriteLogSurfacePatchShape.h"
 #include "zuk_utility/ax_free.h"
 
-namespace ck_SurfaceAspectCategories_test {
+namespace ck_SurfacePatchShapeCategories_test {
 
 // The grid's u knots are 0 0 1 2 3 4 4, its v knots 0 0 1 2 3 3.
-class SurfaceAspectCategories : public test::CategoryErrors {
+class SurfacePatchShapeCategories : public test::CategoryErrors {
  protected:
   void SetUp() override {
     CategoryErrors::SetUp();
@@ -23,7 +23,7 @@ class SurfaceAspectCategories : public test::CategoryErrors {
   }
 };
 
-TEST_F(SurfaceAspectCategories, PatchCountsAreTheSurfacesNow) {
+TEST_F(SurfacePatchShapeCategories, PatchCountsAreTheSurfacesNow) {
   _AX_ATTRIBUTE* pzAttr = nullptr;
   ASSERT_EQ(ck_SetErrorSurfaceMaxNumPatch(TSur(), &pzAttr), 0);
   sq.pzTSur->GetSurface()->ModifySurface().Attach(test::GridPlaneSurface(2, 4));
@@ -35,7 +35,7 @@ TEST_F(SurfaceAspectCategories, PatchCountsAreTheSurfacesNow) {
   ExpectLogs(&ck_WriteLogSurfaceMaxNumPatch, pzAttr, {strLine, strLine, strLine});
 }
 
-TEST_F(SurfaceAspectCategories, BadPatchesLineUpTheirColumns) {
+TEST_F(SurfacePatchShapeCategories, BadPatchesLineUpTheirColumns) {
   const int aiU[2] = {2, 3};
   const int aiV[2] = {1, 2};
   const int aiDir[2] = {0, 1};
@@ -71,7 +71,7 @@ TEST_F(SurfaceAspectCategories, BadPatchesLineUpTheirColumns) {
   EXPECT_EQ(iStatus, 23);
 }
 
-TEST_F(SurfaceAspectCategories, BadAspectOfAWholeSurface) {
+TEST_F(SurfacePatchShapeCategories, BadAspectOfAWholeSurface) {
   _AX_ATTRIBUTE* pzU = nullptr;
   ASSERT_EQ(ck_SetErrorSurfaceBadAspect(TSur(), 0, 0.25, &pzU), 0);
   _AX_TSUR* pzTSur = nullptr;
@@ -92,4 +92,4 @@ TEST_F(SurfaceAspectCategories, BadAspectOfAWholeSurface) {
             32);
 }
 
-}  // namespace ck_SurfaceAspectCategories_test
+}  // namespace ck_SurfacePatchShapeCategories_test
